@@ -1,0 +1,229 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+class Template;
+
+// The state of reading one file: where we are inside it, the first error, and references to resolve once
+// the whole tree exists. Readers report problems through Error(); the first one wins.
+class ReadContext {
+public:
+    explicit ReadContext(std::string file);
+    ~ReadContext();
+
+    const std::string& File() const { return _file; }
+    std::string Path() const;  // "/children/2/components/0/_speed"
+    void Push(const std::string& key) { _path.push_back(key); }
+    void Pop() { _path.pop_back(); }
+    bool Error(const std::string& message);  // records "file: path: message"; always returns false
+    bool Failed() const { return !_error.empty(); }
+    const std::string& ErrorLine() const { return _error; }
+
+    // A reference written as a path: "Archer/Bow" from the file's root object, or "" for none.
+    using Resolver = std::function<bool(GameObject* target)>;
+    void DeferReference(const std::string& path, Resolver resolve);
+    // Resolves every deferred reference against the tree built from this file.
+    bool ResolveReferences(GameObject* root);
+
+private:
+    struct Deferred {
+        std::string path;
+        std::string where;
+        Resolver resolve;
+    };
+    std::string _file;
+    std::vector<std::string> _path;
+    std::string _error;
+    std::vector<Deferred> _deferred;
+};
+
+// Pushes one key for the duration of a scope.
+class ReadScope {
+public:
+    ReadScope(ReadContext& ctx, const std::string& key) : _ctx(ctx) { _ctx.Push(key); }
+    ~ReadScope() { _ctx.Pop(); }
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+private:
+    ReadContext& _ctx;
+};
+
+// Small accessors so headers can walk JSON without including the JSON library.
+namespace json {
+bool IsArray(const Json& j);
+bool IsObject(const Json& j);
+bool IsString(const Json& j);
+size_t Size(const Json& j);
+const Json& At(const Json& j, size_t i);
+const Json* Member(const Json& j, const std::string& key);
+std::vector<std::string> Keys(const Json& j);
+std::string Dump(const Json& j);
+}  // namespace json
+
+// Value readers: each checks the JSON kind and reports a wrong one as an error.
+bool ReadValue(const Json& j, bool& out, ReadContext& ctx);
+bool ReadValue(const Json& j, int& out, ReadContext& ctx);
+bool ReadValue(const Json& j, long& out, ReadContext& ctx);
+bool ReadValue(const Json& j, float& out, ReadContext& ctx);
+bool ReadValue(const Json& j, double& out, ReadContext& ctx);
+bool ReadValue(const Json& j, std::string& out, ReadContext& ctx);
+bool ReadValue(const Json& j, Vector2& out, ReadContext& ctx);  // [x, y]
+bool ReadValue(const Json& j, Vector3& out, ReadContext& ctx);  // [x, y] or [x, y, z]
+bool ReadValue(const Json& j, Quaternion& out, ReadContext& ctx);  // Euler degrees [x, y, z] or a number (z)
+bool ReadValue(const Json& j, Color& out, ReadContext& ctx);  // "#rrggbb", "#rrggbbaa" or [r, g, b, a] in 0..1
+bool ReadValue(const Json& j, std::shared_ptr<const Template>& out, ReadContext& ctx);  // resource path
+bool ReadValue(const Json& j, Ref<GameObject>& out, ReadContext& ctx);  // object path in the same file
+
+template <class T>
+    requires std::is_enum_v<T>
+bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
+    int v = 0;
+    if (!ReadValue(j, v, ctx)) return false;
+    out = T(v);
+    return true;
+}
+
+// A reference to a component on the object at the given path; the first component of type T there.
+template <class T>
+bool ReadValue(const Json& j, Ref<T>& out, ReadContext& ctx)
+    requires(!std::is_same_v<T, GameObject>)
+{
+    std::string path;
+    if (!ReadValue(j, path, ctx)) return false;
+    if (path.empty()) {
+        out = nullptr;
+        return true;
+    }
+    ctx.DeferReference(path, [&out](GameObject* target) {
+        T* c = target ? target->GetComponent<T>() : nullptr;
+        out = c;
+        return c != nullptr;
+    });
+    return true;
+}
+
+template <class T>
+bool ReadValue(const Json& j, std::vector<T>& out, ReadContext& ctx);
+
+template <class T>
+class TypeBuilder;
+
+// Plain structs with a static Reflect(builder) read as JSON objects, member by member.
+template <class T>
+concept Reflectable = requires(TypeBuilder<T>& b) { T::Reflect(b); };
+
+template <Reflectable T>
+    requires(!std::is_base_of_v<Component, T>)
+bool ReadValue(const Json& j, T& out, ReadContext& ctx);
+
+template <class T>
+bool ReadValue(const Json& j, std::vector<T>& out, ReadContext& ctx) {
+    if (!json::IsArray(j)) return ctx.Error("expected an array");
+    out.clear();
+    out.resize(json::Size(j));
+    for (size_t i = 0; i < out.size(); ++i) {
+        ReadScope scope(ctx, std::to_string(i));
+        if (!ReadValue(json::At(j, i), out[i], ctx)) return false;
+    }
+    return true;
+}
+
+// One editor field: its name in content and how to read it into an instance.
+struct FieldInfo {
+    std::string name;
+    std::function<bool(void* instance, const Json& value, ReadContext& ctx)> read;
+};
+
+// A registered type: components can be created by name; structs only read.
+struct TypeInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;  // null for plain structs
+    std::function<void*(Component*)> instance;            // the component as the registered type
+    std::vector<FieldInfo> fields;
+    const FieldInfo* FindField(const std::string& field) const;
+    // Reads every member of the JSON object into instance; unknown members are errors.
+    bool ReadFields(void* instance, const Json& object, ReadContext& ctx,
+                    const std::vector<std::string>& skip = {}) const;
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : _info(info) {}
+    template <class M, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Field(const char* name, M C::*member) {
+        _info.fields.push_back({name, [member](void* instance, const Json& value, ReadContext& ctx) {
+                                    return ReadValue(value, static_cast<T*>(instance)->*member, ctx);
+                                }});
+        return *this;
+    }
+
+private:
+    TypeInfo& _info;
+};
+
+// All component types and structs the content may name.
+class TypeRegistry {
+public:
+    static TypeRegistry& Get();
+    const TypeInfo* Find(const std::string& name) const;
+    TypeInfo& Add(const std::string& name);
+    std::vector<std::string> Names() const;
+
+    template <class T>
+    static bool RegisterComponent(const char* name) {
+        TypeInfo& info = Get().Add(name);
+        info.create = [] { return std::make_unique<T>(); };
+        info.instance = [](Component* c) -> void* { return static_cast<T*>(c); };
+        TypeBuilder<T> b(info);
+        if constexpr (Reflectable<T>) T::Reflect(b);
+        return true;
+    }
+    template <class T>
+    static const TypeInfo& StructInfo() {
+        static TypeInfo info = [] {
+            TypeInfo i;
+            TypeBuilder<T> b(i);
+            T::Reflect(b);
+            return i;
+        }();
+        return info;
+    }
+
+private:
+    std::map<std::string, TypeInfo> _types;
+};
+
+template <Reflectable T>
+    requires(!std::is_base_of_v<Component, T>)
+bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
+    if (!json::IsObject(j)) return ctx.Error("expected an object");
+    return TypeRegistry::StructInfo<T>().ReadFields(&out, j, ctx);
+}
+
+}  // namespace engine
+
+// Registers a component type under its class name. Put it in the type's .cpp, inside its namespace, and
+// give the class a TypeName() override via ENGINE_COMPONENT(Type) in its declaration.
+#define ENGINE_REGISTER_COMPONENT(Type) \
+    [[maybe_unused]] static const bool kRegistered_##Type = ::engine::TypeRegistry::RegisterComponent<Type>(#Type)
+
+#define ENGINE_COMPONENT(Type) \
+    const char* TypeName() const override { return #Type; }

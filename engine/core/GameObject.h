@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// A named thing in a scene: a transform, a tag, a layer, an active flag and its components.
+class GameObject : public Object {
+public:
+    // Creates an object in the running world (under parent if given); its components wake at once.
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // Creates an object outside the world; content loading builds whole trees this way, then adopts them.
+    static std::unique_ptr<GameObject> CreateDetached(std::string name);
+    ~GameObject() override;
+
+    std::string Name;
+    std::string Tag = "Untagged";
+
+    Transform& transform() { return *_transform; }
+    const Transform& transform() const { return *_transform; }
+
+    int Layer() const { return _layer; }
+    void SetLayer(int layer);  // 0-31
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+    bool CompareTag(std::string_view t) const { return Tag == t; }
+
+    // Objects that survive scene loads.
+    bool DontDestroyOnLoad() const;
+    void SetDontDestroyOnLoad(bool keep);
+
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
+    }
+    Component* AddComponent(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : _components)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : _components)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* child : _transform->Children())
+            if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = _transform; t; t = t->Parent())
+            if (auto* c = t->gameObject().GetComponent<T>()) return c;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    class World* GetWorld() const { return _world; }
+
+private:
+    friend class World;
+    friend class Component;
+    friend class Transform;
+
+    GameObject();
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (auto* c : GetComponents<T>()) out.push_back(c);
+        for (auto* child : _transform->Children())
+            child->gameObject().CollectInChildren<T>(out, includeInactive);
+    }
+    void WakeComponent(Component& c);
+    void RefreshActiveInHierarchy();
+
+    Transform* _transform = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    World* _world = nullptr;  // null while detached
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _dontDestroyOnLoad = false;
+    bool _destroying = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class RoutineScheduler;
+
+// A facility that takes part in the frame (input, physics, drawing, audio). The world owns one of each kind,
+// created on first use; stages run in ascending Order().
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+    virtual int Order() const { return 0; }
+    virtual void BeginFrame() {}          // poll input, dispatch pointer events
+    virtual void FixedStep(float) {}      // one physics step and its contact hooks
+    virtual void Animate() {}             // tweens, after routines
+    virtual void Draw() {}                // only when something will be shown
+    virtual void EndFrame() {}            // after deferred destroys and scene loads
+};
+
+struct WorldOptions {
+    bool headless = true;
+    int width = 1280;
+    int height = 720;
+    std::string contentDir;  // empty: the built-in content folder
+    std::string dataDir;     // empty: the user's data folder
+};
+
+// Everything that runs: the objects of the loaded scenes and survivors, the clock, routines and subsystems.
+// One world is current at a time; the frame runs in the engine's fixed order (see Step).
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+    static World& Get();
+
+    const WorldOptions& Options() const { return _options; }
+    Clock& GetClock() { return _clock; }
+    RoutineScheduler& Routines() { return *_routines; }
+
+    // One frame with the given real elapsed time.
+    void Step(float unscaledDelta);
+    // Runs frames at a fixed rate until the game time advanced by seconds (or frames ran).
+    void RunFrames(int frames, float fps = 60.f);
+    void RunSeconds(float seconds, float fps = 60.f);
+    // Whether the coming frame will be drawn (windowed, or a screenshot was asked for).
+    bool DrawThisFrame() const { return _drawThisFrame; }
+    void SetDrawThisFrame(bool draw) { _drawThisFrame = draw; }
+    bool InFrame() const { return _inFrame; }
+
+    // Objects.
+    GameObject* Adopt(std::unique_ptr<GameObject> root);
+    // Adopts detached objects given parents first (a whole built tree); returns the first.
+    GameObject* Adopt(std::vector<std::unique_ptr<GameObject>> objects);
+    void Destroy(Object* obj, float delay = 0.f);
+    void DestroyImmediate(Object* obj);
+    std::vector<GameObject*> RootObjects() const;
+    const std::vector<GameObject*>& AllObjects() const { return _objectList; }
+    GameObject* Find(std::string_view name) const;  // active objects only
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto* go : _objectList)
+            if (go->IsAlive() && (includeInactive || go->ActiveInHierarchy()))
+                if (auto* c = go->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto* go : _objectList)
+            if (go->IsAlive() && (includeInactive || go->ActiveInHierarchy()))
+                for (auto* c : go->GetComponents<T>()) out.push_back(c);
+        return out;
+    }
+
+    // Scenes: a requested load replaces the scene at the end of the frame; survivors stay.
+    void LoadScene(const std::string& name);
+    // Loads at once (outside a frame); false with the error line logged when the scene cannot be built.
+    bool LoadSceneNow(const std::string& name);
+    const std::string& ActiveSceneName() const { return _sceneName; }
+    bool SceneLoadPending() const { return !_pendingScene.empty(); }
+    Event<const std::string&> SceneLoaded;
+    Event<const std::string&> SceneLoadFailed;
+
+    // Application lifetime, delivered to every component.
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    template <class T>
+    T& GetSystem() {
+        auto it = _systemIndex.find(typeid(T));
+        if (it != _systemIndex.end()) return static_cast<T&>(*it->second);
+        auto system = std::make_unique<T>(*this);
+        T& ref = *system;
+        AddSystem(typeid(T), std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* FindSystem() const {
+        auto it = _systemIndex.find(typeid(T));
+        return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Internal bookkeeping used by GameObject and Component.
+    void RegisterComponent(Component* c);
+    void QueueStart(Component* c);
+
+private:
+    void AddSystem(std::type_index type, std::unique_ptr<Subsystem> system);
+    void RunStarts();
+    void RunFixedSteps();
+    template <class F>
+    void ForEachRunning(F&& f);
+    void ProcessDestroys();
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void CollectGarbage();
+    void ApplySceneLoad();
+    bool ReplaceScene(const std::string& name);
+    void ForEachComponent(const std::function<void(Component&)>& f);
+
+    WorldOptions _options;
+    Clock _clock;
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<GameObject*> _objectList;  // same order as _objects
+    std::vector<Component*> _components;   // every live component, in creation order
+    std::vector<Component*> _pendingStart;
+    struct PendingDestroy {
+        Ref<Object> target;
+        double at;
+    };
+    std::vector<PendingDestroy> _pendingDestroy;
+    std::vector<std::unique_ptr<Object>> _graveyard;  // freed at the end of the frame
+    std::vector<std::unique_ptr<Subsystem>> _systems;
+    std::map<std::type_index, Subsystem*> _systemIndex;
+    std::string _sceneName;
+    std::string _pendingScene;
+    bool _drawThisFrame = false;
+    bool _inFrame = false;
+    bool _quitRequested = false;
+    bool _garbageDirty = false;
+    World* _previous = nullptr;
+};
+
+// Shorthands for the running world, in the names game code uses.
+inline void Destroy(Object* obj, float delay = 0.f) { World::Get().Destroy(obj, delay); }
+inline void DestroyImmediate(Object* obj) { World::Get().DestroyImmediate(obj); }
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return World::Get().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::Get().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "game/core/GameInfo.h"
+
+namespace game {
+
+const char* GameTitle() { return "Heartbow"; }
+
+}  // namespace game

@@ -1,0 +1,36 @@
+# Shared by ./run, ./test and ./bench: installs missing Debian packages, then configures and builds.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libsdl2-image-dev libbox2d-dev nlohmann-json3-dev)
+TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool)
+BENCH_PACKAGES=(libbenchmark-dev)
+
+# Installs whichever of the given packages are missing, as root or through sudo.
+ensure_packages() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local apt=(apt-get)
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "heartbow: installing ${missing[*]} with sudo apt-get" >&2
+        apt=(sudo apt-get)
+    else
+        echo "heartbow: installing ${missing[*]} with apt-get" >&2
+    fi
+    "${apt[@]}" update -qq >&2
+    DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}" >&2
+}
+
+# configure_and_build DIR [cmake options...]: incremental build of one configuration.
+configure_and_build() {
+    local dir="$1"
+    shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >&2
+    fi
+    cmake --build "$dir" >&2
+}
