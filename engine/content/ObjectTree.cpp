@@ -40,13 +40,13 @@ struct ObjectMember {
 
 // The members an object or a template instance may set on its own object.
 const ObjectMember kObjectMembers[] = {
-    {"name",
-     [](const Json& j, GameObject& go, ReadContext& ctx) { return ReadValue(j, go.Name, ctx); }},
+    {"name", [](const Json& j, GameObject& go, ReadContext& ctx) { return ReadValue(j, go.Name, ctx); }},
     {"tag", [](const Json& j, GameObject& go, ReadContext& ctx) { return ReadValue(j, go.Tag, ctx); }},
     {"layer",
      [](const Json& j, GameObject& go, ReadContext& ctx) {
          return ReadInto<int>(j, go, ctx, [](GameObject& g, int layer, ReadContext& c) {
-             if (layer < 0 || layer > 31) return c.Error("layer " + std::to_string(layer) + " is not in 0-31");
+             if (layer < 0 || layer > 31)
+                 return c.Error("layer " + std::to_string(layer) + " is not in 0-31");
              g.SetLayer(layer);
              return true;
          });
@@ -132,8 +132,10 @@ GameObject* BuildInstance(const Json& pathJson, Transform* parent, ReadContext& 
     if (!ReadValue(pathJson, path, ctx)) return nullptr;
     TemplateLoad load = LoadTemplate(path, true);
     if (!load.result) {
-        if (load.failure == TemplateLoad::Broken) ctx.Fail(load.error);
-        else ctx.Error(load.error);
+        if (load.failure == TemplateLoad::Broken)
+            ctx.Fail(load.error);
+        else
+            ctx.Error(load.error);
         return nullptr;
     }
     size_t first = out.size();
@@ -149,7 +151,8 @@ GameObject* BuildInstance(const Json& pathJson, Transform* parent, ReadContext& 
 
 }  // namespace
 
-bool ParseContentFile(const std::string& fullPath, const std::string& fileName, Json& out, std::string& error) {
+bool ParseContentFile(const std::string& fullPath, const std::string& fileName, Json& out,
+                      std::string& error) {
     std::string text;
     if (!ReadFile(fullPath, text)) {
         error = fileName + ": missing file";
@@ -165,7 +168,8 @@ bool ParseContentFile(const std::string& fullPath, const std::string& fileName, 
         if (at == std::string::npos || colon == std::string::npos)
             error = fileName + ": malformed JSON: " + what;
         else
-            error = fileName + ": " + what.substr(at, colon - at) + ": malformed JSON: " + what.substr(colon + 2);
+            error =
+                fileName + ": " + what.substr(at, colon - at) + ": malformed JSON: " + what.substr(colon + 2);
         return false;
     }
     return true;

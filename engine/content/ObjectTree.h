@@ -23,7 +23,8 @@ class Template;
 using DetachedObjects = std::vector<std::unique_ptr<GameObject>>;
 
 // Reads and parses a content file; false with "<file>: missing file" or the parse error and its position.
-bool ParseContentFile(const std::string& fullPath, const std::string& fileName, Json& out, std::string& error);
+bool ParseContentFile(const std::string& fullPath, const std::string& fileName, Json& out,
+                      std::string& error);
 
 // Builds one object and its subtree detached under parent, appending each object (parents first).
 GameObject* BuildObject(const Json& object, Transform* parent, ReadContext& ctx, DetachedObjects& out);

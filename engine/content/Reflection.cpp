@@ -16,11 +16,14 @@ ReadContext::~ReadContext() = default;
 std::string ReadContext::Path() const {
     if (_path.empty()) return "/";
     std::string out;
-    for (const auto& key : _path) out += "/" + key;
+    for (const auto& key : _path)
+        out += "/" + key;
     return out;
 }
 
-bool ReadContext::Error(const std::string& message) { return Fail(_file + ": " + Path() + ": " + message); }
+bool ReadContext::Error(const std::string& message) {
+    return Fail(_file + ": " + Path() + ": " + message);
+}
 
 bool ReadContext::Fail(const std::string& line) {
     if (_error.empty()) _error = line;
@@ -66,11 +69,21 @@ bool ReadContext::ResolveReferences(const std::vector<GameObject*>& roots) {
 }
 
 namespace json {
-bool IsArray(const Json& j) { return j.is_array(); }
-bool IsObject(const Json& j) { return j.is_object(); }
-bool IsString(const Json& j) { return j.is_string(); }
-size_t Size(const Json& j) { return j.size(); }
-const Json& At(const Json& j, size_t i) { return j.at(i); }
+bool IsArray(const Json& j) {
+    return j.is_array();
+}
+bool IsObject(const Json& j) {
+    return j.is_object();
+}
+bool IsString(const Json& j) {
+    return j.is_string();
+}
+size_t Size(const Json& j) {
+    return j.size();
+}
+const Json& At(const Json& j, size_t i) {
+    return j.at(i);
+}
 const Json* Member(const Json& j, const std::string& key) {
     if (!j.is_object()) return nullptr;
     auto it = j.find(key);
@@ -79,10 +92,13 @@ const Json* Member(const Json& j, const std::string& key) {
 std::vector<std::string> Keys(const Json& j) {
     std::vector<std::string> keys;
     if (j.is_object())
-        for (const auto& item : j.items()) keys.push_back(item.key());
+        for (const auto& item : j.items())
+            keys.push_back(item.key());
     return keys;
 }
-std::string Dump(const Json& j) { return j.dump(); }
+std::string Dump(const Json& j) {
+    return j.dump();
+}
 }  // namespace json
 
 namespace {
@@ -244,7 +260,8 @@ bool TypeInfo::ReadFields(void* instance, const Json& object, ReadContext& ctx,
 }
 
 void TypeInfo::CopyFields(const void* from, void* to, const CloneMap& map) const {
-    for (const auto& f : fields) f.copy(from, to, map);
+    for (const auto& f : fields)
+        f.copy(from, to, map);
 }
 
 TypeRegistry& TypeRegistry::Get() {
@@ -266,7 +283,8 @@ TypeInfo& TypeRegistry::Add(const std::string& name) {
 
 std::vector<std::string> TypeRegistry::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, info] : _types) names.push_back(name);
+    for (const auto& [name, info] : _types)
+        names.push_back(name);
     return names;
 }
 

@@ -90,15 +90,16 @@ bool ReadValue(const Json& j, long& out, ReadContext& ctx);
 bool ReadValue(const Json& j, float& out, ReadContext& ctx);
 bool ReadValue(const Json& j, double& out, ReadContext& ctx);
 bool ReadValue(const Json& j, std::string& out, ReadContext& ctx);
-bool ReadValue(const Json& j, Vector2& out, ReadContext& ctx);  // [x, y]
-bool ReadValue(const Json& j, Vector3& out, ReadContext& ctx);  // [x, y] or [x, y, z]
+bool ReadValue(const Json& j, Vector2& out, ReadContext& ctx);     // [x, y]
+bool ReadValue(const Json& j, Vector3& out, ReadContext& ctx);     // [x, y] or [x, y, z]
 bool ReadValue(const Json& j, Quaternion& out, ReadContext& ctx);  // Euler degrees [x, y, z] or a number (z)
-bool ReadValue(const Json& j, Color& out, ReadContext& ctx);  // "#rrggbb", "#rrggbbaa" or [r, g, b, a] in 0..1
+bool ReadValue(const Json& j, Color& out,
+               ReadContext& ctx);  // "#rrggbb", "#rrggbbaa" or [r, g, b, a] in 0..1
 bool ReadValue(const Json& j, std::shared_ptr<const Template>& out, ReadContext& ctx);  // resource path
 bool ReadValue(const Json& j, Ref<GameObject>& out, ReadContext& ctx);  // object path in the same file
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     int v = 0;
     if (!ReadValue(j, v, ctx)) return false;
@@ -108,9 +109,7 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
 
 // A reference to a component on the object at the given path; the first component of type T there.
 template <class T>
-bool ReadValue(const Json& j, Ref<T>& out, ReadContext& ctx)
-    requires(!std::is_same_v<T, GameObject>)
-{
+bool ReadValue(const Json& j, Ref<T>& out, ReadContext& ctx) requires(!std::is_same_v<T, GameObject>) {
     std::string path;
     if (!ReadValue(j, path, ctx)) return false;
     if (path.empty()) {
@@ -166,16 +165,18 @@ void CopyValue(const Ref<T>& from, Ref<T>& to, const CloneMap& map) {
 template <class T>
 void CopyValue(const std::vector<T>& from, std::vector<T>& to, const CloneMap& map) {
     to.resize(from.size());
-    for (size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], map);
+    for (size_t i = 0; i < from.size(); ++i)
+        CopyValue(from[i], to[i], map);
 }
 
 // Plain structs with a static Reflect(builder) read as JSON objects, member by member.
 template <class T>
-concept Reflectable = requires(TypeBuilder<T>& b) { T::Reflect(b); };
+concept Reflectable = requires(TypeBuilder<T>& b) {
+    T::Reflect(b);
+};
 
 template <Reflectable T>
-    requires(!std::is_base_of_v<Component, T>)
-bool ReadValue(const Json& j, T& out, ReadContext& ctx);
+requires(!std::is_base_of_v<Component, T>) bool ReadValue(const Json& j, T& out, ReadContext& ctx);
 
 template <class T>
 bool ReadValue(const Json& j, std::vector<T>& out, ReadContext& ctx) {
@@ -200,7 +201,7 @@ struct FieldInfo {
 struct TypeInfo {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;  // null for plain structs
-    std::function<void*(Component*)> instance;            // the component as the registered type
+    std::function<void*(Component*)> instance;           // the component as the registered type
     std::vector<FieldInfo> fields;
     const FieldInfo* FindField(const std::string& field) const;
     // Reads every member of the JSON object into instance; unknown members are errors.
@@ -214,15 +215,14 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : _info(info) {}
     template <class M, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Field(const char* name, M C::*member) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(const char* name, M C::*member) {
         _info.fields.push_back({name,
                                 [member](void* instance, const Json& value, ReadContext& ctx) {
                                     return ReadValue(value, static_cast<T*>(instance)->*member, ctx);
                                 },
                                 [member](const void* from, void* to, const CloneMap& map) {
-                                    CopyValue(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member,
-                                              map);
+                                    CopyValue(static_cast<const T*>(from)->*member,
+                                              static_cast<T*>(to)->*member, map);
                                 }});
         return *this;
     }
@@ -264,15 +264,13 @@ private:
 };
 
 template <Reflectable T>
-    requires(!std::is_base_of_v<Component, T>)
-bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
+requires(!std::is_base_of_v<Component, T>) bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     if (!json::IsObject(j)) return ctx.Error("expected an object");
     return TypeRegistry::StructInfo<T>().ReadFields(&out, j, ctx);
 }
 
 template <Reflectable T>
-    requires(!std::is_base_of_v<Component, T>)
-void CopyValue(const T& from, T& to, const CloneMap& map) {
+requires(!std::is_base_of_v<Component, T>) void CopyValue(const T& from, T& to, const CloneMap& map) {
     to = from;
     TypeRegistry::StructInfo<T>().CopyFields(&from, &to, map);
 }
@@ -281,8 +279,11 @@ void CopyValue(const T& from, T& to, const CloneMap& map) {
 
 // Registers a component type under its class name. Put it in the type's .cpp, inside its namespace, and
 // give the class a TypeName() override via ENGINE_COMPONENT(Type) in its declaration.
-#define ENGINE_REGISTER_COMPONENT(Type) \
-    [[maybe_unused]] static const bool kRegistered_##Type = ::engine::TypeRegistry::RegisterComponent<Type>(#Type)
+#define ENGINE_REGISTER_COMPONENT(Type)                     \
+    [[maybe_unused]] static const bool kRegistered_##Type = \
+        ::engine::TypeRegistry::RegisterComponent<Type>(#Type)
 
-#define ENGINE_COMPONENT(Type) \
-    const char* TypeName() const override { return #Type; }
+#define ENGINE_COMPONENT(Type)              \
+    const char* TypeName() const override { \
+        return #Type;                       \
+    }

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-bool BuildScene(const std::string& name, std::vector<std::unique_ptr<GameObject>>& objects, std::string& error) {
+bool BuildScene(const std::string& name, std::vector<std::unique_ptr<GameObject>>& objects,
+                std::string& error) {
     std::string fileName = "Scenes/" + name + ".json";
     Json doc;
     if (!ParseContentFile(Resources::ContentDir() + "/" + fileName, fileName, doc, error)) return false;
@@ -17,7 +18,8 @@ bool BuildScene(const std::string& name, std::vector<std::unique_ptr<GameObject>
         error = ctx.ErrorLine();
         return false;
     }
-    for (auto& go : built) objects.push_back(std::move(go));
+    for (auto& go : built)
+        objects.push_back(std::move(go));
     return true;
 }
 

@@ -21,8 +21,8 @@ public:
 
     std::map<std::string, std::shared_ptr<const Template>> templates;
     std::map<std::string, std::shared_ptr<const Json>> records;
-    std::set<std::string> loading;       // templates being checked, innermost last
-    std::vector<std::string> addedNow;   // templates cached during the outermost load
+    std::set<std::string> loading;      // templates being checked, innermost last
+    std::vector<std::string> addedNow;  // templates cached during the outermost load
 };
 
 ResourceCache& Cache() {
@@ -54,11 +54,17 @@ std::string Resources::ContentDir() {
     return HEARTBOW_CONTENT_DIR;
 }
 
-std::string Resources::FileName(const std::string& path) { return "Resources/" + path + ".json"; }
+std::string Resources::FileName(const std::string& path) {
+    return "Resources/" + path + ".json";
+}
 
-std::string Resources::FullPath(const std::string& path) { return ContentDir() + "/" + FileName(path); }
+std::string Resources::FullPath(const std::string& path) {
+    return ContentDir() + "/" + FileName(path);
+}
 
-void Resources::ReportError(const std::string& line) { Log::Error(line); }
+void Resources::ReportError(const std::string& line) {
+    Log::Error(line);
+}
 
 bool Resources::Exists(const std::string& path) {
     std::error_code ec;
@@ -100,7 +106,8 @@ TemplateLoad LoadTemplate(const std::string& path, bool nested) {
     cache.loading.erase(full);
     if (!ok) {
         // Anything cached during this load may hold the broken template; drop it all.
-        for (const auto& added : cache.addedNow) cache.templates.erase(added);
+        for (const auto& added : cache.addedNow)
+            cache.templates.erase(added);
         cache.addedNow.clear();
         load.failure = TemplateLoad::Broken;
         return load;
@@ -212,8 +219,8 @@ GameObject* Instantiate(const std::shared_ptr<const Template>& original, Transfo
     return AdoptCopy(BuildCopy(original), parent);
 }
 
-GameObject* Instantiate(const std::shared_ptr<const Template>& original, Vector3 position, Quaternion rotation,
-                        Transform* parent) {
+GameObject* Instantiate(const std::shared_ptr<const Template>& original, Vector3 position,
+                        Quaternion rotation, Transform* parent) {
     return AdoptCopy(BuildCopy(original), parent, &position, &rotation);
 }
 
@@ -221,7 +228,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
     return AdoptCopy(BuildCopy(original), parent);
 }
 
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     return AdoptCopy(BuildCopy(original), parent, &position, &rotation);
 }
 

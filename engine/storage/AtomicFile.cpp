@@ -44,7 +44,9 @@ bool WriteAll(int fd, std::string_view content) {
 
 }  // namespace
 
-void AtomicFile::FailNextWrite(Fault fault) { gFault = fault; }
+void AtomicFile::FailNextWrite(Fault fault) {
+    gFault = fault;
+}
 
 bool AtomicFile::Write(const std::string& path, std::string_view content) {
     static std::atomic<unsigned> counter{0};
@@ -55,8 +57,10 @@ bool AtomicFile::Write(const std::string& path, std::string_view content) {
         return false;
     }
     const char* step = nullptr;
-    if (!WriteAll(fd, content)) step = "write";
-    else if (Injected(Fault::Sync) || ::fsync(fd) != 0) step = "flush";
+    if (!WriteAll(fd, content))
+        step = "write";
+    else if (Injected(Fault::Sync) || ::fsync(fd) != 0)
+        step = "flush";
     int error = errno;
     if (::close(fd) != 0 && !step) {
         step = "close";

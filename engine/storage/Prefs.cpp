@@ -27,26 +27,33 @@ std::string Format(T value) {
 
 }  // namespace
 
-Prefs::Prefs(World&) : _file(DataFolder() + "/prefs.json") { Load(); }
+Prefs::Prefs(World&) : _file(DataFolder() + "/prefs.json") {
+    Load();
+}
 
-Prefs& Prefs::Get() { return World::Get().GetSystem<Prefs>(); }
+Prefs& Prefs::Get() {
+    return World::Get().GetSystem<Prefs>();
+}
 
 void Prefs::Load() {
     std::string text;
     if (!ReadFile(_file, text)) return;
     auto doc = nlohmann::json::parse(text, nullptr, false);
     bool valid = doc.is_object();
-    for (auto it = doc.begin(); valid && it != doc.end(); ++it) valid = it->is_string();
+    for (auto it = doc.begin(); valid && it != doc.end(); ++it)
+        valid = it->is_string();
     if (!valid) {
         Log::Error(Str(_file, ": damaged preferences, starting empty"));
         return;
     }
-    for (const auto& [key, value] : doc.items()) _values[key] = value.get<std::string>();
+    for (const auto& [key, value] : doc.items())
+        _values[key] = value.get<std::string>();
 }
 
 bool Prefs::Save() {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : _values) doc[key] = value;
+    for (const auto& [key, value] : _values)
+        doc[key] = value;
     return AtomicFile::Write(_file, doc.dump());
 }
 
@@ -55,21 +62,27 @@ std::string Prefs::GetString(const std::string& key, const std::string& fallback
     return it == _values.end() ? fallback : it->second;
 }
 
-void Prefs::SetString(const std::string& key, const std::string& value) { _values[key] = value; }
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    _values[key] = value;
+}
 
 int Prefs::GetInt(const std::string& key, int fallback) const {
     int v = 0;
     return Parse(GetString(key), v) ? v : fallback;
 }
 
-void Prefs::SetInt(const std::string& key, int value) { SetString(key, Format(value)); }
+void Prefs::SetInt(const std::string& key, int value) {
+    SetString(key, Format(value));
+}
 
 float Prefs::GetFloat(const std::string& key, float fallback) const {
     float v = 0.f;
     return Parse(GetString(key), v) ? v : fallback;
 }
 
-void Prefs::SetFloat(const std::string& key, float value) { SetString(key, Format(value)); }
+void Prefs::SetFloat(const std::string& key, float value) {
+    SetString(key, Format(value));
+}
 
 bool Prefs::GetBool(const std::string& key, bool fallback) const {
     std::string v = GetString(key);
@@ -78,6 +91,8 @@ bool Prefs::GetBool(const std::string& key, bool fallback) const {
     return fallback;
 }
 
-void Prefs::SetBool(const std::string& key, bool value) { SetString(key, value ? "true" : "false"); }
+void Prefs::SetBool(const std::string& key, bool value) {
+    SetString(key, value ? "true" : "false");
+}
 
 }  // namespace engine
