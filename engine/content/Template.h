@@ -64,7 +64,7 @@ private:
 };
 
 // Copies of templates and of live objects. The copy is built outside the world with every field and
-// reference set, then joins it whole, so Awake on any part of it sees the complete copy. With a parent
+// reference set, then joins it whole, so Awake anywhere in it sees the complete copy. With a parent
 // the template's pose is local to it; the position and rotation given are in world space.
 GameObject* Instantiate(const std::shared_ptr<const Template>& original, Transform* parent = nullptr);
 GameObject* Instantiate(const std::shared_ptr<const Template>& original, Vector3 position,

@@ -312,6 +312,10 @@ TEST_P(ContentErrors, ReportOneLineAndKeepTheRunningScene) {
     // Nothing broken stays cached: a second try fails the same way.
     EXPECT_FALSE(world.LoadSceneNow("S"));
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{errors[0], errors[0]}));
+    for (const auto& [file, text] : GetParam().files) {
+        if (!file.starts_with("Resources/")) continue;
+        EXPECT_FALSE(Resources::Load(file.substr(10, file.size() - 15))) << file << " was kept";
+    }
 
     // The content check reports the same place for the scene file named by its path.
     std::string error;
