@@ -13,13 +13,15 @@ TweenSystem* System() {
     World* world = World::Current();
     return world ? &world->GetSystem<TweenSystem>() : nullptr;
 }
-}  // namespace
 
-namespace {
 // Setters reach the core only while it lives.
 template <class F>
 void IfLive(const std::weak_ptr<detail::TweenCore>& handle, F&& change) {
     if (auto core = handle.lock(); core && !core->killed) change(*core);
+}
+
+detail::SequenceCore* SequenceOf(const std::shared_ptr<detail::TweenCore>& core) {
+    return core && !core->killed ? dynamic_cast<detail::SequenceCore*>(core.get()) : nullptr;
 }
 }  // namespace
 
@@ -173,12 +175,6 @@ bool Tween::IsTweeningKey(const void* key) {
     auto* system = System();
     return key && system && system->Any([key](const detail::TweenCore& t) { return t.targetKey == key; });
 }
-
-namespace {
-detail::SequenceCore* SequenceOf(const std::shared_ptr<detail::TweenCore>& core) {
-    return core && !core->killed ? static_cast<detail::SequenceCore*>(core.get()) : nullptr;
-}
-}  // namespace
 
 Sequence& Sequence::Insert(float at, const Tween& tween) {
     auto child = tween.Lock();

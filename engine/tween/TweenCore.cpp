@@ -114,7 +114,8 @@ void SequenceCore::Add(Entry entry) {
 }
 
 void SequenceCore::Insert(float at, std::shared_ptr<TweenCore> child) {
-    assert(child && !child->parent && !child->started && "a tween joins one sequence, before it starts");
+    assert(child && child.get() != this && !child->parent && !child->started &&
+           "a tween joins one sequence, before it starts");
     assert(!child->Endless() && "an endless tween cannot be nested");
     if (child->Endless()) child->loops = 1;
     child->parent = this;
