@@ -287,4 +287,134 @@ TEST_F(TweenTest, AxisTweensCombineAndRotationTakesTheShortWay) {
     EXPECT_NEAR(tr.LocalEulerAngles().z, 190.f, 0.5f);  // a full turn, half done
 }
 
+TEST_F(TweenTest, EveryTransformShortcutDrivesItsOwnProperty) {
+    // Under a moved, scaled parent world and local values differ, so a swapped channel shows.
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform().SetLocalPosition({100.f, 200.f, 300.f});
+    parent->transform().SetLocalScale({2.f, 2.f, 2.f});
+    tr.SetParent(&parent->transform(), false);
+    struct Case {
+        const char* name;
+        std::function<Tween(Transform&)> start;
+        std::function<Vector3(const Transform&)> read;
+        Vector3 expected;
+    } cases[] = {
+        {"DOMove",
+         [](Transform& t) {
+             return DOMove(t, {1.f, 2.f, 3.f}, 0.5f);
+         },
+         [](const Transform& t) { return t.Position(); },
+         {1.f, 2.f, 3.f}},
+        {"DOMoveX",
+         [](Transform& t) { return DOMoveX(t, 1.f, 0.5f); },
+         [](const Transform& t) { return t.Position(); },
+         {1.f, 200.f, 300.f}},
+        {"DOMoveY",
+         [](Transform& t) { return DOMoveY(t, 1.f, 0.5f); },
+         [](const Transform& t) { return t.Position(); },
+         {100.f, 1.f, 300.f}},
+        {"DOMoveZ",
+         [](Transform& t) { return DOMoveZ(t, 1.f, 0.5f); },
+         [](const Transform& t) { return t.Position(); },
+         {100.f, 200.f, 1.f}},
+        {"DOLocalMove",
+         [](Transform& t) {
+             return DOLocalMove(t, {1.f, 2.f, 3.f}, 0.5f);
+         },
+         [](const Transform& t) { return t.LocalPosition(); },
+         {1.f, 2.f, 3.f}},
+        {"DOLocalMoveX",
+         [](Transform& t) { return DOLocalMoveX(t, 1.f, 0.5f); },
+         [](const Transform& t) { return t.LocalPosition(); },
+         {1.f, 0.f, 0.f}},
+        {"DOLocalMoveY",
+         [](Transform& t) { return DOLocalMoveY(t, 1.f, 0.5f); },
+         [](const Transform& t) { return t.LocalPosition(); },
+         {0.f, 1.f, 0.f}},
+        {"DOLocalMoveZ",
+         [](Transform& t) { return DOLocalMoveZ(t, 1.f, 0.5f); },
+         [](const Transform& t) { return t.LocalPosition(); },
+         {0.f, 0.f, 1.f}},
+        {"DOScale",
+         [](Transform& t) { return DOScale(t, 3.f, 0.5f); },
+         [](const Transform& t) { return t.LocalScale(); },
+         {3.f, 3.f, 3.f}},
+        {"DOScaleX",
+         [](Transform& t) { return DOScaleX(t, 3.f, 0.5f); },
+         [](const Transform& t) { return t.LocalScale(); },
+         {3.f, 1.f, 1.f}},
+        {"DOScaleY",
+         [](Transform& t) { return DOScaleY(t, 3.f, 0.5f); },
+         [](const Transform& t) { return t.LocalScale(); },
+         {1.f, 3.f, 1.f}},
+        {"DOScaleZ",
+         [](Transform& t) { return DOScaleZ(t, 3.f, 0.5f); },
+         [](const Transform& t) { return t.LocalScale(); },
+         {1.f, 1.f, 3.f}},
+        {"DOLocalRotate",
+         [](Transform& t) {
+             return DOLocalRotate(t, {0.f, 0.f, 90.f}, 0.5f);
+         },
+         [](const Transform& t) { return t.LocalEulerAngles(); },
+         {0.f, 0.f, 90.f}},
+    };
+    for (const Case& c : cases) {
+        tr.SetLocalPosition({});
+        tr.SetLocalScale({1.f, 1.f, 1.f});
+        tr.SetLocalEulerAngles({});
+        c.start(tr);
+        Frames(30);
+        Vector3 v = c.read(tr);
+        EXPECT_NEAR(v.x, c.expected.x, 1e-3f) << c.name;
+        EXPECT_NEAR(v.y, c.expected.y, 1e-3f) << c.name;
+        EXPECT_NEAR(v.z, c.expected.z, 1e-3f) << c.name;
+    }
+    // World rotation under a parent turned by 30 degrees.
+    parent->transform().SetLocalEulerAngles({0.f, 0.f, 30.f});
+    DORotate(tr, {0.f, 0.f, 100.f}, 0.5f);
+    Frames(30);
+    EXPECT_NEAR(tr.EulerAngles().z, 100.f, 1e-2f);
+    EXPECT_NEAR(tr.LocalEulerAngles().z, 70.f, 1e-2f);
+}
+
+// A visual with every tweenable face, outside any object.
+struct Visual : ColorTarget, AlphaTarget, FillTarget, AnchoredPositionTarget {
+    Color color = Color::White();
+    float alpha = 1.f, fill = 0.f;
+    Vector2 anchored;
+    Color GetTweenColor() const override { return color; }
+    void SetTweenColor(Color c) override { color = c; }
+    float GetTweenAlpha() const override { return alpha; }
+    void SetTweenAlpha(float a) override { alpha = a; }
+    float GetTweenFill() const override { return fill; }
+    void SetTweenFill(float f) override { fill = f; }
+    Vector2 GetTweenAnchoredPosition() const override { return anchored; }
+    void SetTweenAnchoredPosition(Vector2 p) override { anchored = p; }
+};
+
+TEST_F(TweenTest, VisualShortcutsDriveTheirInterfaces) {
+    Visual v;
+    DOColor(v, {0.f, 0.5f, 1.f, 0.25f}, 1.f).SetEase(Ease::Linear);
+    DOFade(v, 0.f, 1.f).SetEase(Ease::Linear).SetDelay(0.5f);
+    DOFillAmount(v, 1.f, 0.5f);
+    DOAnchorPos(v, {10.f, 20.f}, 1.f);
+    DOAnchorPosX(v, -5.f, 1.f).SetDelay(1.f);
+    Frames(30);
+    EXPECT_NEAR(v.color.g, 0.75f, 1e-3f);
+    EXPECT_NEAR(v.color.a, 0.625f, 1e-3f);
+    EXPECT_FLOAT_EQ(v.alpha, 1.f);
+    EXPECT_FLOAT_EQ(v.fill, 1.f);
+    Frames(90);
+    EXPECT_EQ(v.color, (Color{0.f, 0.5f, 1.f, 0.25f}));
+    EXPECT_FLOAT_EQ(v.alpha, 0.f);
+    EXPECT_FLOAT_EQ(v.anchored.x, -5.f);
+    EXPECT_FLOAT_EQ(v.anchored.y, 20.f);
+    EXPECT_EQ(Tween::Kill(v), 0);
+
+    // Tweens made through different interfaces are still found by the visual itself.
+    DOFade(v, 1.f, 1.f);
+    DOAnchorPos(v, {}, 1.f);
+    EXPECT_EQ(Tween::Kill(v), 2);
+}
+
 }  // namespace
