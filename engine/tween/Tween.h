@@ -109,7 +109,9 @@ private:
 };
 
 // A timeline of tweens, intervals and callbacks that plays as one tween (it can loop, be delayed or be
-// nested in another sequence). Build it before its first frame; appended tweens belong to it from then on.
+// nested in another sequence). Build it before its first frame, from tweens whose options are already set;
+// an added tween belongs to the sequence from then on (its own Pause and Goto do nothing). Endless loops
+// cannot be nested.
 class Sequence : public Tween {
 public:
     Sequence() = default;

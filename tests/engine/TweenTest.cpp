@@ -155,7 +155,7 @@ TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens) {
     Tween kept = DOLocalMoveX(other->transform(), 10.f, 1.f);
     Frames(10);
     EXPECT_TRUE(Tween::IsTweening(tr));
-    EXPECT_EQ(Tween::Kill(tr), 2);
+    EXPECT_EQ(Tween::Kill(&tr), 2);
     float x = X();
     Frames(60);
     EXPECT_EQ(X(), x);
