@@ -25,6 +25,15 @@ public:
     void SetTweenAlpha(float a) override { Alpha = a; }
 };
 
+// Records where its object stands in Update and in LateUpdate.
+class FrameProbe : public Component {
+public:
+    const char* TypeName() const override { return "FrameProbe"; }
+    void Update() override { InUpdate = transform().LocalPosition().x; }
+    void LateUpdate() override { InLateUpdate = transform().LocalPosition().x; }
+    float InUpdate = -1.f, InLateUpdate = -1.f;
+};
+
 class TweenTest : public ::testing::Test {
 protected:
     World world;
@@ -48,6 +57,15 @@ TEST_F(TweenTest, MovesWithTheDefaultEaseAndCompletesOnce) {
     Frames(30);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(TweenSystem::Get().Count(), 0);
+}
+
+TEST_F(TweenTest, TweensMoveAfterUpdateAndBeforeLateUpdate) {
+    auto* probe = go->AddComponent<FrameProbe>();
+    world.RunFrames(1);
+    DOLocalMoveX(tr, 60.f, 1.f).SetEase(Ease::Linear);
+    world.RunFrames(1);
+    EXPECT_EQ(probe->InUpdate, 0.f);
+    EXPECT_NEAR(probe->InLateUpdate, 1.f, 1e-4f);
 }
 
 TEST_F(TweenTest, DelayWaitsAndTheStartValueIsTakenWhenItEnds) {
