@@ -12,17 +12,13 @@ using namespace engine;
 
 namespace {
 
-// A visual stand-in that lives on an object, so its death can end a fade.
-class FadeProbe : public Component {
+// A visual that lives on an object, so its death must end a fade made through its interface.
+class FadingProbe : public Component, public AlphaTarget {
 public:
-    const char* TypeName() const override { return "FadeProbe"; }
-    float GetTweenAlpha() const { return Alpha; }
-    float Alpha = 1.f;
-};
-class FadingProbe : public FadeProbe, public AlphaTarget {
-public:
+    const char* TypeName() const override { return "FadingProbe"; }
     float GetTweenAlpha() const override { return Alpha; }
     void SetTweenAlpha(float a) override { Alpha = a; }
+    float Alpha = 1.f;
 };
 
 // Records where its object stands in Update and in LateUpdate.
