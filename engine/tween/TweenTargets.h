@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 
@@ -25,6 +26,14 @@ public:
     virtual ~FillTarget() = default;
     virtual float GetTweenFill() const = 0;
     virtual void SetTweenFill(float f) = 0;
+};
+
+// What anchored moves drive: a UI rect transform's position relative to its anchors.
+class AnchoredPositionTarget {
+public:
+    virtual ~AnchoredPositionTarget() = default;
+    virtual Vector2 GetTweenAnchoredPosition() const = 0;
+    virtual void SetTweenAnchoredPosition(Vector2 p) = 0;
 };
 
 }  // namespace engine
