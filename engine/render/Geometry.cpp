@@ -24,6 +24,8 @@ bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 
 // The offset of a joint between two edge directions: the mitre, limited so sharp corners stay short.
 Vector2 Miter(Vector2 dirIn, Vector2 dirOut) {
+    if (dirIn.SqrMagnitude() < 1e-12f) dirIn = dirOut;
+    if (dirOut.SqrMagnitude() < 1e-12f) dirOut = dirIn;
     Vector2 n1 = Perp(dirIn), n2 = Perp(dirOut);
     Vector2 m = (n1 + n2).Normalized();
     if (m.SqrMagnitude() < 1e-6f) return n1;

@@ -62,12 +62,16 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     if (auto clip = CurrentClip(); clip && (clip->width <= 0.f || clip->height <= 0.f)) return;
     _scratch.resize(vertices.size());
     float h = float(_height);
+    bool opaque = true;
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         _scratch[i] = {{v.position.x, h - v.position.y},
                        {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                        {v.uv.x, v.uv.y}};
+        opaque = opaque && _scratch[i].color.a == 255;
     }
+    // Opaque untextured triangles skip the software renderer's per-pixel blending.
+    SDL_SetRenderDrawBlendMode(_renderer, opaque && !texture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, texture ? texture->Native() : nullptr, _scratch.data(),
                        int(_scratch.size()), indices.empty() ? nullptr : indices.data(), int(indices.size()));
     _triangles += long(indices.empty() ? vertices.size() : indices.size()) / 3;
