@@ -68,7 +68,8 @@ void LineRenderer::Render(DrawContext& ctx) {
     }
     _mesh.Clear();
     if (_style == LineStyle::Dots)
-        for (size_t i = 0; i < n; ++i) _mesh.AddDisc(world[i], widths[i] * 0.5f, colors[i], 12);
+        for (size_t i = 0; i < n; ++i)
+            _mesh.AddDisc(world[i], widths[i] * 0.5f, colors[i], 12);
     else if (_style == LineStyle::Dashed)
         BuildLine(_mesh, world, widths, colors, _dashLength, _gapLength);
     else

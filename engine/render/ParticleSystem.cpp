@@ -44,7 +44,9 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::DeltaTime());
+}
 
 void ParticleSystem::Simulate(float dt) {
     for (auto& p : _particles) {
@@ -56,7 +58,8 @@ void ParticleSystem::Simulate(float dt) {
     if (!_playing) return;
 
     _playTime += dt;
-    while (_nextBurst < _bursts.size() && _bursts[_nextBurst].time <= _playTime) Emit(_bursts[_nextBurst++].count);
+    while (_nextBurst < _bursts.size() && _bursts[_nextBurst].time <= _playTime)
+        Emit(_bursts[_nextBurst++].count);
     _rateDebt += _rateOverTime * dt;
     int due = int(_rateDebt);
     _rateDebt -= float(due);

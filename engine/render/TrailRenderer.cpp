@@ -12,7 +12,8 @@ ENGINE_REGISTER_COMPONENT(TrailRenderer);
 
 void TrailRenderer::LateUpdate() {
     double now = Time::GameTimePrecise();
-    while (!_samples.empty() && now - _samples.back().time > _time) _samples.pop_back();
+    while (!_samples.empty() && now - _samples.back().time > _time)
+        _samples.pop_back();
     if (!_emitting) return;
     Vector2 here = transform().Position().XY();
     // The newest sample follows the object; the one behind it is kept once the object moved far enough.

@@ -77,7 +77,8 @@ TEST_F(RenderEffectsTest, TrailFollowsForItsTimeAndFades) {
     }
     EXPECT_TRUE(Lit({-4.f, 0.f}));
     EXPECT_TRUE(Lit({-2.6f, 0.f}));
-    for (int i = 0; i < 40; ++i) world.Step(1.f / 60.f);  // resting: the tail catches up
+    for (int i = 0; i < 40; ++i)
+        world.Step(1.f / 60.f);  // resting: the tail catches up
     EXPECT_FALSE(Lit({-4.f, 0.f}));
     EXPECT_LE(trail->PositionCount(), 1);
 }

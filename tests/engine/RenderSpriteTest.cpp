@@ -86,6 +86,28 @@ TEST_F(RenderSpriteTest, CameraMapsWorldToPixelsAndBack) {
     EXPECT_EQ(At({2.f, 1.f}), kBlack);
 }
 
+TEST_F(RenderSpriteTest, CamerasDrawInDepthOrderAndCullByLayer) {
+    auto* red = Sprite({}, Color::FromBytes(255, 0, 0));
+    auto* green = Sprite({3.f, 0.f}, Color::FromBytes(0, 255, 0));
+    green->gameObject().SetLayer(5);
+    camera->SetCullingMask(~(1 << 5));
+    EXPECT_EQ(At({}), kRed);
+    EXPECT_EQ(At({3.f, 0.f}), kBlack);
+
+    // An overlay camera created first but deeper draws after the main one without clearing it.
+    auto* overlay = GameObject::Create("Overlay")->AddComponent<Camera>();
+    overlay->SetCullingMask(1 << 5);
+    overlay->SetClear(Camera::ClearFlags::Nothing);
+    overlay->transform().SetPosition({3.f, 0.f});
+    overlay->SetDepth(1.f);
+    EXPECT_EQ(Camera::Main(), camera);  // the tagged one, not the first found
+    EXPECT_EQ(At({}), kGreen);          // the overlay shows green where the main camera shows red
+    EXPECT_EQ(At({-3.f, 0.f}), kBlack);
+    overlay->SetDepth(-1.f);  // now drawn first, then cleared by the main camera
+    EXPECT_EQ(At({}), kRed);
+    DestroyImmediate(&red->gameObject());
+}
+
 TEST_F(RenderSpriteTest, SortingLayerThenOrderThenCreationOrder) {
     struct Case {
         const char* layerA;
