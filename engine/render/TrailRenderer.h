@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/content/Reflection.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// A fading band behind a moving object: it keeps the positions of the last Time seconds (game time) and
+// draws them from the start width and colour at the object to the end width and colour at the oldest.
+class TrailRenderer : public Renderer {
+public:
+    ENGINE_COMPONENT(TrailRenderer)
+
+    void SetTime(float seconds) { _time = seconds; }
+    void SetWidth(float start, float end) {
+        _startWidth = start;
+        _endWidth = end;
+    }
+    void SetColors(Color start, Color end) {
+        _startColor = start;
+        _endColor = end;
+    }
+    void Clear() { _samples.clear(); }
+    int PositionCount() const { return int(_samples.size()); }
+    bool Emitting() const { return _emitting; }
+    void SetEmitting(bool emitting) { _emitting = emitting; }
+
+    void LateUpdate() override;
+    void OnEnable() override { Clear(); }
+    void Render(DrawContext& ctx) override;
+
+    template <class B>
+    static void Reflect(B& b) {
+        ReflectRenderer(b);
+        b.Field("_time", &TrailRenderer::_time);
+        b.Field("_startWidth", &TrailRenderer::_startWidth);
+        b.Field("_endWidth", &TrailRenderer::_endWidth);
+        b.Field("_startColor", &TrailRenderer::_startColor);
+        b.Field("_endColor", &TrailRenderer::_endColor);
+        b.Field("_minVertexDistance", &TrailRenderer::_minVertexDistance);
+        b.Field("_emitting", &TrailRenderer::_emitting);
+    }
+
+private:
+    struct Sample {
+        Vector2 position;
+        double time;
+    };
+    float _time = 0.5f;
+    float _startWidth = 0.2f, _endWidth = 0.f;
+    Color _startColor = Color::White(), _endColor = Color::White().WithAlpha(0.f);
+    float _minVertexDistance = 0.05f;
+    bool _emitting = true;
+
+    std::deque<Sample> _samples;  // newest first
+    Mesh _mesh;
+    std::vector<Vertex> _scratch;
+};
+
+}  // namespace engine
