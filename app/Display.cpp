@@ -1,19 +1,25 @@
 #include "app/Display.h"
 
+#include "engine/render/RenderSystem.h"
+
 namespace app {
 
 bool ScreenshotsAvailable() {
-    return false;
+    return true;
 }
 
 bool OpenDisplay(engine::World& world, std::string& error) {
-    if (world.Options().headless) return true;
-    error = "a window needs the drawing layer, which this build does not have yet; run with --headless";
-    return false;
+    auto& render = world.GetSystem<engine::RenderSystem>();
+    if (!world.Options().headless && render.Headless()) {
+        error = "cannot open a window (is there a display?); run with --headless to play without one";
+        return false;
+    }
+    return true;
 }
 
-bool SaveScreenshot(engine::World&, const std::string& path, std::string& error) {
-    error = "cannot write " + path + ": this build has no drawing layer yet";
+bool SaveScreenshot(engine::World& world, const std::string& path, std::string& error) {
+    if (world.GetSystem<engine::RenderSystem>().SaveScreenshot(path)) return true;
+    error = "cannot write the screenshot " + path;
     return false;
 }
 

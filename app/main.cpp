@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,5 +19,7 @@ int main(int argc, char** argv) {
         std::fputs(engine::CommandLineUsage("heartbow").c_str(), stdout);
         return 0;
     }
-    return app::RunGame(parsed.options);
+    int code = app::RunGame(parsed.options);
+    SDL_Quit();  // releases what SDL's subsystems opened on the way (the desktop bus connection among them)
+    return code;
 }

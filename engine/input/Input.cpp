@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -98,6 +99,8 @@ void InputSystem::SetWorldToScreen(Vector2 (*convert)(Vector2 world)) {
 
 Vector2 InputSystem::WorldToScreen(Vector2 world) {
     if (gWorldToScreen) return gWorldToScreen(world);
+    if (Camera* camera = Camera::Main())
+        return camera->WorldToScreenPoint(Vector3(world.x, world.y, 0.f)).XY();
     static bool reported = false;
     if (!reported) {
         reported = true;

@@ -47,7 +47,8 @@ public:
     void StartRecording();
     const std::vector<InputAction>& Recording() const { return _recording; }
 
-    // Converts a world point of the main camera to screen pixels; set by the drawing layer.
+    // Converts a world point to screen pixels: through the given function if one is set, else through the
+    // main camera.
     static void SetWorldToScreen(Vector2 (*convert)(Vector2 world));
     static Vector2 WorldToScreen(Vector2 world);
 

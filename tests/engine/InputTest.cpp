@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 
 using engine::Input;
 using engine::InputAction;
@@ -207,4 +208,18 @@ TEST(InputSystem, RecordingReplaysTheSameFrames) {
         EXPECT_EQ(reread[i].at, recording[i].at);  // times survive the text exactly
     }
     EXPECT_EQ(Play(reread), first);
+}
+
+TEST(InputSystem, WorldPointsGoThroughTheMainCamera) {
+    // 1280x720 output, a camera of half height 5 at (2, 0): 72 pixels a unit, (2, 0) at the centre.
+    engine::World world;
+    auto* cameraObject = engine::GameObject::Create("camera");
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->transform().SetPosition({2, 0, 0});
+    auto* watcher = engine::GameObject::Create("watcher")->AddComponent<Watcher>();
+    world.GetSystem<InputSystem>().Push({0, K::PointerDown, true, {3, 1}, {}});
+    world.RunFrames(1);
+    ASSERT_EQ(watcher->Frames.size(), 1u);
+    EXPECT_NEAR(watcher->Frames[0].position.x, 640 + 72, 1e-3);
+    EXPECT_NEAR(watcher->Frames[0].position.y, 360 + 72, 1e-3);
 }

@@ -37,6 +37,10 @@ expect 2 "--frames: expected a whole number" --headless --frames -4
 expect 2 "--size: expected" --size 12
 expect 0 "" --help
 grep -q -- "--screenshot" "$tmp/out" || fail "--help does not list --screenshot"
+expect 0 "" --headless --frames 3 --size 320x200 --screenshot "$tmp/shot.png"
+[ "$(head -c 8 "$tmp/shot.png" 2>/dev/null | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] ||
+    fail "--screenshot did not write a PNG"
+expect 1 "cannot write the screenshot" --headless --frames 1 --screenshot /dev/null/shot.png
 
 echo '[{"at": 0, "pointer": "sideways", "screen": [1, 2]}]' >"$tmp/bad.json"
 expect 2 "bad.json: \[0\]: unknown pointer action" --headless --frames 5 --script "$tmp/bad.json"
