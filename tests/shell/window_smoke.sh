@@ -20,7 +20,7 @@ timeout 30 "$bin" --size 400x300 --seconds 25 --data-dir "$dir/data" --record "$
 game=$!
 window=""
 for _ in $(seq 1 100); do
-    window=$(xdotool search --name '^Heartbow' 2>/dev/null | head -1)
+    window=$(xdotool search --onlyvisible --name '^Heartbow' 2>/dev/null | head -1)
     [ -n "$window" ] && break
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1
