@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,14 +32,19 @@ public:
     void Push(const std::string& key) { _path.push_back(key); }
     void Pop() { _path.pop_back(); }
     bool Error(const std::string& message);  // records "file: path: message"; always returns false
+    bool Fail(const std::string& line);      // records a whole line from a nested file; returns false
     bool Failed() const { return !_error.empty(); }
     const std::string& ErrorLine() const { return _error; }
 
-    // A reference written as a path: "Archer/Bow" from the file's root object, or "" for none.
+    // A reference written as an object path, or "" for none. The resolver gets the object the path names
+    // (never null) and returns false when it lacks what the field needs.
     using Resolver = std::function<bool(GameObject* target)>;
     void DeferReference(const std::string& path, Resolver resolve);
-    // Resolves every deferred reference against the tree built from this file.
+    // Resolves every deferred reference against the tree built from a template: "." names the root,
+    // "Child/Grandchild" walks down from it.
     bool ResolveReferences(GameObject* root);
+    // The same against a scene: the first segment names one of the roots, "Level/Archer/Bow".
+    bool ResolveReferences(const std::vector<GameObject*>& roots);
 
 private:
     struct Deferred {
@@ -46,6 +52,7 @@ private:
         std::string where;
         Resolver resolve;
     };
+    bool Resolve(const std::function<GameObject*(const std::string&)>& find);
     std::string _file;
     std::vector<std::string> _path;
     std::string _error;
@@ -124,6 +131,44 @@ bool ReadValue(const Json& j, std::vector<T>& out, ReadContext& ctx);
 template <class T>
 class TypeBuilder;
 
+// Pairs each object and component of an original tree with its copy while a live tree is cloned, so
+// references inside the tree point into the copy and references outside it stay as they are.
+class CloneMap {
+public:
+    void Add(const Object* original, Object* copy) { _copies[original] = copy; }
+    Object* Find(const Object* original) const {
+        auto it = _copies.find(original);
+        return it == _copies.end() ? nullptr : it->second;
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> _copies;
+};
+
+// Field copiers for cloning: plain values are assigned; references are redirected through the map.
+template <class T>
+void CopyValue(const T& from, T& to, const CloneMap&) {
+    to = from;
+}
+
+template <class T>
+void CopyValue(const Ref<T>& from, Ref<T>& to, const CloneMap& map) {
+    T* target = from.Get();
+    const Object* original = nullptr;
+    if constexpr (std::is_base_of_v<Object, T>)
+        original = target;
+    else
+        original = dynamic_cast<const Object*>(target);
+    Object* copy = original ? map.Find(original) : nullptr;
+    to = copy ? dynamic_cast<T*>(copy) : target;
+}
+
+template <class T>
+void CopyValue(const std::vector<T>& from, std::vector<T>& to, const CloneMap& map) {
+    to.resize(from.size());
+    for (size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], map);
+}
+
 // Plain structs with a static Reflect(builder) read as JSON objects, member by member.
 template <class T>
 concept Reflectable = requires(TypeBuilder<T>& b) { T::Reflect(b); };
@@ -144,10 +189,11 @@ bool ReadValue(const Json& j, std::vector<T>& out, ReadContext& ctx) {
     return true;
 }
 
-// One editor field: its name in content and how to read it into an instance.
+// One editor field: its name in content, how to read it into an instance and how to copy it to a clone.
 struct FieldInfo {
     std::string name;
     std::function<bool(void* instance, const Json& value, ReadContext& ctx)> read;
+    std::function<void(const void* from, void* to, const CloneMap& map)> copy;
 };
 
 // A registered type: components can be created by name; structs only read.
@@ -160,6 +206,7 @@ struct TypeInfo {
     // Reads every member of the JSON object into instance; unknown members are errors.
     bool ReadFields(void* instance, const Json& object, ReadContext& ctx,
                     const std::vector<std::string>& skip = {}) const;
+    void CopyFields(const void* from, void* to, const CloneMap& map) const;
 };
 
 template <class T>
@@ -169,8 +216,13 @@ public:
     template <class M, class C>
         requires std::is_base_of_v<C, T>
     TypeBuilder& Field(const char* name, M C::*member) {
-        _info.fields.push_back({name, [member](void* instance, const Json& value, ReadContext& ctx) {
+        _info.fields.push_back({name,
+                                [member](void* instance, const Json& value, ReadContext& ctx) {
                                     return ReadValue(value, static_cast<T*>(instance)->*member, ctx);
+                                },
+                                [member](const void* from, void* to, const CloneMap& map) {
+                                    CopyValue(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member,
+                                              map);
                                 }});
         return *this;
     }
@@ -216,6 +268,13 @@ template <Reflectable T>
 bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     if (!json::IsObject(j)) return ctx.Error("expected an object");
     return TypeRegistry::StructInfo<T>().ReadFields(&out, j, ctx);
+}
+
+template <Reflectable T>
+    requires(!std::is_base_of_v<Component, T>)
+void CopyValue(const T& from, T& to, const CloneMap& map) {
+    to = from;
+    TypeRegistry::StructInfo<T>().CopyFields(&from, &to, map);
 }
 
 }  // namespace engine

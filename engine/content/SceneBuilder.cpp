@@ -1,11 +1,24 @@
 #include "engine/content/SceneBuilder.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/content/ObjectTree.h"
+#include "engine/content/Template.h"
+
 namespace engine {
 
-// Temporary until the scene file loader lands.
-bool BuildScene(const std::string& name, std::vector<std::unique_ptr<GameObject>>&, std::string& error) {
-    error = "Scenes/" + name + ".json: scene files are not readable yet";
-    return false;
+bool BuildScene(const std::string& name, std::vector<std::unique_ptr<GameObject>>& objects, std::string& error) {
+    std::string fileName = "Scenes/" + name + ".json";
+    Json doc;
+    if (!ParseContentFile(Resources::ContentDir() + "/" + fileName, fileName, doc, error)) return false;
+    ReadContext ctx(fileName);
+    DetachedObjects built;
+    if (!BuildSceneObjects(doc, ctx, built)) {
+        error = ctx.ErrorLine();
+        return false;
+    }
+    for (auto& go : built) objects.push_back(std::move(go));
+    return true;
 }
 
 }  // namespace engine

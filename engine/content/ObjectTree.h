@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/Reflection.h"
+
+namespace engine {
+
+// Reading object trees from content files, shared by scenes, templates and the content check.
+//
+// An object: { "name", "tag", "layer", "active", "position", "rotation", "scale",
+//              "components": [ { "type": "Bow", "enabled": false, "_field": value, ... } ],
+//              "children": [ objects ] }
+// or a template instance: { "template": "Game/Prefabs/Archer", then any of the members above }. The
+// instance's own members override the template root's; each component entry overrides the fields of the
+// template root's component of that type (the second entry of a type the second such component, and so
+// on), or adds the component when the root has no such one; children are added after the template's.
+// References written in a file resolve in that file's tree, so a scene can point into a template instance.
+
+class Template;
+using DetachedObjects = std::vector<std::unique_ptr<GameObject>>;
+
+// Reads and parses a content file; false with "<file>: missing file" or the parse error and its position.
+bool ParseContentFile(const std::string& fullPath, const std::string& fileName, Json& out, std::string& error);
+
+// Builds one object and its subtree detached under parent, appending each object (parents first).
+GameObject* BuildObject(const Json& object, Transform* parent, ReadContext& ctx, DetachedObjects& out);
+
+// Builds the roots of a scene document { "objects": [ ... ] } and resolves its references.
+bool BuildSceneObjects(const Json& scene, ReadContext& ctx, DetachedObjects& out);
+
+// The outcome of loading a template by path. A template may name other templates in fields (even itself,
+// through a field) but may not contain itself as a child.
+struct TemplateLoad {
+    enum Failure { None, Missing, Cycle, Broken };
+    std::shared_ptr<const Template> result;
+    Failure failure = None;
+    std::string error;  // a message to place at the caller's path, or the whole line when Broken
+};
+TemplateLoad LoadTemplate(const std::string& path, bool nested);
+
+// Checks a scene or template file the way loading it would (a scene is a document with "objects"),
+// without touching the world. False with the one error line.
+bool ValidateContentFile(const std::string& path, std::string& error);
+
+}  // namespace engine

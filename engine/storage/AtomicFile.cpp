@@ -1,0 +1,95 @@
+#include "engine/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+AtomicFile::Fault gFault = AtomicFile::Fault::None;
+
+// True when the injected fault is at this step; it fires once.
+bool Injected(AtomicFile::Fault step) {
+    if (gFault != step) return false;
+    gFault = AtomicFile::Fault::None;
+    errno = EIO;
+    return true;
+}
+
+std::string Folder(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        if (Injected(AtomicFile::Fault::Write)) return false;
+        ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        content.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+void AtomicFile::FailNextWrite(Fault fault) { gFault = fault; }
+
+bool AtomicFile::Write(const std::string& path, std::string_view content) {
+    static std::atomic<unsigned> counter{0};
+    std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error(Str(path, ": could not write: ", std::strerror(errno)));
+        return false;
+    }
+    const char* step = nullptr;
+    if (!WriteAll(fd, content)) step = "write";
+    else if (Injected(Fault::Sync) || ::fsync(fd) != 0) step = "flush";
+    int error = errno;
+    if (::close(fd) != 0 && !step) {
+        step = "close";
+        error = errno;
+    }
+    if (!step && (Injected(Fault::Rename) || ::rename(temp.c_str(), path.c_str()) != 0)) {
+        step = "replace";
+        error = errno;
+    }
+    if (step) {
+        ::unlink(temp.c_str());
+        Log::Error(Str(path, ": could not ", step, ": ", std::strerror(error)));
+        return false;
+    }
+    // The rename itself is durable only once the folder is flushed too.
+    int dir = ::open(Folder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return false;
+    out = std::move(text).str();
+    return true;
+}
+
+}  // namespace engine

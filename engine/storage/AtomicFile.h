@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whole-file writes that never leave half a file: the content goes to a temporary file beside the
+// target, is flushed to the disk, and replaces the target in one rename. Every file the engine writes
+// goes through here.
+class AtomicFile {
+public:
+    // False with one error line when any step fails; the old file is then untouched and no temporary
+    // file is left behind.
+    static bool Write(const std::string& path, std::string_view content);
+
+    // Lets a test make the next write fail at one step, as a full disk or a crash would.
+    enum class Fault { None, Write, Sync, Rename };
+    static void FailNextWrite(Fault fault);
+};
+
+// Reads a whole file; false when it is missing or unreadable (callers decide whether that is an error).
+bool ReadFile(const std::string& path, std::string& out);
+
+}  // namespace engine
