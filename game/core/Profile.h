@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/core/FileStorage.h"
+
+namespace game {
+
+namespace data {
+class Couples;
+class Cupidon;
+}  // namespace data
+
+// Every key of the player's profile; the integer indexes the cache, the name is the file name.
+enum class ProfileVariableType {
+    None = 0,
+    Kinds = 1,
+    KidsInStage = 2,
+    CurrentLevel = 3,
+    StartLevel = 4,
+    CurrentStage = 5,
+    LevelLoop = 6,
+    LevelCountV2 = 7,
+    LevelNumber = 8,
+    ControlReverse = 9,
+    Buildings = 10,
+    LastOpenStage = 11,
+    LastSavedStage = 12,
+    StageBuild = 13,
+    StageShowed = 14,
+    EnteredCity = 15,
+    MiniGame = 16,
+    MiniGamePhase = 17,
+    RateUsShowed = 18,
+    RateUsShowedSetNo = 19,
+    Gold = 20,
+    BowSkin = 21,
+    BowSkins = 22,
+    SeenBowSkins = 23,
+    ArrowSkin = 24,
+    ArrowSkins = 25,
+    SeenArrowSkins = 26,
+    CupidonSkins = 27,
+    SeenCupidonSkins = 28,
+    CupidonSkin = 29,
+    BowSkinAdsCount = 30,
+    ArrowSkinAdsCount = 31,
+    SkinAdsCount = 32,
+    NewOpenGroup = 33,
+    GamePhase = 34,
+    NewOpenGroupShowed = 35,
+    SoundOn = 37,
+    VibroOn = 38,
+};
+
+// The player's persisted progress: one JSON file per key in <data folder>/Saves/, plus the operations
+// on the collection of kids. Every Set writes its key's file at once.
+class Profile : public FileStorage<ProfileVariableType> {
+public:
+    using ProfileVariableType = game::ProfileVariableType;
+
+    // One collected kid; Id is the Id of the couple record that produced it.
+    struct Kid {
+        int Place = -1;  // kindergarten spot or city building place; -1 = not placed
+        std::string Id;
+        bool Seen = false;
+
+        template <class B>
+        static void Reflect(B& b) {
+            b.Field("Place", &Kid::Place).Field("Id", &Kid::Id).Field("Seen", &Kid::Seen);
+        }
+    };
+
+    Profile();
+
+    // Flushes unsaved values after every completed scene load.
+    void Init();
+    void LoadScene(const std::string& scene);
+
+    const std::vector<Kid>& GetKids();
+    // Adds the kid unless owned; rewrites Kinds either way.
+    void SaveKid(const std::string& n);
+    std::optional<Kid> GetKid(const std::string& kidId);
+    bool HasKid(const std::string& coupleName);
+
+    // The kids made in the stage numbered stageNumber; entering another stage forgets the old list.
+    std::vector<Kid> GetKidsInStage(int stageNumber);
+    void SaveKidInCurrentStage(const std::string& n, int stageNumber);
+    bool HasKidInCurrentStage(const std::string& coupleName, int stageNumber);
+
+    // Developer panel grants.
+    void OpenAllBowSkins(const data::Cupidon& cupidon);
+    void OpenAllArrowSkins(const data::Cupidon& cupidon);
+    void OpenAllSkins(const data::Cupidon& cupidon);
+    void GetAllChildren(const data::Couples& couples);
+
+private:
+    void OpenAll(ProfileVariableType key, const std::vector<std::string>& ids);
+
+    engine::Subscription _sceneLoaded;
+};
+
+}  // namespace game
