@@ -82,7 +82,7 @@ void Profile::LoadScene(const std::string&) {
 }
 
 const Kids& Profile::GetKids() {
-    return LoadDefault(Key::Kinds, Kids{});
+    return Get<Key::Kinds>();
 }
 
 void Profile::SaveKid(const std::string& n) {
@@ -102,7 +102,7 @@ bool Profile::HasKid(const std::string& coupleName) {
 }
 
 Kids Profile::GetKidsInStage(int stageNumber) {
-    if (stageNumber == LoadDefault(Key::CurrentStage, 0)) return LoadDefault(Key::KidsInStage, Kids{});
+    if (stageNumber == Get<Key::CurrentStage>()) return Get<Key::KidsInStage>();
     Set(Key::CurrentStage, stageNumber);
     Destroy(Key::KidsInStage);
     return {};

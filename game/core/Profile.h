@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "game/core/FileStorage.h"
+#include "game/core/MiniGame.h"
+#include "game/core/ProfileRecords.h"
 
 namespace game {
 
@@ -56,6 +59,21 @@ enum class ProfileVariableType {
     VibroOn = 38,
 };
 
+// The stored type and read default of each key; Profile::Get reads through it. Keys whose readers
+// disagree on a default (StageShowed, LastOpenStage) are read with LoadDefault and the reader's own.
+template <ProfileVariableType K>
+struct ProfileKey;
+
+#define GAME_PROFILE_KEY(Key, StoredType, ...)              \
+    template <>                                             \
+    struct ProfileKey<ProfileVariableType::Key> {           \
+        using Type = StoredType;                            \
+        static Type Default() { return Type{__VA_ARGS__}; } \
+    }
+
+using StringList = std::vector<std::string>;
+using AdsCounts = std::map<std::string, int>;
+
 // The player's persisted progress: one JSON file per key in <data folder>/Saves/, plus the operations
 // on the collection of kids. Every Set writes its key's file at once.
 class Profile : public FileStorage<ProfileVariableType> {
@@ -75,6 +93,12 @@ public:
     };
 
     Profile();
+
+    // The key's value with its stored type and the table default.
+    template <ProfileVariableType K>
+    const typename ProfileKey<K>::Type& Get() {
+        return LoadDefault(K, ProfileKey<K>::Default());
+    }
 
     // Flushes unsaved values after every completed scene load.
     void Init();
@@ -102,5 +126,44 @@ private:
 
     engine::Subscription _sceneLoaded;
 };
+
+using KidList = std::vector<Profile::Kid>;
+GAME_PROFILE_KEY(Kinds, KidList);
+GAME_PROFILE_KEY(KidsInStage, KidList);
+GAME_PROFILE_KEY(CurrentLevel, DtoLevelState);
+GAME_PROFILE_KEY(StartLevel, std::string);
+GAME_PROFILE_KEY(CurrentStage, int, 0);
+GAME_PROFILE_KEY(LevelLoop, int, 1);
+GAME_PROFILE_KEY(LevelCountV2, int, 1);
+GAME_PROFILE_KEY(LevelNumber, int, 1);
+GAME_PROFILE_KEY(ControlReverse, bool, true);
+GAME_PROFILE_KEY(Buildings, StringList);
+GAME_PROFILE_KEY(LastOpenStage, int, 0);
+GAME_PROFILE_KEY(LastSavedStage, int, -999);
+GAME_PROFILE_KEY(StageShowed, int, -1);
+GAME_PROFILE_KEY(EnteredCity, bool, false);
+GAME_PROFILE_KEY(MiniGame, game::MiniGame);
+GAME_PROFILE_KEY(RateUsShowed, bool, false);
+GAME_PROFILE_KEY(RateUsShowedSetNo, bool, false);
+GAME_PROFILE_KEY(Gold, int, 0);
+GAME_PROFILE_KEY(BowSkin, std::string);
+GAME_PROFILE_KEY(BowSkins, StringList);
+GAME_PROFILE_KEY(SeenBowSkins, StringList);
+GAME_PROFILE_KEY(ArrowSkin, std::string);
+GAME_PROFILE_KEY(ArrowSkins, StringList);
+GAME_PROFILE_KEY(SeenArrowSkins, StringList);
+GAME_PROFILE_KEY(CupidonSkins, StringList);
+GAME_PROFILE_KEY(SeenCupidonSkins, StringList);
+GAME_PROFILE_KEY(CupidonSkin, std::string);
+GAME_PROFILE_KEY(BowSkinAdsCount, AdsCounts);
+GAME_PROFILE_KEY(ArrowSkinAdsCount, AdsCounts);
+GAME_PROFILE_KEY(SkinAdsCount, AdsCounts);
+GAME_PROFILE_KEY(NewOpenGroup, int, -1);
+GAME_PROFILE_KEY(GamePhase, game::GamePhase);
+GAME_PROFILE_KEY(NewOpenGroupShowed, bool, false);
+GAME_PROFILE_KEY(SoundOn, bool, true);
+GAME_PROFILE_KEY(VibroOn, bool, true);
+
+#undef GAME_PROFILE_KEY
 
 }  // namespace game
