@@ -49,13 +49,15 @@ inline void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// A world whose data folder is a fresh temporary one.
+// A world whose data folder is a fresh temporary one; with ownContent its content folder is one too.
 class GameTest : public ::testing::Test {
 protected:
-    explicit GameTest(const std::string& contentDir = "") : world(Options(data.Path(), contentDir)) {}
+    explicit GameTest(bool ownContent = false)
+        : world(Options(data.Path(), ownContent ? content.Path() : "")) {}
     std::string SavePath(const std::string& key) const { return data.Path() + "/Saves/" + key; }
 
     TempFolder data;
+    TempFolder content;
     engine::World world;
 };
 
