@@ -161,6 +161,23 @@ TEST_F(ProfileTest, SavingOffKeepsChangesInMemoryUntilSaveIsOnAgain) {
     EXPECT_EQ(ReadText(SavePath("EnteredCity")), "true");
 }
 
+// A profile in a world with a content folder of its own, so it can load scenes.
+class ProfileSceneTest : public GameTest {
+protected:
+    ProfileSceneTest() : GameTest(true) {}
+};
+
+TEST_F(ProfileSceneTest, ValuesSetWithoutSavingAreWrittenAfterTheNextSceneLoad) {
+    WriteText(content.Path() + "/Scenes/Home.json", R"({"objects": []})");
+    Profile profile;
+    profile.Init();
+    profile.Set(Key::Gold, 12, false);
+    EXPECT_FALSE(std::filesystem::exists(SavePath("Gold")));
+    world.LoadScene("Home");
+    world.Step(1 / 60.f);
+    EXPECT_EQ(ReadText(SavePath("Gold")), "12");
+}
+
 TEST_F(ProfileTest, DestroyForgetsTheValueAndTheFile) {
     Profile profile;
     profile.Set(Key::Gold, 77);
