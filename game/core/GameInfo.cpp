@@ -2,6 +2,8 @@
 
 namespace game {
 
-const char* GameTitle() { return "Heartbow"; }
+const char* GameTitle() {
+    return "Heartbow";
+}
 
 }  // namespace game

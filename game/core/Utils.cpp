@@ -1,0 +1,90 @@
+#include "game/core/Utils.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
+
+namespace game {
+
+namespace jsonout {
+void Set(Json& j, bool v) {
+    j = v;
+}
+void Set(Json& j, int v) {
+    j = v;
+}
+void Set(Json& j, const std::string& v) {
+    j = v;
+}
+void MakeArray(Json& j) {
+    j = Json::array();
+}
+void MakeObject(Json& j) {
+    j = Json::object();
+}
+Json& Append(Json& array) {
+    return array.emplace_back();
+}
+Json& Member(Json& object, const std::string& name) {
+    return object[name];
+}
+}  // namespace jsonout
+
+namespace {
+
+float AngleTowards(engine::Vector3 from, engine::Vector3 to) {
+    return std::atan2(to.y - from.y, to.x - from.x) * float(180.0 / M_PI);
+}
+
+void SetZ(engine::Transform& object, float degrees) {
+    object.SetEulerAngles({0.f, 0.f, degrees});
+}
+
+}  // namespace
+
+void Utils::RotateZ(engine::Transform& object, engine::Vector3 point) {
+    SetZ(object, AngleTowards(object.Position(), point));
+}
+
+void Utils::RotateReverseZ(engine::Transform& object, engine::Vector3 point) {
+    SetZ(object, AngleTowards(point, object.Position()));
+}
+
+void Utils::RotateZExtraOffset(engine::Transform& object, engine::Vector3 point, float offset) {
+    SetZ(object, AngleTowards(object.Position(), point) + offset);
+}
+
+void Utils::ClearChildObjects(engine::Transform& parent) {
+    for (engine::Transform* child : parent.Children())
+        engine::Destroy(&child->gameObject());
+}
+
+void Utils::SetLayerToAll(engine::GameObject& object, int layer) {
+    object.SetLayer(layer);
+    for (engine::Transform* child : object.transform().Children())
+        SetLayerToAll(child->gameObject(), layer);
+}
+
+std::string Utils::Dump(const std::function<void(Json&)>& write, Formatting formatting) {
+    Json j;
+    write(j);
+    return j.dump(formatting == Formatting::Indented ? 4 : -1);
+}
+
+bool Utils::Parse(const std::string& text, const std::string& source,
+                  const std::function<bool(const Json&, engine::ReadContext&)>& read, std::string& error) {
+    Json j = Json::parse(text, nullptr, false);
+    std::string where = source.empty() ? "json" : source;
+    if (j.is_discarded()) {
+        error = where + ": not valid JSON";
+        return false;
+    }
+    engine::ReadContext ctx(where);
+    if (read(j, ctx)) return true;
+    error = ctx.ErrorLine();
+    return false;
+}
+
+}  // namespace game

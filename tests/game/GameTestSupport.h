@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace game::testing {
+
+// A private data folder per test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "heartbow-game-XXXXXX").string();
+        _path = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+inline engine::WorldOptions Options(const std::string& dataDir, const std::string& contentDir = "") {
+    engine::WorldOptions o;
+    o.dataDir = dataDir;
+    o.contentDir = contentDir;
+    return o;
+}
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteText(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A world whose data folder is a fresh temporary one; with ownContent its content folder is one too.
+class GameTest : public ::testing::Test {
+protected:
+    explicit GameTest(bool ownContent = false)
+        : world(Options(data.Path(), ownContent ? content.Path() : "")) {}
+    std::string SavePath(const std::string& key) const { return data.Path() + "/Saves/" + key; }
+
+    TempFolder data;
+    TempFolder content;
+    engine::World world;
+};
+
+}  // namespace game::testing
