@@ -1,0 +1,83 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Camera);
+
+Camera* Camera::Main() {
+    World* world = World::Current();
+    if (!world) return nullptr;
+    Camera* first = nullptr;
+    for (auto* cam : world->FindObjectsOfType<Camera>()) {
+        if (!cam->Enabled()) continue;
+        if (cam->gameObject().CompareTag("MainCamera")) return cam;
+        if (!first) first = cam;
+    }
+    return first;
+}
+
+Vector2 Camera::PixelSize() const {
+    return RenderSystem::OutputSize();
+}
+
+float Camera::Aspect() const {
+    Vector2 px = PixelSize();
+    return px.y > 0.f ? px.x / px.y : 1.f;
+}
+
+float Camera::PixelsPerUnit() const {
+    return PixelSize().y / (2.f * _orthographicSize);
+}
+
+Matrix4x4 Camera::WorldToScreenMatrix() const {
+    // The camera's own scale does not zoom; only its size does.
+    Matrix4x4 view = Matrix4x4::TRS(transform().Position(), transform().Rotation(), Vector3::One()).Inverse();
+    Vector2 px = PixelSize();
+    float ppu = PixelsPerUnit();
+    return Matrix4x4::TRS({px.x * 0.5f, px.y * 0.5f, 0.f}, Quaternion::Identity(), {ppu, ppu, 1.f}) * view;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    Vector3 s = WorldToScreenMatrix().MultiplyPoint(world);
+    return {s.x, s.y, 0.f};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    Vector3 w = WorldToScreenMatrix().Inverse().MultiplyPoint({screen.x, screen.y, 0.f});
+    return {w.x, w.y, 0.f};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    Vector2 px = PixelSize();
+    return {screen.x / px.x, screen.y / px.y, 0.f};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    Vector2 px = PixelSize();
+    return {viewport.x * px.x, viewport.y * px.y, 0.f};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    return ScreenToViewportPoint(WorldToScreenPoint(world));
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
+}
+
+Rect Camera::VisibleWorldRect() const {
+    Vector3 c = transform().Position();
+    float halfH = _orthographicSize, halfW = _orthographicSize * Aspect();
+    return {c.x - halfW, c.y - halfH, 2.f * halfW, 2.f * halfH};
+}
+
+Vector2 MainCameraWorldToScreen(Vector2 world) {
+    Camera* cam = Camera::Main();
+    return cam ? cam->WorldToScreenPoint(world).XY() : world;
+}
+
+}  // namespace engine

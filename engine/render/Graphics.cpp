@@ -1,0 +1,159 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 ToByte(float v) {
+    return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+}  // namespace
+
+Rect Rect::Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+Texture::Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<bool> deviceAlive)
+    : _texture(texture), _width(width), _height(height), _deviceAlive(std::move(deviceAlive)) {}
+
+Texture::~Texture() {
+    // The renderer frees its textures itself when it goes first.
+    if (*_deviceAlive) SDL_DestroyTexture(_texture);
+}
+
+Graphics::Graphics(SDL_Renderer* renderer) : _renderer(renderer), _alive(std::make_shared<bool>(true)) {
+    assert(renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    RefreshSize();
+}
+
+Graphics::~Graphics() {
+    _cache.clear();
+    *_alive = false;
+}
+
+void Graphics::RefreshSize() {
+    SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+}
+
+void Graphics::Clear(Color color) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderClear(_renderer);
+    ApplyClip();
+    _triangles = 0;
+}
+
+void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                             const Texture* texture) {
+    if (vertices.empty()) return;
+    if (auto clip = CurrentClip(); clip && (clip->width <= 0.f || clip->height <= 0.f)) return;
+    _scratch.resize(vertices.size());
+    float h = float(_height);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        _scratch[i] = {{v.position.x, h - v.position.y},
+                       {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                       {v.uv.x, v.uv.y}};
+    }
+    SDL_RenderGeometry(_renderer, texture ? texture->Native() : nullptr, _scratch.data(),
+                       int(_scratch.size()), indices.empty() ? nullptr : indices.data(), int(indices.size()));
+    _triangles += long(indices.empty() ? vertices.size() : indices.size()) / 3;
+}
+
+void Graphics::DrawRect(Rect rect, Color color, const Texture* texture, Rect uv) {
+    // uv y runs down the image while screen y runs up, so the rect's top edge takes uv.y.
+    const Vertex quad[4] = {
+        {{rect.x, rect.y}, color, {uv.x, uv.YMax()}},
+        {{rect.XMax(), rect.y}, color, {uv.XMax(), uv.YMax()}},
+        {{rect.XMax(), rect.YMax()}, color, {uv.XMax(), uv.y}},
+        {{rect.x, rect.YMax()}, color, {uv.x, uv.y}},
+    };
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(quad, kQuad, texture);
+}
+
+void Graphics::PushClip(Rect rect) {
+    _clips.push_back(_clips.empty() ? rect : Rect::Intersect(_clips.back(), rect));
+    ApplyClip();
+}
+
+void Graphics::PopClip() {
+    assert(!_clips.empty() && "PopClip without PushClip");
+    _clips.pop_back();
+    ApplyClip();
+}
+
+std::optional<Rect> Graphics::CurrentClip() const {
+    if (_clips.empty()) return std::nullopt;
+    return _clips.back();
+}
+
+void Graphics::ApplyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const Rect& c = _clips.back();
+    int x0 = int(std::lround(c.x)), x1 = int(std::lround(c.XMax()));
+    int y0 = int(std::lround(c.y)), y1 = int(std::lround(c.YMax()));
+    SDL_Rect r{x0, _height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+std::shared_ptr<Texture> Graphics::LoadTexture(const std::string& filePath) {
+    if (auto it = _cache.find(filePath); it != _cache.end()) return it->second;
+    SDL_Surface* surface = IMG_Load(filePath.c_str());
+    if (!surface) {
+        Log::Error(Str("Graphics: cannot load image ", filePath, ": ", IMG_GetError()));
+        return nullptr;
+    }
+    auto texture = CreateTexture(surface);
+    SDL_FreeSurface(surface);
+    if (texture) _cache[filePath] = texture;
+    return texture;
+}
+
+std::shared_ptr<Texture> Graphics::CreateTexture(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* native = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (!native) {
+        Log::Error(Str("Graphics: cannot create a texture: ", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    return std::shared_ptr<Texture>(new Texture(native, surface->w, surface->h, _alive));
+}
+
+Color32 Graphics::ReadPixel(int x, int y) const {
+    Color32 pixel;
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return pixel;
+    SDL_Rect r{x, _height - 1 - y, 1, 1};
+    Uint8 bytes[4] = {};
+    if (SDL_RenderReadPixels(_renderer, &r, SDL_PIXELFORMAT_RGBA32, bytes, 4) != 0) return pixel;
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+SDL_Surface* Graphics::ReadFrame() const {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!frame) return nullptr;
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
+        SDL_FreeSurface(frame);
+        return nullptr;
+    }
+    return frame;
+}
+
+}  // namespace engine

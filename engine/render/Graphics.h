@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+// A rectangle in screen pixels (origin bottom-left, y up).
+struct Rect {
+    float x = 0.f, y = 0.f, width = 0.f, height = 0.f;
+
+    float XMax() const { return x + width; }
+    float YMax() const { return y + height; }
+    bool Contains(Vector2 p) const { return p.x >= x && p.x < XMax() && p.y >= y && p.y < YMax(); }
+    static Rect Intersect(const Rect& a, const Rect& b);
+    bool operator==(const Rect&) const = default;
+};
+
+// One corner of a triangle: a screen-pixel position, a colour (it multiplies the texture) and texture uv
+// (0,0 = the image's top-left, 1,1 = its bottom-right, as images are stored).
+struct Vertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;
+};
+
+// A pixel as stored, for reading frames back.
+struct Color32 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Color32&) const = default;
+};
+
+// An image on the drawing device. Created by Graphics; freed when the last holder lets go (or harmlessly
+// after the device itself is gone).
+class Texture {
+public:
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    SDL_Texture* Native() const { return _texture; }
+
+private:
+    friend class Graphics;
+    Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<bool> deviceAlive);
+
+    SDL_Texture* _texture = nullptr;
+    int _width = 0, _height = 0;
+    std::shared_ptr<bool> _deviceAlive;
+};
+
+// The low-level drawing layer every visual goes through, window or headless alike: coloured or textured
+// triangles in screen pixels, textures, and a clip rectangle stack. SDL's top-left origin stays inside.
+class Graphics {
+public:
+    // Draws into an SDL renderer whose output is the window or a headless surface; does not own it.
+    explicit Graphics(SDL_Renderer* renderer);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // Output size in pixels (follows window resizes).
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Vector2 Size() const { return {float(_width), float(_height)}; }
+    void RefreshSize();
+
+    void Clear(Color color);
+    // Triangles: every three indices (or, without indices, every three vertices) make one.
+    void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {},
+                       const Texture* texture = nullptr);
+    // Axis-aligned quad; uv is the part of the texture to show (whole image by default).
+    void DrawRect(Rect rect, Color color, const Texture* texture = nullptr, Rect uv = {0.f, 0.f, 1.f, 1.f});
+
+    // Clipping: each pushed rectangle is intersected with the one below it.
+    void PushClip(Rect rect);
+    void PopClip();
+    std::optional<Rect> CurrentClip() const;
+
+    // Textures: PNG (or any SDL_image format) files are cached by path; null with one error line on failure.
+    std::shared_ptr<Texture> LoadTexture(const std::string& filePath);
+    // A texture copied from a surface (e.g. rendered text); the caller keeps the surface.
+    std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface);
+
+    // Reads the current frame back: one pixel in screen coordinates, or the whole frame as a new surface
+    // (the caller frees it).
+    Color32 ReadPixel(int x, int y) const;
+    SDL_Surface* ReadFrame() const;
+
+    SDL_Renderer* Native() const { return _renderer; }
+    // Number of triangles drawn since the last Clear, for benchmarks and tests.
+    long TrianglesDrawn() const { return _triangles; }
+
+private:
+    void ApplyClip();
+
+    SDL_Renderer* _renderer;
+    int _width = 0, _height = 0;
+    std::vector<Rect> _clips;
+    std::vector<SDL_Vertex> _scratch;
+    std::unordered_map<std::string, std::shared_ptr<Texture>> _cache;
+    std::shared_ptr<bool> _alive;
+    long _triangles = 0;
+};
+
+}  // namespace engine

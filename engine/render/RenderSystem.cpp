@@ -1,0 +1,210 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "engine/content/Template.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kDefaultTitle = "Heartbow";
+
+// Unknown layer names draw in "Default"; each is reported once.
+int LayerIndex(const std::string& name) {
+    int index = SortingLayers::IndexOf(name);
+    if (index >= 0) return index;
+    static std::set<std::string> reported;
+    if (reported.insert(name).second) Log::Error(Str("Render: unknown sorting layer \"", name, "\""));
+    return std::max(0, SortingLayers::IndexOf("Default"));
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world) : _world(world) {
+    if (world.Options().headless)
+        CreateHeadless();
+    else
+        CreateWindow();
+    _graphics = std::make_unique<Graphics>(_renderer);
+}
+
+RenderSystem::~RenderSystem() {
+    _graphics.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    if (_window) {
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void RenderSystem::CreateHeadless() {
+    int w = std::max(1, _world.Options().width), h = std::max(1, _world.Options().height);
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (_surface) _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_renderer) {
+        Log::Error(Str("Render: cannot create the headless renderer: ", SDL_GetError()));
+        std::abort();
+    }
+}
+
+void RenderSystem::CreateWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(Str("Render: cannot start the video system (", SDL_GetError(), "); drawing headless"));
+        CreateHeadless();
+        return;
+    }
+    // Fit the asked size into the display, keeping its shape.
+    int w = std::max(1, _world.Options().width), h = std::max(1, _world.Options().height);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        float scale = std::min({1.f, float(usable.w) / float(w), float(usable.h) / float(h)});
+        w = std::max(1, int(float(w) * scale));
+        h = std::max(1, int(float(h) * scale));
+    }
+    _window = SDL_CreateWindow(kDefaultTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE);
+    if (!_window) {
+        Log::Error(Str("Render: cannot open a window (", SDL_GetError(), "); drawing headless"));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        CreateHeadless();
+        return;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, 0);
+    if (!_renderer) {
+        Log::Error(Str("Render: cannot create a renderer for the window: ", SDL_GetError()));
+        std::abort();
+    }
+}
+
+void RenderSystem::SetTitle(const std::string& title) {
+    if (_window) SDL_SetWindowTitle(_window, title.c_str());
+}
+
+void RenderSystem::BeginFrame() {
+    if (!_window) return;
+    int w = _graphics->Width(), h = _graphics->Height();
+    _graphics->RefreshSize();
+    if (w != _graphics->Width() || h != _graphics->Height())
+        OutputSizeChanged.Invoke(_graphics->Width(), _graphics->Height());
+}
+
+Subscription RenderSystem::AddPass(int order, Pass draw) {
+    unsigned long id = ++_nextPassId;
+    auto it = std::upper_bound(_passes->begin(), _passes->end(), order,
+                               [](int o, const PassEntry& e) { return o < e.order; });
+    _passes->insert(it, {order, id, std::move(draw)});
+    std::weak_ptr<std::vector<PassEntry>> weak = _passes;
+    return Subscription([weak, id] {
+        if (auto passes = weak.lock())
+            std::erase_if(*passes, [id](const PassEntry& e) { return e.id == id; });
+    });
+}
+
+void RenderSystem::Render() {
+    DrawCameras();
+    auto passes = *_passes;  // a pass may add or remove passes
+    for (auto& pass : passes)
+        pass.draw(*_graphics);
+}
+
+void RenderSystem::DrawCameras() {
+    Graphics& g = *_graphics;
+    auto cameras = _world.FindObjectsOfType<Camera>();
+    std::erase_if(cameras, [](Camera* c) { return !c->Enabled(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    if (cameras.empty() || cameras.front()->Clear() == Camera::ClearFlags::Nothing) g.Clear(Color::Black());
+    if (cameras.empty()) return;
+
+    struct Item {
+        Renderer* renderer;
+        int layer;
+    };
+    std::vector<Item> items;
+    for (auto* r : _world.FindObjectsOfType<Renderer>())
+        if (r->Enabled()) items.push_back({r, LayerIndex(r->SortingLayerName())});
+    // Stable: ties keep creation order.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.renderer->SortingOrder() < b.renderer->SortingOrder();
+    });
+
+    for (auto* cam : cameras) {
+        if (cam->Clear() == Camera::ClearFlags::SolidColor) g.Clear(cam->BackgroundColor());
+        DrawContext ctx{g, *cam, cam->WorldToScreenMatrix(), cam->PixelsPerUnit()};
+        for (auto& item : items)
+            if (cam->Sees(item.renderer->gameObject().Layer())) item.renderer->Render(ctx);
+    }
+}
+
+void RenderSystem::Draw() {
+    Render();
+    if (!_pendingScreenshot.empty()) {
+        WriteFrame(std::exchange(_pendingScreenshot, {}));
+        _world.SetDrawThisFrame(_drawWasRequested);
+    }
+    if (_window) SDL_RenderPresent(_renderer);
+}
+
+void RenderSystem::RequestScreenshot(const std::string& path) {
+    if (_pendingScreenshot.empty()) _drawWasRequested = _world.DrawThisFrame();
+    _pendingScreenshot = path;
+    _world.SetDrawThisFrame(true);
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+    Render();
+    return WriteFrame(path);
+}
+
+bool RenderSystem::WriteFrame(const std::string& path) {
+    SDL_Surface* frame = _graphics->ReadFrame();
+    if (!frame) {
+        Log::Error(Str("Render: cannot read the frame for ", path, ": ", SDL_GetError()));
+        return false;
+    }
+    std::filesystem::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    std::string tmp = path + ".tmp";
+    bool ok = IMG_SavePNG(frame, tmp.c_str()) == 0;
+    SDL_FreeSurface(frame);
+    if (!ok) {
+        Log::Error(Str("Render: cannot write ", path, ": ", IMG_GetError()));
+        return false;
+    }
+    std::filesystem::rename(tmp, target, ec);
+    if (ec) {
+        Log::Error(Str("Render: cannot write ", path, ": ", ec.message()));
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Texture> RenderSystem::LoadResourceTexture(const std::string& resourcePath) {
+    std::filesystem::path file = std::filesystem::path(Resources::ContentDir()) / "Resources" / resourcePath;
+    if (!file.has_extension()) file += ".png";
+    return _graphics->LoadTexture(file.string());
+}
+
+Vector2 RenderSystem::OutputSize() {
+    World* world = World::Current();
+    if (!world) return {1280.f, 720.f};
+    if (auto* rs = world->FindSystem<RenderSystem>()) return rs->GetGraphics().Size();
+    return {float(world->Options().width), float(world->Options().height)};
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/World.h"
+#include "engine/render/Graphics.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+// The display and the frame's drawing. A window with a hardware renderer, or headless a software renderer
+// drawing into a surface of the world's width x height; both share every line of drawing code. Draw clears,
+// draws every camera in depth order, then the registered passes (the UI), then presents or keeps the frame.
+class RenderSystem : public Subsystem {
+public:
+    using Pass = std::function<void(Graphics&)>;
+
+    explicit RenderSystem(World& world);
+    ~RenderSystem() override;
+    int Order() const override { return 100; }
+    void BeginFrame() override;
+    void Draw() override;
+
+    // Draws the current state into the frame now, without presenting.
+    void Render();
+
+    Graphics& GetGraphics() { return *_graphics; }
+    int Width() const { return _graphics->Width(); }
+    int Height() const { return _graphics->Height(); }
+    bool Headless() const { return _window == nullptr; }
+    SDL_Window* Window() const { return _window; }
+    void SetTitle(const std::string& title);
+    // Raised with the new output size in pixels when the window is resized.
+    Event<int, int> OutputSizeChanged;
+
+    // A pass drawn after every camera, in ascending order (ties in the order added), while the
+    // subscription lives.
+    [[nodiscard]] Subscription AddPass(int order, Pass draw);
+
+    // Draws the current state and writes it as a PNG (through a temporary file and a rename).
+    bool SaveScreenshot(const std::string& path);
+    // Makes the coming frame draw and writes it as a PNG once drawn.
+    void RequestScreenshot(const std::string& path);
+
+    // A texture from a resource path under content/Resources/ (".png" may be left out); cached.
+    std::shared_ptr<Texture> LoadResourceTexture(const std::string& resourcePath);
+
+    // The output size of the current world's display, or of its options when it has none yet.
+    static Vector2 OutputSize();
+
+private:
+    struct PassEntry {
+        int order;
+        unsigned long id;
+        Pass draw;
+    };
+    void CreateWindow();
+    void CreateHeadless();
+    void DrawCameras();
+    bool WriteFrame(const std::string& path);
+
+    World& _world;
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _surface = nullptr;  // headless target
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<Graphics> _graphics;
+    std::shared_ptr<std::vector<PassEntry>> _passes = std::make_shared<std::vector<PassEntry>>();
+    unsigned long _nextPassId = 0;
+    std::string _pendingScreenshot;
+    bool _drawWasRequested = false;
+};
+
+}  // namespace engine
