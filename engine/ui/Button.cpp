@@ -13,7 +13,9 @@ void Button::SetInteractable(bool on) {
     ShowState();
 }
 
-bool Button::IsInteractable() const { return _interactable && CanvasGroup::Combined(transform()).interactable; }
+bool Button::IsInteractable() const {
+    return _interactable && CanvasGroup::Combined(transform()).interactable;
+}
 
 Graphic* Button::TargetGraphic() const {
     if (auto* g = _targetGraphic.Get()) return g;
@@ -24,13 +26,17 @@ void Button::OnPointerDown(const PointerEventData&) {
     if (IsInteractable()) SetPressed(true);
 }
 
-void Button::OnPointerUp(const PointerEventData&) { SetPressed(false); }
+void Button::OnPointerUp(const PointerEventData&) {
+    SetPressed(false);
+}
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (IsInteractable()) OnClick();
 }
 
-void Button::OnDisable() { SetPressed(false); }
+void Button::OnDisable() {
+    SetPressed(false);
+}
 
 void Button::SetPressed(bool pressed) {
     if (_pressed == pressed) return;

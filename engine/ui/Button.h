@@ -12,7 +12,10 @@ enum class ButtonTransition { None, ColorTint, Scale };
 
 // A clickable element: raises OnClick when pressed and released on it while interactable, and shows the
 // press by tinting its graphic or scaling itself.
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
 public:
     ENGINE_COMPONENT(Button)
     template <class B>

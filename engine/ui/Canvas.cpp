@@ -10,7 +10,9 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Canvas);
 
-void Canvas::OnEnable() { gameObject().GetWorld()->GetSystem<UiSystem>().AddCanvas(this); }
+void Canvas::OnEnable() {
+    gameObject().GetWorld()->GetSystem<UiSystem>().AddCanvas(this);
+}
 
 void Canvas::OnDisable() {
     if (auto* ui = gameObject().GetWorld()->FindSystem<UiSystem>()) ui->RemoveCanvas(this);
@@ -35,7 +37,8 @@ Canvas* Canvas::Of(const Transform& t) {
 
 static Canvas& RootOf(const Canvas& canvas) {
     const Canvas* c = &canvas;
-    while (!c->IsRoot()) c = Canvas::Of(*c->transform().Parent());
+    while (!c->IsRoot())
+        c = Canvas::Of(*c->transform().Parent());
     return const_cast<Canvas&>(*c);
 }
 
@@ -54,9 +57,9 @@ float Canvas::ScaleFactor() const {
 Vector2 Canvas::Size() const {
     if (!IsRoot()) {
         auto* rt = gameObject().GetComponent<RectTransform>();
-        return rt ? rt->GetRect().Size() : Vector2{};
+        return rt ? RectSize(rt->GetRect()) : Vector2{};
     }
-    return PixelRect().Size() / ScaleFactor();
+    return RectSize(PixelRect()) / ScaleFactor();
 }
 
 Rect Canvas::PixelRect() const {
@@ -72,7 +75,7 @@ Matrix4x4 Canvas::CanvasToScreen() const {
     const Canvas& root = RootOf(*this);
     if (&root != this) return LocalToScreen(transform());
     float s = ScaleFactor();
-    return Matrix4x4::TRS(PixelRect().Center(), Quaternion::Identity(), {s, s, 1.f});
+    return Matrix4x4::TRS(RectCenter(PixelRect()), Quaternion::Identity(), {s, s, 1.f});
 }
 
 Matrix4x4 Canvas::LocalToScreen(const Transform& t) const {

@@ -8,7 +8,9 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(CanvasGroup);
 
-void CanvasGroup::SetAlpha(float a) { _alpha = mathf::Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    _alpha = mathf::Clamp01(a);
+}
 
 CanvasGroup::State CanvasGroup::Combined(const Transform& t) {
     State s;

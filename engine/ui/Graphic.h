@@ -31,7 +31,7 @@ public:
     // The rect in the object's own space; empty without a RectTransform.
     Rect GetRect() const;
     // Whether a point in the object's own space hits this graphic.
-    virtual bool HitTest(Vector2 local) const { return GetRect().Contains(local); }
+    virtual bool HitTest(Vector2 local) const { return RectHas(GetRect(), local); }
     virtual void Draw(UiPainter& painter) = 0;
 
     Color GetTweenColor() const override { return _color; }

@@ -30,7 +30,8 @@ void GridLayoutGroup::SetLayout() {
     int n = int(children.size());
     int columns = std::min(ColumnCount(), n);
     int rows = (n + columns - 1) / columns;
-    Vector2 block{columns * _cellSize.x + (columns - 1) * _spacing.x, rows * _cellSize.y + (rows - 1) * _spacing.y};
+    Vector2 block{columns * _cellSize.x + (columns - 1) * _spacing.x,
+                  rows * _cellSize.y + (rows - 1) * _spacing.y};
     Rect inner = InnerRect();
     Vector2 align = AnchorFraction(_childAlignment);
     float left = inner.x + (inner.width - block.x) * align.x;

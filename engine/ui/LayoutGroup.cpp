@@ -19,7 +19,8 @@ Rect LayoutGroup::InnerRect() const {
     auto* rt = gameObject().GetComponent<RectTransform>();
     Rect r = rt ? rt->GetRect() : Rect{};
     return {r.x + float(_padding.Left), r.y + float(_padding.Bottom),
-            r.width - float(_padding.Left + _padding.Right), r.height - float(_padding.Top + _padding.Bottom)};
+            r.width - float(_padding.Left + _padding.Right),
+            r.height - float(_padding.Top + _padding.Bottom)};
 }
 
 namespace {
@@ -30,7 +31,9 @@ struct Axis {
     float Of(Vector2 v) const { return index == 0 ? v.x : v.y; }
 };
 
-void Set(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+void Set(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 }  // namespace
 
@@ -44,14 +47,14 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     bool expandMain = _vertical ? _childForceExpandHeight : _childForceExpandWidth;
     Vector2 align = AnchorFraction(_childAlignment);
     float n = float(children.size());
-    float innerMain = main.Of(inner.Size());
-    float innerCross = cross.Of(inner.Size());
+    float innerMain = main.Of(RectSize(inner));
+    float innerCross = cross.Of(RectSize(inner));
     float share = (innerMain - _spacing * (n - 1.f)) / n;
 
     std::vector<float> slots;
     float used = 0.f;
     for (auto* c : children) {
-        float own = main.Of(c->GetRect().Size());
+        float own = main.Of(RectSize(c->GetRect()));
         float slot = control[main.index] || expandMain ? share : own;
         slots.push_back(slot);
         used += slot;
@@ -63,7 +66,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
 
     for (size_t i = 0; i < children.size(); ++i) {
         RectTransform* c = children[i];
-        Vector2 own = c->GetRect().Size();
+        Vector2 own = RectSize(c->GetRect());
         float sizeMain = control[main.index] ? slots[i] : main.Of(own);
         float sizeCross = control[cross.index] ? innerCross : cross.Of(own);
         float inSlot = (slots[i] - sizeMain) * mainAlign;
@@ -75,8 +78,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
         Set(size, cross.index, sizeCross);
         float mainStart = cursor + inSlot;
         // Along y, mainStart counts down from the top.
-        Set(pos, main.index, main.index == 0 ? inner.x + mainStart : inner.y + innerMain - mainStart - sizeMain);
-        Set(pos, cross.index, cross.Of(inner.Min()) + crossPos);
+        Set(pos, main.index,
+            main.index == 0 ? inner.x + mainStart : inner.y + innerMain - mainStart - sizeMain);
+        Set(pos, cross.index, cross.Of(RectMin(inner)) + crossPos);
         c->SetRectInParent({pos.x, pos.y, size.x, size.y});
         cursor += slots[i] + _spacing;
     }

@@ -1,31 +1,34 @@
 #pragma once
 
-#include <algorithm>
-
 #include "engine/math/Vector.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 
-// An axis-aligned rectangle: its lower-left corner and its size.
-struct Rect {
-    float x = 0.f, y = 0.f, width = 0.f, height = 0.f;
-
-    static Rect MinMax(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
-
-    Vector2 Min() const { return {x, y}; }
-    Vector2 Max() const { return {x + width, y + height}; }
-    Vector2 Size() const { return {width, height}; }
-    Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    // The point at normalised coordinates inside the rect ((0,0) lower-left, (1,1) upper-right).
-    Vector2 PointAt(Vector2 normalized) const { return {x + width * normalized.x, y + height * normalized.y}; }
-    bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-    Rect Intersect(const Rect& o) const {
-        Vector2 lo{std::max(x, o.x), std::max(y, o.y)};
-        Vector2 hi{std::min(x + width, o.x + o.width), std::min(y + height, o.y + o.height)};
-        return MinMax(lo, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
-    }
-    bool operator==(const Rect&) const = default;
-};
+// Helpers over the drawing layer's Rect (lower-left corner and size) that UI layout reads in.
+inline Vector2 RectMin(const Rect& r) {
+    return {r.x, r.y};
+}
+inline Vector2 RectMax(const Rect& r) {
+    return {r.x + r.width, r.y + r.height};
+}
+inline Vector2 RectSize(const Rect& r) {
+    return {r.width, r.height};
+}
+inline Vector2 RectCenter(const Rect& r) {
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+inline Rect RectFromMinMax(Vector2 min, Vector2 max) {
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+// The point at normalised coordinates inside the rect ((0,0) lower-left, (1,1) upper-right).
+inline Vector2 RectPoint(const Rect& r, Vector2 normalized) {
+    return {r.x + r.width * normalized.x, r.y + r.height * normalized.y};
+}
+// Closed on every edge, so a point on a rect's border hits it.
+inline bool RectHas(const Rect& r, Vector2 p) {
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
 
 // Space kept free inside a rect, in canvas units.
 struct RectOffset {

@@ -58,30 +58,31 @@ Rect RectTransform::GetRect() const {
         Vector2 size = canvas->Size();
         return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
     }
-    Vector2 parentSize = ParentRect().Size();
+    Vector2 parentSize = RectSize(ParentRect());
     Vector2 size{parentSize.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
                  parentSize.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parent) const {
-    Vector2 lo = parent.PointAt(_anchorMin);
-    Vector2 hi = parent.PointAt(_anchorMax);
+    Vector2 lo = RectPoint(parent, _anchorMin);
+    Vector2 hi = RectPoint(parent, _anchorMax);
     return {lo.x + (hi.x - lo.x) * _pivot.x, lo.y + (hi.y - lo.y) * _pivot.y};
 }
 
 void RectTransform::SetRectInParent(Rect r) {
     Rect parent = ParentRect();
     _anchorMin = _anchorMax = {0.f, 0.f};
-    _sizeDelta = r.Size();
-    _anchoredPosition = r.PointAt(_pivot) - parent.Min();
+    _sizeDelta = RectSize(r);
+    _anchoredPosition = RectPoint(r, _pivot) - RectMin(parent);
     Apply();
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {
     Rect r = GetRect();
-    const Vector2 corners[4] = {r.Min(), {r.x, r.y + r.height}, r.Max(), {r.x + r.width, r.y}};
-    for (int i = 0; i < 4; ++i) out[i] = transform().TransformPoint(corners[i]);
+    const Vector2 corners[4] = {RectMin(r), {r.x, r.y + r.height}, RectMax(r), {r.x + r.width, r.y}};
+    for (int i = 0; i < 4; ++i)
+        out[i] = transform().TransformPoint(corners[i]);
 }
 
 void RectTransform::AdoptTransformMove() {

@@ -36,7 +36,7 @@ public:
 
     // The rect in this object's own space: the pivot is the origin.
     Rect GetRect() const;
-    Vector2 Size() const { return GetRect().Size(); }
+    Vector2 Size() const { return RectSize(GetRect()); }
     // The rect of the parent in the parent's space; a canvas's rect for a canvas's direct children.
     Rect ParentRect() const;
     // Sets anchors to the parent's lower-left corner and size and position so the rect covers r, given in

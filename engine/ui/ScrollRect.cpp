@@ -14,8 +14,12 @@ ENGINE_REGISTER_COMPONENT(ScrollRect);
 
 namespace {
 
-float& AxisOf(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float AxisOf(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& AxisOf(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float AxisOf(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -36,7 +40,7 @@ Rect ScrollRect::ContentBounds() const {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    return Rect::MinMax(lo, hi);
+    return RectFromMinMax(lo, hi);
 }
 
 Vector2 ScrollRect::ClampOffset(Vector2 delta) const {
@@ -47,16 +51,18 @@ Vector2 ScrollRect::ClampOffset(Vector2 delta) const {
     const bool axes[2] = {_horizontal, _vertical};
     for (int a = 0; a < 2; ++a) {
         if (!axes[a]) continue;
-        float lo = AxisOf(content.Min(), a) + AxisOf(delta, a);
-        float hi = AxisOf(content.Max(), a) + AxisOf(delta, a);
+        float lo = AxisOf(RectMin(content), a) + AxisOf(delta, a);
+        float hi = AxisOf(RectMax(content), a) + AxisOf(delta, a);
         // Content smaller than the view is kept in the view around its pivot.
-        float excess = AxisOf(view.Size(), a) - (hi - lo);
+        float excess = AxisOf(RectSize(view), a) - (hi - lo);
         if (excess > 0.f) {
             lo -= excess * AxisOf(pivot, a);
             hi += excess * (1.f - AxisOf(pivot, a));
         }
-        if (lo > AxisOf(view.Min(), a)) AxisOf(offset, a) = AxisOf(view.Min(), a) - lo;
-        else if (hi < AxisOf(view.Max(), a)) AxisOf(offset, a) = AxisOf(view.Max(), a) - hi;
+        if (lo > AxisOf(RectMin(view), a))
+            AxisOf(offset, a) = AxisOf(RectMin(view), a) - lo;
+        else if (hi < AxisOf(RectMax(view), a))
+            AxisOf(offset, a) = AxisOf(RectMax(view), a) - hi;
     }
     return offset;
 }
@@ -83,8 +89,8 @@ Vector2 ScrollRect::NormalizedPosition() const {
     Rect content = ContentBounds();
     Vector2 out;
     for (int a = 0; a < 2; ++a) {
-        float room = AxisOf(content.Size(), a) - AxisOf(view.Size(), a);
-        float shown = AxisOf(view.Min(), a) - AxisOf(content.Min(), a);
+        float room = AxisOf(RectSize(content), a) - AxisOf(RectSize(view), a);
+        float shown = AxisOf(RectMin(view), a) - AxisOf(RectMin(content), a);
         AxisOf(out, a) = room <= 0.f ? (shown > 0.f ? 1.f : 0.f) : shown / room;
     }
     return out;
@@ -97,10 +103,10 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
     Rect content = ContentBounds();
     Vector2 delta;
     for (int a = 0; a < 2; ++a) {
-        float room = AxisOf(content.Size(), a) - AxisOf(view.Size(), a);
+        float room = AxisOf(RectSize(content), a) - AxisOf(RectSize(view), a);
         if (room <= 0.f) continue;
-        float wantMin = AxisOf(view.Min(), a) - std::clamp(AxisOf(p, a), 0.f, 1.f) * room;
-        AxisOf(delta, a) = wantMin - AxisOf(content.Min(), a);
+        float wantMin = AxisOf(RectMin(view), a) - std::clamp(AxisOf(p, a), 0.f, 1.f) * room;
+        AxisOf(delta, a) = wantMin - AxisOf(RectMin(content), a);
     }
     MoveContent(delta);
 }
@@ -115,7 +121,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data) {
     _velocity = {};
     _dragOffset = {};
     _dragging = true;
-    _lastContentPosition = ContentBounds().Min();
+    _lastContentPosition = RectMin(ContentBounds());
 }
 
 void ScrollRect::OnDrag(const PointerEventData& data) {
@@ -130,7 +136,9 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
     _dragOffset += move;
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::OnDisable() {
     _dragging = false;
@@ -142,7 +150,7 @@ void ScrollRect::LateUpdate() {
     float dt = Time::UnscaledDeltaTime();
     if (dt <= 0.f) return;
     if (_dragging) {
-        Vector2 now = ContentBounds().Min();
+        Vector2 now = RectMin(ContentBounds());
         Vector2 frameVelocity = (now - _lastContentPosition) / dt;
         _velocity = Vector2::Lerp(_velocity, frameVelocity, std::min(1.f, dt * 10.f));
         _lastContentPosition = now;

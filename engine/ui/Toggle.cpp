@@ -8,7 +8,9 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Toggle);
 
-bool Toggle::IsInteractable() const { return _interactable && CanvasGroup::Combined(transform()).interactable; }
+bool Toggle::IsInteractable() const {
+    return _interactable && CanvasGroup::Combined(transform()).interactable;
+}
 
 void Toggle::SetGroup(ToggleGroup* group) {
     if (_group == group) return;
@@ -42,8 +44,10 @@ void Toggle::Set(bool on, bool notify, bool byGroup) {
     if (_isOn == on) return;
     ToggleGroup* group = byGroup ? nullptr : _group.Get();
     if (group && IsActiveAndEnabled()) {
-        if (on) group->NotifyToggleOn(this, notify);
-        else if (!group->AllowSwitchOff() && group->ActiveToggles().size() == 1) return;
+        if (on)
+            group->NotifyToggleOn(this, notify);
+        else if (!group->AllowSwitchOff() && group->ActiveToggles().size() == 1)
+            return;
     }
     _isOn = on;
     ShowState();

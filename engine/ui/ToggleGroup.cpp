@@ -11,12 +11,15 @@ ENGINE_REGISTER_COMPONENT(ToggleGroup);
 void ToggleGroup::Start() {
     // Start from a valid state: the first toggle that is on stays on, or the first one turns on.
     auto on = ActiveToggles();
-    for (size_t i = 1; i < on.size(); ++i) on[i]->Set(false, true, true);
+    for (size_t i = 1; i < on.size(); ++i)
+        on[i]->Set(false, true, true);
     if (on.empty() && !_allowSwitchOff && !_toggles.empty())
         if (auto* first = _toggles.front().Get()) first->Set(true, true, true);
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;
@@ -26,7 +29,8 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 }
 
 void ToggleGroup::SetAllTogglesOff(bool notify) {
-    for (auto* t : ActiveToggles()) t->Set(false, notify, true);
+    for (auto* t : ActiveToggles())
+        t->Set(false, notify, true);
 }
 
 void ToggleGroup::Register(Toggle* t) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Rect.h"
 
@@ -11,12 +12,13 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class Graphics;
 
 // The frame's pointer as the UI reads it.
 struct PointerState {
     bool down = false;  // pressed this frame
     bool held = false;
-    bool up = false;  // released this frame
+    bool up = false;   // released this frame
     Vector2 position;  // screen pixels
 };
 
@@ -29,6 +31,7 @@ public:
     ~UiSystem() override;
     int Order() const override { return -90; }
     void BeginFrame() override;
+    void Draw() override;
 
     // Where the pointer comes from; the input system unless replaced (tests feed it directly).
     void SetPointerSource(std::function<PointerState()> source) { _source = std::move(source); }
@@ -56,6 +59,10 @@ public:
     // The elements of one canvas in drawing order (hierarchy order, parents first).
     std::vector<Element> Elements(Canvas& canvas) const;
 
+    // Draws every canvas, bottom up; the render system calls it after the cameras.
+    void DrawCanvases(Graphics& g);
+    FontLibrary& Fonts();
+
     Vector2 ScreenSize() const;
     Rect CameraPixelRect(GameObject& camera) const;
     // Screen pixels to the local space of an object under a canvas; false when not under one.
@@ -68,12 +75,15 @@ public:
 
 private:
     void DispatchPointer(const PointerState& p);
+    void JoinRenderSystem();
     template <class Handler, class F>
     void Send(GameObject* target, const PointerEventData& data, F&& call);
 
     World& _world;
     std::function<PointerState()> _source;
     std::vector<Ref<Canvas>> _canvases;
+    std::unique_ptr<FontLibrary> _fonts;
+    Subscription _pass;
     bool _overUi = false;
     bool _pressOverUi = false;
     bool _dragging = false;
