@@ -10,6 +10,11 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Canvas);
 
+// Children lay out in the canvas's rect, so a canvas always has one.
+void Canvas::Awake() {
+    if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
 void Canvas::OnEnable() {
     gameObject().GetWorld()->GetSystem<UiSystem>().AddCanvas(this);
 }

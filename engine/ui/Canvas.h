@@ -50,6 +50,7 @@ public:
     static Canvas* Of(const Transform& t);
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

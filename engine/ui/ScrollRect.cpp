@@ -117,7 +117,8 @@ bool ScrollRect::PointerInViewport(Vector2 screen, Vector2& local) const {
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
-    if (!_content || !PointerInViewport(data.Position, _dragStartPointer)) return;
+    // From the press, so the content stays under the finger once the drag threshold is passed.
+    if (!_content || !PointerInViewport(data.PressPosition, _dragStartPointer)) return;
     _velocity = {};
     _dragOffset = {};
     _dragging = true;
