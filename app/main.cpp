@@ -1,8 +1,25 @@
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include <SDL.h>
 
-int main() {
-    engine::World world;
-    world.RunFrames(10);
-    return 0;
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/platform/CommandLine.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = engine::ParseCommandLine(args, "heartbow");
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return parsed.exitCode;
+    }
+    if (parsed.options.help) {
+        std::fputs("Heartbow: shoot love arrows, pair up the characters.\n\n", stdout);
+        std::fputs(engine::CommandLineUsage("heartbow").c_str(), stdout);
+        return 0;
+    }
+    int code = app::RunGame(parsed.options);
+    SDL_Quit();  // releases what SDL's subsystems opened on the way (the desktop bus connection among them)
+    return code;
 }

@@ -17,7 +17,11 @@ namespace engine {
 // instance's own members override the template root's; each component entry overrides the fields of the
 // template root's component of that type (the second entry of a type the second such component, and so
 // on), or adds the component when the root has no such one; children are added after the template's.
-// References written in a file resolve in that file's tree, so a scene can point into a template instance.
+// A reference field holds an object path, resolved once the file's whole tree is built: in a scene the
+// first segment names a root object ("Level/Archer/Bow"); in a template "." is the template's root and
+// other paths walk down from it ("Body/Head"). The first object of a name wins. Paths in a file resolve
+// in that file's tree, so a scene can point into a template instance and an instance's overrides use
+// the scene's paths.
 
 class Template;
 using DetachedObjects = std::vector<std::unique_ptr<GameObject>>;

@@ -21,7 +21,7 @@ public:
 
     std::map<std::string, std::shared_ptr<const Template>> templates;
     std::map<std::string, std::shared_ptr<const Json>> records;
-    std::set<std::string> loading;      // templates being checked, innermost last
+    std::set<std::string> loading;      // templates whose check is under way
     std::vector<std::string> addedNow;  // templates cached during the outermost load
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,5 +74,15 @@ GameObject* Instantiate(const std::shared_ptr<const Template>& original, Vector3
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr);
+// Clones the object a component sits on and returns the matching component of the copy.
+template <class T>
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent = nullptr) {
+    if (!original) return nullptr;
+    auto kind = original->gameObject().template GetComponents<T>();
+    size_t index = size_t(std::find(kind.begin(), kind.end(), original) - kind.begin());
+    GameObject* copy = Instantiate(&original->gameObject(), parent);
+    auto copies = copy ? copy->GetComponents<T>() : std::vector<T*>{};
+    return index < copies.size() ? copies[index] : nullptr;
+}
 
 }  // namespace engine

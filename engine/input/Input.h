@@ -23,9 +23,9 @@ struct InputAction {
 // The frame's pointer (mouse, or touch folded into it) and keys. Read it from Update.
 class Input {
 public:
-    static bool GetPointerDown();  // pressed this frame
-    static bool GetPointer();      // held
-    static bool GetPointerUp();    // released this frame
+    static bool GetPointerDown();      // pressed this frame
+    static bool GetPointer();          // held
+    static bool GetPointerUp();        // released this frame
     static Vector2 PointerPosition();  // screen pixels
     static bool GetKeyDown(const std::string& key);
     static bool GetKey(const std::string& key);
@@ -47,8 +47,15 @@ public:
     void StartRecording();
     const std::vector<InputAction>& Recording() const { return _recording; }
 
-    // Converts a world point of the main camera to screen pixels; set by the drawing layer.
+    // Converts a world point to screen pixels: through the given function if one is set, else through the
+    // main camera.
     static void SetWorldToScreen(Vector2 (*convert)(Vector2 world));
+    static Vector2 WorldToScreen(Vector2 world);
+
+    // Whether the application is paused (window minimised or unfocused, or a scripted pause).
+    bool Paused() const { return _paused; }
+    // Whether a quit was delivered (window closed, or a scripted quit).
+    bool QuitSent() const { return _quitSent; }
 
     struct State {
         bool down = false, held = false, up = false;
@@ -58,8 +65,10 @@ public:
     const State& Current() const { return _state; }
 
 private:
-    void Apply(const InputAction& action);
+    void Apply(InputAction action);
+    void Record(const InputAction& action);
     void PollSdl();
+    void ReleaseAll();
 
     World& _world;
     State _state;
@@ -68,6 +77,9 @@ private:
     std::vector<InputAction> _pushed;
     std::vector<InputAction> _recording;
     bool _recordingOn = false;
+    bool _paused = false;
+    bool _quitSent = false;
+    long long _finger = -1;  // the touch that drives the pointer, -1 when none
 };
 
 // Reads and writes the script format: a JSON array of {"at", "pointer"|"key"|"app", ...}.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -110,6 +111,9 @@ TEST(Content, TemplateFieldsAndReferences) {
     EXPECT_EQ(probe->_mode, Mode::Fly);
     EXPECT_FLOAT_EQ(probe->_range.Max, 4.f);
     EXPECT_EQ(NthProbe(root, 1)->_label, "second");
+    auto spawner = Resources::Load("Game/Spawner");  // names itself in a field
+    ASSERT_TRUE(spawner);
+    EXPECT_EQ(NthProbe(Instantiate(spawner), 0)->_prefab, spawner);
 
     // Awake ran once the whole copy existed, on a neighbour that comes later in the tree.
     EXPECT_FLOAT_EQ(probe->awakeSpeed, 2.5f);
@@ -205,6 +209,11 @@ TEST(Content, CloneRedirectsInnerReferences) {
     EXPECT_FALSE(NthProbe(copy, 1)->Enabled());
     EXPECT_EQ(copyHead->GetComponent<ContentProbe>()->_prefab, Resources::Load("Game/Arrow"));
     EXPECT_TRUE(NthProbe(copy, 0)->awakeOtherResolved);
+
+    ContentProbe* second = Instantiate(NthProbe(root, 1), &outside->transform());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second, NthProbe(&second->gameObject(), 1));
+    EXPECT_EQ(second->transform().Parent(), &outside->transform());
 }
 
 // Bad content: each case is a tiny content folder and the one line loading it must report.
@@ -299,6 +308,10 @@ TEST_P(ContentErrors, ReportOneLineAndKeepTheRunningScene) {
     EXPECT_EQ(errors[0].substr(0, GetParam().line.size()), GetParam().line);
     EXPECT_TRUE(running->IsAlive());
     EXPECT_EQ(world.ActiveSceneName(), "");
+
+    // Nothing broken stays cached: a second try fails the same way.
+    EXPECT_FALSE(world.LoadSceneNow("S"));
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{errors[0], errors[0]}));
 
     // The content check reports the same place for the scene file named by its path.
     std::string error;

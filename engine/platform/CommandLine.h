@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// How the executable was asked to run, read from its command line.
+struct LaunchOptions {
+    bool headless = false;
+    std::string dataDir;  // empty: the user's data folder
+    std::string scene = "Initial";
+    int frames = 0;                // 0: no frame limit
+    double seconds = 0.0;          // 0: no time limit
+    int fps = 60;                  // headless frame rate
+    std::string script;            // input script to play
+    std::string record;            // where to save the session's input
+    std::string screenshot;        // PNG of the last frame
+    std::optional<uint64_t> seed;  // seeds engine::Random
+    int width = 1280;
+    int height = 720;
+    bool sizeGiven = false;
+    bool help = false;
+};
+
+// The result of reading a command line: options, or one error line (starting with the program name and
+// a colon) and the exit code 2.
+struct ParsedCommandLine {
+    LaunchOptions options;
+    std::string error;
+    int exitCode = 0;
+    bool Ok() const { return error.empty(); }
+};
+
+// Reads the arguments after the program name. Flags take "--flag value" or "--flag=value".
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::string_view program);
+// The --help text.
+std::string CommandLineUsage(std::string_view program);
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+
+namespace storagetest {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class Storage : public testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::path(testing::TempDir()) / (std::string("heartbow-storage-") +
+                                               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    WorldOptions Options() const {
+        WorldOptions options;
+        options.dataDir = (_dir / "data").string();
+        return options;
+    }
+    std::vector<std::string> FilesIn(const fs::path& dir) const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string Read(const fs::path& file) {
+        std::string text;
+        EXPECT_TRUE(ReadFile(file.string(), text));
+        return text;
+    }
+
+    fs::path _dir;
+};
+
+TEST_F(Storage, AtomicWriteReplacesWholeFile) {
+    std::string file = (_dir / "Gold").string();
+    ASSERT_TRUE(AtomicFile::Write(file, "420"));
+    ASSERT_TRUE(AtomicFile::Write(file, "7"));
+    EXPECT_EQ(Read(file), "7");
+    EXPECT_EQ(FilesIn(_dir), std::vector<std::string>{"Gold"});
+    std::string missing;
+    EXPECT_FALSE(ReadFile((_dir / "Nope").string(), missing));
+}
+
+TEST_F(Storage, FailedWriteKeepsOldContentAndLeavesNoTemporary) {
+    std::string file = (_dir / "Gold").string();
+    ASSERT_TRUE(AtomicFile::Write(file, "420"));
+    for (auto fault : {AtomicFile::Fault::Write, AtomicFile::Fault::Sync, AtomicFile::Fault::Rename}) {
+        LogCapture log;
+        AtomicFile::FailNextWrite(fault);
+        EXPECT_FALSE(AtomicFile::Write(file, "a much longer new value"));
+        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(Read(file), "420");
+        EXPECT_EQ(FilesIn(_dir), std::vector<std::string>{"Gold"});
+    }
+    // A write into a folder that does not exist fails the same way.
+    LogCapture log;
+    EXPECT_FALSE(AtomicFile::Write((_dir / "no/such/file").string(), "x"));
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(Storage, DataFolderFollowsOptionsThenXdg) {
+    {
+        World world(Options());
+        EXPECT_EQ(DataFolder(), (_dir / "data").string());
+        EXPECT_TRUE(fs::is_directory(_dir / "data"));
+    }
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", (_dir / "xdg").c_str(), 1);
+    World world;
+    EXPECT_EQ(DataFolder(), (_dir / "xdg/heartbow").string());
+    EXPECT_TRUE(fs::is_directory(_dir / "xdg/heartbow"));
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(Storage, PrefsSurviveAReload) {
+    {
+        World world(Options());
+        Prefs& prefs = Prefs::Get();
+        prefs.SetString("Agreement", "true");
+        prefs.SetInt("Count", -12);
+        prefs.SetFloat("Volume", 0.1f);
+        prefs.SetBool("Sound", false);
+        prefs.SetString("Gone", "x");
+        prefs.DeleteKey("Gone");
+        ASSERT_TRUE(prefs.Save());
+    }
+    World world(Options());
+    Prefs& prefs = Prefs::Get();
+    EXPECT_EQ(prefs.GetString("Agreement"), "true");
+    EXPECT_EQ(prefs.GetInt("Count"), -12);
+    EXPECT_EQ(prefs.GetFloat("Volume"), 0.1f);
+    EXPECT_FALSE(prefs.GetBool("Sound", true));
+    EXPECT_FALSE(prefs.HasKey("Gone"));
+    EXPECT_EQ(prefs.GetInt("Agreement", 5), 5);  // not a number
+    EXPECT_EQ(prefs.GetString("Missing", "fallback"), "fallback");
+}
+
+TEST_F(Storage, DamagedPrefsReadEmptyAndStayUntilSave) {
+    fs::create_directories(_dir / "data");
+    fs::path file = _dir / "data/prefs.json";
+    for (const std::string damaged : {"{\"Agreement\": tru", "{\"Count\": 3}", "[\"a\"]"}) {
+        std::ofstream(file) << damaged;
+        LogCapture log;
+        World world(Options());
+        Prefs& prefs = Prefs::Get();
+        EXPECT_FALSE(prefs.HasKey("Agreement"));
+        EXPECT_FALSE(prefs.HasKey("Count"));
+        EXPECT_EQ(log.Errors().size(), 1u) << damaged;
+        EXPECT_EQ(Read(file), damaged);
+    }
+    World world(Options());
+    Prefs::Get().SetBool("Agreement", true);
+    ASSERT_TRUE(Prefs::Get().Save());
+    EXPECT_EQ(Read(file), R"({"Agreement":"true"})");
+}
+
+}  // namespace storagetest
