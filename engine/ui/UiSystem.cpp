@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -195,7 +196,12 @@ GameObject* UiSystem::Raycast(Vector2 screen) const {
 void UiSystem::BeginFrame() {
     JoinRenderSystem();
     UpdateLayout();
-    if (_source) DispatchPointer(_source());
+    if (_source) {
+        DispatchPointer(_source());
+    } else if (auto* input = _world.FindSystem<InputSystem>()) {
+        const auto& s = input->Current();
+        DispatchPointer({s.down, s.held, s.up, s.position});
+    }
 }
 
 template <class Handler, class F>

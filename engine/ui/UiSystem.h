@@ -33,7 +33,7 @@ public:
     void BeginFrame() override;
     void Draw() override;
 
-    // Where the pointer comes from; the input system unless replaced (tests feed it directly).
+    // Where the pointer comes from; the input system (when the world has one) unless replaced.
     void SetPointerSource(std::function<PointerState()> source) { _source = std::move(source); }
     // Whether the pointer is over a UI element that takes hits, this frame.
     bool IsPointerOverUi() const { return _overUi; }

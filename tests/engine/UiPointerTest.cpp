@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -101,6 +102,25 @@ TEST_F(UiPointerTest, ABlockingImageStopsClicksBelowAndEventsBubbleToTheNearestH
     Click({2, 2});
     EXPECT_FALSE(ui.IsPointerOverUi());
     EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(UiPointerTest, TheInputSystemFeedsThePointer) {
+    auto* b = Box("Button", &canvas->transform(), {}, {40, 40})->gameObject().AddComponent<Button>();
+    int clicks = 0;
+    auto sub = b->OnClick.Subscribe([&] { ++clicks; });
+    ui.SetPointerSource(nullptr);
+    auto& input = world.GetSystem<InputSystem>();
+    auto push = [&](InputAction::Kind kind) {
+        InputAction a;
+        a.kind = kind;
+        a.position = kCentre;
+        input.Push(a);
+        world.Step(1.f / 60.f);
+    };
+    push(InputAction::Kind::PointerDown);
+    EXPECT_TRUE(ui.IsPointerOverUi());
+    push(InputAction::Kind::PointerUp);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiPointerTest, ButtonsIgnoreClicksWhenNotInteractableOrReleasedElsewhere) {
