@@ -1,0 +1,106 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(RectTransform);
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    AdoptTransformMove();
+    _anchorMin = v;
+    Apply();
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    AdoptTransformMove();
+    _anchorMax = v;
+    Apply();
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+    AdoptTransformMove();
+    _pivot = v;
+    Apply();
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    AdoptTransformMove();
+    _sizeDelta = v;
+    Apply();
+}
+
+Vector2 RectTransform::AnchoredPosition() {
+    AdoptTransformMove();
+    return _anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    _anchoredPosition = v;
+    Apply();
+}
+
+Canvas* RectTransform::RootCanvasHere() const {
+    auto* canvas = gameObject().GetComponent<Canvas>();
+    return canvas && canvas->IsRoot() ? canvas : nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+    Transform* parent = transform().Parent();
+    if (!parent) return {};
+    if (auto* rt = parent->gameObject().GetComponent<RectTransform>()) return rt->GetRect();
+    return {};
+}
+
+Rect RectTransform::GetRect() const {
+    if (auto* canvas = RootCanvasHere()) {
+        Vector2 size = canvas->Size();
+        return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+    }
+    Vector2 parentSize = RectSize(ParentRect());
+    Vector2 size{parentSize.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
+                 parentSize.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& parent) const {
+    Vector2 lo = RectPoint(parent, _anchorMin);
+    Vector2 hi = RectPoint(parent, _anchorMax);
+    return {lo.x + (hi.x - lo.x) * _pivot.x, lo.y + (hi.y - lo.y) * _pivot.y};
+}
+
+void RectTransform::SetRectInParent(Rect r) {
+    Rect parent = ParentRect();
+    _anchorMin = _anchorMax = {0.f, 0.f};
+    _sizeDelta = RectSize(r);
+    _anchoredPosition = RectPoint(r, _pivot) - RectMin(parent);
+    Apply();
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    Rect r = GetRect();
+    const Vector2 corners[4] = {RectMin(r), {r.x, r.y + r.height}, RectMax(r), {r.x + r.width, r.y}};
+    for (int i = 0; i < 4; ++i)
+        out[i] = transform().TransformPoint(corners[i]);
+}
+
+void RectTransform::AdoptTransformMove() {
+    if (!_applied || RootCanvasHere()) return;
+    Vector2 now = transform().LocalPosition().XY();
+    if (now == _appliedPosition) return;
+    _anchoredPosition += now - _appliedPosition;
+    _appliedPosition = now;
+}
+
+void RectTransform::Apply() {
+    if (RootCanvasHere()) return;  // a root canvas is placed by its render mode
+    AdoptTransformMove();
+    Vector2 p = AnchorReference(ParentRect()) + _anchoredPosition;
+    Vector3 local = transform().LocalPosition();
+    if (local.x != p.x || local.y != p.y) transform().SetLocalPosition({p.x, p.y, local.z});
+    _appliedPosition = p;
+    _applied = true;
+}
+
+}  // namespace engine

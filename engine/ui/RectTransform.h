@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/content/Reflection.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+// The layout rectangle of a UI object, kept next to its Transform: anchors in the parent's rect, a pivot,
+// a size and a position relative to the anchors. It places the Transform's local position at the pivot,
+// so the Transform's rotation and scale (and scale tweens) still apply to what is drawn.
+class RectTransform : public Component {
+public:
+    ENGINE_COMPONENT(RectTransform)
+    template <class B>
+    static void Reflect(B& b) {
+        b.Field("_anchorMin", &RectTransform::_anchorMin);
+        b.Field("_anchorMax", &RectTransform::_anchorMax);
+        b.Field("_pivot", &RectTransform::_pivot);
+        b.Field("_sizeDelta", &RectTransform::_sizeDelta);
+        b.Field("_anchoredPosition", &RectTransform::_anchoredPosition);
+    }
+
+    Vector2 AnchorMin() const { return _anchorMin; }
+    void SetAnchorMin(Vector2 v);
+    Vector2 AnchorMax() const { return _anchorMax; }
+    void SetAnchorMax(Vector2 v);
+    Vector2 Pivot() const { return _pivot; }
+    void SetPivot(Vector2 v);
+    Vector2 SizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(Vector2 v);
+    // The pivot's offset from the anchor reference point, in the parent's units. Moving the Transform
+    // directly (a world-space move tween) is picked up here too.
+    Vector2 AnchoredPosition();
+    void SetAnchoredPosition(Vector2 v);
+
+    // The rect in this object's own space: the pivot is the origin.
+    Rect GetRect() const;
+    Vector2 Size() const { return RectSize(GetRect()); }
+    // The rect of the parent in the parent's space; a canvas's rect for a canvas's direct children.
+    Rect ParentRect() const;
+    // Sets anchors to the parent's lower-left corner and size and position so the rect covers r, given in
+    // the parent's space (what layout groups do).
+    void SetRectInParent(Rect r);
+    // Corners in world space: lower-left, upper-left, upper-right, lower-right.
+    void GetWorldCorners(Vector3 out[4]) const;
+
+    // Places the Transform at the pivot for the current parent rect; the UI system calls it every frame,
+    // parents first.
+    void Apply();
+
+private:
+    class Canvas* RootCanvasHere() const;
+    Vector2 AnchorReference(const Rect& parent) const;
+    void AdoptTransformMove();
+
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
+    Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _sizeDelta{100.f, 100.f};
+    Vector2 _anchoredPosition;
+
+    Vector2 _appliedPosition;  // where Apply last put the Transform, to notice outside moves
+    bool _applied = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/ui/Text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Text);
+
+namespace {
+
+size_t CodepointLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+int LineWidth(TTF_Font* font, const std::string& line) {
+    int w = 0, h = 0;
+    if (line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Transparent white, so antialiased glyph edges blended onto it keep their colour.
+Surface BlankSurface(int width, int height) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (s) SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    return s;
+}
+
+}  // namespace
+
+void Text::SetBestFit(bool on, int minSize, int maxSize) {
+    _bestFit = on;
+    _minSize = minSize;
+    _maxSize = maxSize;
+}
+
+void Text::SetOutline(bool on, Color color, float width) {
+    _outline = on;
+    _outlineColor = color;
+    _outlineWidth = width;
+}
+
+std::vector<std::string> Text::Wrap(TTF_Font* font, const std::string& text, int maxWidth) {
+    std::vector<std::string> lines;
+    size_t begin = 0;
+    while (true) {
+        size_t end = text.find('\n', begin);
+        std::string paragraph =
+            text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (maxWidth <= 0) {
+            lines.push_back(paragraph);
+        } else {
+            std::string line;
+            size_t afterSpace = std::string::npos;  // where the last word of line begins
+            for (size_t i = 0; i < paragraph.size();) {
+                size_t n = CodepointLength(static_cast<unsigned char>(paragraph[i]));
+                std::string cp = paragraph.substr(i, n);
+                i += n;
+                if (line.empty() || LineWidth(font, line + cp) <= maxWidth) {
+                    line += cp;
+                    if (cp == " ") afterSpace = line.size();
+                    continue;
+                }
+                if (cp == " ") {  // the space at a break is dropped
+                    lines.push_back(line);
+                    line.clear();
+                } else if (afterSpace != std::string::npos) {
+                    lines.push_back(line.substr(0, afterSpace - 1));
+                    line = line.substr(afterSpace) + cp;
+                } else {
+                    lines.push_back(line);
+                    line = cp;
+                }
+                afterSpace = std::string::npos;
+            }
+            lines.push_back(line);
+        }
+        if (end == std::string::npos) break;
+        begin = end + 1;
+    }
+    return lines;
+}
+
+bool Text::Fits(TTF_Font* font, const std::vector<std::string>& lines, Vector2 pixels) const {
+    if (float(TTF_FontLineSkip(font)) * float(lines.size()) > pixels.y + 0.5f) return false;
+    for (auto& line : lines)
+        if (float(LineWidth(font, line)) > pixels.x + 0.5f) return false;
+    return true;
+}
+
+void Text::Rebuild(Graphics& g, float pixelScale, Vector2 rectPixels) {
+    std::string key =
+        Str(_text, '\x1f', _font, ' ', _fontSize, ' ', _bestFit, ' ', _minSize, ' ', _maxSize, ' ', _wrap,
+            ' ', _outline, ' ', _outlineWidth, ' ', int(_alignment), ' ', std::lround(pixelScale * 1000.f),
+            ' ', std::lround(rectPixels.x), ' ', std::lround(rectPixels.y));
+    if (key == _cacheKey) return;
+    _cacheKey = key;
+    _fill.reset();
+    _outlineTexture.reset();
+    _lines.clear();
+    FontLibrary& fonts = gameObject().GetWorld()->GetSystem<UiSystem>().Fonts();
+    auto pixelSize = [&](int size) { return std::max(1, int(std::lround(float(size) * pixelScale))); };
+    int wrapWidth = _wrap ? int(rectPixels.x) : 0;
+
+    int size = _fontSize;
+    if (_bestFit) {
+        size = _minSize;
+        for (int s = _maxSize; s > _minSize; --s) {
+            TTF_Font* f = fonts.Get(_font, pixelSize(s));
+            if (f && Fits(f, Wrap(f, _text, wrapWidth), rectPixels)) {
+                size = s;
+                break;
+            }
+        }
+    }
+    _shownSize = size;
+    TTF_Font* font = fonts.Get(_font, pixelSize(size));
+    if (!font) return;
+    _lines = Wrap(font, _text, wrapWidth);
+    ++_renderCount;
+
+    int outline = _outline ? std::max(1, int(std::lround(_outlineWidth * pixelScale))) : 0;
+    int skip = TTF_FontLineSkip(font);
+    int widest = 0;
+    for (auto& line : _lines)
+        widest = std::max(widest, LineWidth(font, line));
+    if (widest == 0) return;
+    int width = widest + 2 * outline, height = skip * int(_lines.size()) + 2 * outline;
+    float alignX = AnchorFraction(_alignment).x;
+
+    // One pass per texture: the outline glyphs (grown by the outline on every side) and the fill glyphs.
+    auto render = [&](TTF_Font* f, int grow) -> std::shared_ptr<Texture> {
+        Surface target = BlankSurface(width, height);
+        if (!f || !target) return nullptr;
+        for (size_t i = 0; i < _lines.size(); ++i) {
+            if (_lines[i].empty()) continue;
+            Surface glyphs(TTF_RenderUTF8_Blended(f, _lines[i].c_str(), SDL_Color{255, 255, 255, 255}));
+            if (!glyphs) continue;
+            SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+            int lineWidth = LineWidth(font, _lines[i]);
+            SDL_Rect at{outline - grow + int(std::lround(float(widest - lineWidth) * alignX)),
+                        outline - grow + int(i) * skip, glyphs->w, glyphs->h};
+            SDL_BlitSurface(glyphs.get(), nullptr, target.get(), &at);
+        }
+        return g.CreateTexture(target.get());
+    };
+    _fill = render(font, 0);
+    if (outline > 0) _outlineTexture = render(fonts.Get(_font, pixelSize(size), outline), outline);
+    _texturePixels = {float(width), float(height)};
+}
+
+void Text::Draw(UiPainter& painter) {
+    Rect r = GetRect();
+    float scale = painter.pixelScale > 0.f ? painter.pixelScale : 1.f;
+    Rebuild(painter.graphics, scale, RectSize(r) * scale);
+    if (!_fill) return;
+    Vector2 size = _texturePixels / scale;
+    Vector2 align = AnchorFraction(_alignment);
+    Vector2 lo{r.x + (r.width - size.x) * align.x, r.y + (r.height - size.y) * align.y};
+    Vector2 hi = lo + size;
+    auto quad = [&](const Texture* texture, Color c) {
+        c.a *= painter.alpha;
+        if (c.a <= 0.f) return;
+        std::vector<Vertex> v{{lo, c, {0.f, 1.f}},
+                              {{hi.x, lo.y}, c, {1.f, 1.f}},
+                              {hi, c, {1.f, 0.f}},
+                              {{lo.x, hi.y}, c, {0.f, 0.f}}};
+        painter.Draw(v, {0, 1, 2, 0, 2, 3}, texture);
+    };
+    if (_outlineTexture) quad(_outlineTexture.get(), _outlineColor * _tint);
+    quad(_fill.get(), _color * _tint);
+}
+
+}  // namespace engine

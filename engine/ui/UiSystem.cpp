@@ -1,0 +1,265 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPainter.h"
+
+namespace engine {
+
+UiSystem::UiSystem(World& world) : _world(world) {}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::AddCanvas(Canvas* canvas) {
+    if (std::find(_canvases.begin(), _canvases.end(), canvas) == _canvases.end())
+        _canvases.emplace_back(canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas* canvas) {
+    std::erase_if(_canvases, [canvas](const Ref<Canvas>& c) { return !c || c == canvas; });
+}
+
+Vector2 UiSystem::ScreenSize() const {
+    return RenderSystem::OutputSize();
+}
+
+Rect UiSystem::CameraPixelRect(GameObject& camera) const {
+    auto* cam = camera.GetComponent<Camera>();
+    Vector2 size = cam ? cam->PixelSize() : ScreenSize();
+    return {0.f, 0.f, size.x, size.y};
+}
+
+FontLibrary& UiSystem::Fonts() {
+    if (!_fonts) _fonts = std::make_unique<FontLibrary>();
+    return *_fonts;
+}
+
+void UiSystem::JoinRenderSystem() {
+    if (_pass.Active()) return;
+    if (auto* render = _world.FindSystem<RenderSystem>())
+        _pass = render->AddPass(0, [this](Graphics& g) { DrawCanvases(g); });
+}
+
+void UiSystem::Draw() {
+    JoinRenderSystem();
+}
+
+void UiSystem::DrawCanvases(Graphics& g) {
+    UpdateLayout();
+    UiPainter painter{g, {}, 1.f, 1.f, {}};
+    for (auto* canvas : SortedCanvases()) {
+        for (auto& e : Elements(*canvas)) {
+            painter.toScreen = canvas->LocalToScreen(*e.transform);
+            Vector3 axis = painter.toScreen.MultiplyVector({1.f, 0.f, 0.f});
+            painter.pixelScale = std::sqrt(axis.x * axis.x + axis.y * axis.y);
+            painter.alpha = CanvasGroup::Combined(*e.transform).alpha;
+            if (painter.alpha <= 0.f) continue;
+            if (e.clipped) g.PushClip(e.clip);
+            e.graphic->Draw(painter);
+            if (e.clipped) g.PopClip();
+        }
+    }
+}
+
+bool UiSystem::ScreenToLocal(const Transform& t, Vector2 screen, Vector2& local) {
+    Canvas* canvas = Canvas::Of(t);
+    if (!canvas) return false;
+    local = canvas->LocalToScreen(t).Inverse().MultiplyPoint(screen).XY();
+    return true;
+}
+
+Rect UiSystem::ScreenBounds(const Transform& t, const Rect& local) {
+    Canvas* canvas = Canvas::Of(t);
+    if (!canvas) return local;
+    Matrix4x4 m = canvas->LocalToScreen(t);
+    const Vector2 corners[4] = {
+        RectMin(local), {local.x, local.y + local.height}, RectMax(local), {local.x + local.width, local.y}};
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (auto c : corners) {
+        Vector2 p = m.MultiplyPoint(c).XY();
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return RectFromMinMax(lo, hi);
+}
+
+namespace {
+
+void LayoutTree(Transform& t) {
+    if (!t.gameObject().ActiveInHierarchy()) return;
+    if (auto* rt = t.gameObject().GetComponent<RectTransform>()) rt->Apply();
+    for (auto* group : t.gameObject().GetComponents<LayoutGroup>())
+        if (group->Enabled()) group->SetLayout();
+    for (auto* child : t.Children())
+        LayoutTree(*child);
+}
+
+// Sibling indices from the root down, the root's own index first: hierarchy order compares as a path.
+std::vector<int> HierarchyPath(const Transform& t, const std::map<const Transform*, int>& rootIndex) {
+    std::vector<int> path;
+    const Transform* p = &t;
+    for (; p->Parent(); p = p->Parent())
+        path.push_back(p->GetSiblingIndex());
+    auto it = rootIndex.find(p);
+    path.push_back(it == rootIndex.end() ? 0 : it->second);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+void CollectElements(Transform& t, bool isRoot, Rect clip, bool clipped,
+                     std::vector<UiSystem::Element>& out) {
+    GameObject& go = t.gameObject();
+    if (!go.ActiveInHierarchy()) return;
+    if (!isRoot)
+        for (auto* c : go.GetComponents<Canvas>())
+            if (c->Enabled()) return;  // a nested canvas draws on its own
+    auto* mask = go.GetComponent<Mask>();
+    auto* rt = go.GetComponent<RectTransform>();
+    if (mask && mask->Enabled() && rt) {
+        Rect bounds = UiSystem::ScreenBounds(t, rt->GetRect());
+        clip = clipped ? Rect::Intersect(clip, bounds) : bounds;
+        clipped = true;
+    }
+    for (auto* g : go.GetComponents<Graphic>())
+        if (g->Enabled()) out.push_back({&t, g, clip, clipped});
+    for (auto* child : t.Children())
+        CollectElements(*child, false, clip, clipped, out);
+}
+
+template <class Handler>
+GameObject* Bubble(GameObject* from) {
+    for (Transform* t = from ? &from->transform() : nullptr; t; t = t->Parent())
+        for (auto* h : t->gameObject().GetComponents<Handler>())
+            if (dynamic_cast<Component*>(h)->IsActiveAndEnabled()) return &t->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+void UiSystem::UpdateLayout() {
+    for (auto* canvas : SortedCanvases())
+        if (canvas->IsRoot()) LayoutTree(canvas->transform());
+}
+
+std::vector<Canvas*> UiSystem::SortedCanvases() const {
+    std::map<const Transform*, int> rootIndex;
+    int i = 0;
+    for (auto* root : _world.RootObjects())
+        rootIndex[&root->transform()] = i++;
+    std::vector<std::pair<Canvas*, std::vector<int>>> keyed;
+    for (auto& c : _canvases)
+        if (c && c->IsActiveAndEnabled())
+            keyed.emplace_back(c.Get(), HierarchyPath(c->transform(), rootIndex));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first->SortingOrder() != b.first->SortingOrder())
+            return a.first->SortingOrder() < b.first->SortingOrder();
+        return a.second < b.second;
+    });
+    std::vector<Canvas*> out;
+    for (auto& k : keyed)
+        out.push_back(k.first);
+    return out;
+}
+
+std::vector<UiSystem::Element> UiSystem::Elements(Canvas& canvas) const {
+    std::vector<Element> out;
+    CollectElements(canvas.transform(), true, {}, false, out);
+    return out;
+}
+
+GameObject* UiSystem::Raycast(Vector2 screen) const {
+    auto canvases = SortedCanvases();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        auto elements = Elements(**c);
+        for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+            Graphic& g = *e->graphic;
+            if (!g.RaycastTarget() || (e->clipped && !RectHas(e->clip, screen))) continue;
+            Vector2 local = (*c)->LocalToScreen(*e->transform).Inverse().MultiplyPoint(screen).XY();
+            if (!g.HitTest(local) || !CanvasGroup::Combined(*e->transform).blocksRaycasts) continue;
+            return &g.gameObject();
+        }
+    }
+    return nullptr;
+}
+
+void UiSystem::BeginFrame() {
+    JoinRenderSystem();
+    UpdateLayout();
+    if (_source) {
+        DispatchPointer(_source());
+    } else if (auto* input = _world.FindSystem<InputSystem>()) {
+        const auto& s = input->Current();
+        DispatchPointer({s.down, s.held, s.up, s.position});
+    }
+}
+
+template <class Handler, class F>
+void UiSystem::Send(GameObject* target, const PointerEventData& data, F&& call) {
+    if (!target) return;
+    Ref<GameObject> alive = target;
+    PointerEventData d = data;
+    d.Target = target;
+    for (auto* h : target->GetComponents<Handler>()) {
+        if (!alive) return;
+        if (dynamic_cast<Component*>(h)->IsActiveAndEnabled()) call(*h, d);
+    }
+}
+
+void UiSystem::DispatchPointer(const PointerState& p) {
+    GameObject* hit = Raycast(p.position);
+    _overUi = hit != nullptr;
+    PointerEventData data;
+    data.Position = p.position;
+    if (p.down) {
+        _pressPosition = _lastPosition = p.position;
+        _dragging = false;
+        _pressOverUi = _overUi;
+        data.PressPosition = _pressPosition;
+        GameObject* downTarget = Bubble<IPointerDownHandler>(hit);
+        Send<IPointerDownHandler>(downTarget, data, [](auto& h, auto& d) { h.OnPointerDown(d); });
+        _pressTarget = downTarget ? downTarget : Bubble<IPointerClickHandler>(hit);
+        _dragTarget = Bubble<IDragHandler>(hit);
+    }
+    data.PressPosition = _pressPosition;
+    data.Delta = p.position - _lastPosition;
+    bool pressed = p.held || p.up;
+    if (pressed && _dragTarget && !_dragging &&
+        Vector2::Distance(p.position, _pressPosition) >= DragThreshold) {
+        _dragging = true;
+        data.Dragging = true;
+        Send<IBeginDragHandler>(_dragTarget.Get(), data, [](auto& h, auto& d) { h.OnBeginDrag(d); });
+        // A drag taken by something other than the pressed element cancels its click.
+        if (_pressTarget != _dragTarget) {
+            Send<IPointerUpHandler>(_pressTarget.Get(), data, [](auto& h, auto& d) { h.OnPointerUp(d); });
+            _pressTarget = nullptr;
+        }
+    }
+    data.Dragging = _dragging;
+    if (_dragging && data.Delta != Vector2{})
+        Send<IDragHandler>(_dragTarget.Get(), data, [](auto& h, auto& d) { h.OnDrag(d); });
+    if (p.up) {
+        GameObject* pressTarget = _pressTarget.Get();
+        Send<IPointerUpHandler>(pressTarget, data, [](auto& h, auto& d) { h.OnPointerUp(d); });
+        if (pressTarget && _pressTarget && Bubble<IPointerClickHandler>(hit) == pressTarget)
+            Send<IPointerClickHandler>(pressTarget, data, [](auto& h, auto& d) { h.OnPointerClick(d); });
+        if (_dragging)
+            Send<IEndDragHandler>(_dragTarget.Get(), data, [](auto& h, auto& d) { h.OnEndDrag(d); });
+        _pressTarget = nullptr;
+        _dragTarget = nullptr;
+        _dragging = false;
+    }
+    _lastPosition = p.position;
+}
+
+}  // namespace engine

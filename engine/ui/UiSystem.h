@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Graphics;
+
+// The frame's pointer as the UI reads it.
+struct PointerState {
+    bool down = false;  // pressed this frame
+    bool held = false;
+    bool up = false;   // released this frame
+    Vector2 position;  // screen pixels
+};
+
+// Runs the UI: lays out every canvas, hit-tests the pointer against what is drawn (topmost canvas first,
+// then the last drawn element) and sends pointer events to the nearest handler at or above the hit.
+// It runs right after input, before fixed steps and Update.
+class UiSystem : public Subsystem {
+public:
+    explicit UiSystem(World& world);
+    ~UiSystem() override;
+    int Order() const override { return -90; }
+    void BeginFrame() override;
+    void Draw() override;
+
+    // Where the pointer comes from; the input system (when the world has one) unless replaced.
+    void SetPointerSource(std::function<PointerState()> source) { _source = std::move(source); }
+    // Whether the pointer is over a UI element that takes hits, this frame.
+    bool IsPointerOverUi() const { return _overUi; }
+    // Whether the current (or just released) press began on UI.
+    bool PressBeganOverUi() const { return _pressOverUi; }
+    // Pixels the pointer must move from the press before a drag begins.
+    float DragThreshold = 10.f;
+
+    // The element hit at a screen point: the last drawn raycast target of the topmost canvas.
+    GameObject* Raycast(Vector2 screen) const;
+
+    // Places every rect and runs layout groups, parents first.
+    void UpdateLayout();
+    // Enabled canvases from the bottom up: sorting order, then hierarchy order.
+    std::vector<Canvas*> SortedCanvases() const;
+    // One drawn thing of a canvas with the screen rect it is clipped to.
+    struct Element {
+        Transform* transform = nullptr;
+        Graphic* graphic = nullptr;
+        Rect clip;
+        bool clipped = false;
+    };
+    // The elements of one canvas in drawing order (hierarchy order, parents first).
+    std::vector<Element> Elements(Canvas& canvas) const;
+
+    // Draws every canvas, bottom up; the render system calls it after the cameras.
+    void DrawCanvases(Graphics& g);
+    FontLibrary& Fonts();
+
+    Vector2 ScreenSize() const;
+    Rect CameraPixelRect(GameObject& camera) const;
+    // Screen pixels to the local space of an object under a canvas; false when not under one.
+    static bool ScreenToLocal(const Transform& t, Vector2 screen, Vector2& local);
+    // A rect of an object, as the screen-aligned box around it.
+    static Rect ScreenBounds(const Transform& t, const Rect& local);
+
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
+
+private:
+    void DispatchPointer(const PointerState& p);
+    void JoinRenderSystem();
+    template <class Handler, class F>
+    void Send(GameObject* target, const PointerEventData& data, F&& call);
+
+    World& _world;
+    std::function<PointerState()> _source;
+    std::vector<Ref<Canvas>> _canvases;
+    std::unique_ptr<FontLibrary> _fonts;
+    Subscription _pass;
+    bool _overUi = false;
+    bool _pressOverUi = false;
+    bool _dragging = false;
+    Vector2 _pressPosition;
+    Vector2 _lastPosition;
+    Ref<GameObject> _pressTarget;  // gets up, and the click when released on it
+    Ref<GameObject> _dragTarget;
+};
+
+}  // namespace engine
