@@ -9,9 +9,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -28,7 +32,8 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!IsActiveAndEnabled() || !_gameObject->_world) {
-        Log::Error(Str("a routine cannot start on the inactive ", TypeName(), " of '", _gameObject->Name, "'"));
+        Log::Error(
+            Str("a routine cannot start on the inactive ", TypeName(), " of '", _gameObject->Name, "'"));
         return {};
     }
     return _gameObject->_world->Routines().Start(this, std::move(routine));
@@ -46,12 +51,19 @@ void Component::Invoke(const std::string& name, float delay, std::function<void(
     World::Get().Routines().Invoke(this, name, delay, 0.f, std::move(call));
 }
 
-void Component::InvokeRepeating(const std::string& name, float delay, float interval, std::function<void()> call) {
+void Component::InvokeRepeating(const std::string& name, float delay, float interval,
+                                std::function<void()> call) {
     World::Get().Routines().Invoke(this, name, delay, interval > 0.f ? interval : 1e-4f, std::move(call));
 }
 
-void Component::CancelInvoke(const std::string& name) { World::Get().Routines().CancelInvoke(this, &name); }
-void Component::CancelInvoke() { World::Get().Routines().CancelInvoke(this, nullptr); }
-bool Component::IsInvoking(const std::string& name) const { return World::Get().Routines().IsInvoking(this, name); }
+void Component::CancelInvoke(const std::string& name) {
+    World::Get().Routines().CancelInvoke(this, &name);
+}
+void Component::CancelInvoke() {
+    World::Get().Routines().CancelInvoke(this, nullptr);
+}
+bool Component::IsInvoking(const std::string& name) const {
+    return World::Get().Routines().IsInvoking(this, name);
+}
 
 }  // namespace engine

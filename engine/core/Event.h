@@ -74,7 +74,9 @@ private:
     struct State {
         std::vector<Slot> slots;
         unsigned long nextId = 0;
-        void Remove(unsigned long id) { std::erase_if(slots, [id](const Slot& s) { return s.id == id; }); }
+        void Remove(unsigned long id) {
+            std::erase_if(slots, [id](const Slot& s) { return s.id == id; });
+        }
         bool Has(unsigned long id) const {
             for (auto& s : slots)
                 if (s.id == id) return true;

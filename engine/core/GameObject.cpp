@@ -58,7 +58,8 @@ void GameObject::RefreshActiveInHierarchy() {
         }
     }
     auto children = _transform->Children();
-    for (auto* child : children) child->gameObject().RefreshActiveInHierarchy();
+    for (auto* child : children)
+        child->gameObject().RefreshActiveInHierarchy();
 }
 
 bool GameObject::DontDestroyOnLoad() const {
@@ -66,7 +67,10 @@ bool GameObject::DontDestroyOnLoad() const {
     return root->gameObject()._dontDestroyOnLoad;
 }
 
-void GameObject::SetDontDestroyOnLoad(bool keep) { _transform->Root()->gameObject()._dontDestroyOnLoad = keep; }
+// The mark stays on the object itself: a marked child survives once it is made a root object.
+void GameObject::SetDontDestroyOnLoad(bool keep) {
+    _dontDestroyOnLoad = keep;
+}
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();

@@ -32,7 +32,7 @@ public:
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return Tag == t; }
 
-    // Objects that survive scene loads.
+    // Root objects marked to survive scene loads (with their children) live on.
     bool DontDestroyOnLoad() const;
     void SetDontDestroyOnLoad(bool keep);
 
@@ -79,7 +79,9 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
-    class World* GetWorld() const { return _world; }
+    class World* GetWorld() const {
+        return _world;
+    }
 
 private:
     friend class World;
@@ -90,7 +92,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto* c : GetComponents<T>()) out.push_back(c);
+        for (auto* c : GetComponents<T>())
+            out.push_back(c);
         for (auto* child : _transform->Children())
             child->gameObject().CollectInChildren<T>(out, includeInactive);
     }

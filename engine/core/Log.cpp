@@ -10,7 +10,8 @@ bool gQuiet = false;
 }  // namespace
 
 void Log::Write(Channel channel, std::string_view line) {
-    for (LogCapture* c = gCapture; c; c = c->_previous) c->_lines.push_back({channel, std::string(line)});
+    for (LogCapture* c = gCapture; c; c = c->_previous)
+        c->_lines.push_back({channel, std::string(line)});
     if (gQuiet && channel == Channel::Info) return;
     FILE* out = channel == Channel::Info ? stdout : stderr;
     std::fwrite(line.data(), 1, line.size(), out);
@@ -18,14 +19,19 @@ void Log::Write(Channel channel, std::string_view line) {
     if (channel != Channel::Info) std::fflush(out);
 }
 
-void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+    gQuiet = quiet;
+}
 
-LogCapture::LogCapture() : _previous(gCapture) { gCapture = this; }
+LogCapture::LogCapture() : _previous(gCapture) {
+    gCapture = this;
+}
 
 LogCapture::~LogCapture() {
     // Captures nest; unlink this one wherever it stands.
     LogCapture** link = &gCapture;
-    while (*link && *link != this) link = &(*link)->_previous;
+    while (*link && *link != this)
+        link = &(*link)->_previous;
     if (*link) *link = _previous;
 }
 

@@ -7,6 +7,8 @@ unsigned long gNextId = 1;
 }
 
 Object::Object() : _handle(std::make_shared<ObjectHandle>()), _id(gNextId++) {}
-Object::~Object() { _handle->alive = false; }
+Object::~Object() {
+    _handle->alive = false;
+}
 
 }  // namespace engine

@@ -37,7 +37,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}             // NOLINT
     Ref(T* target) { Reset(target); }  // NOLINT
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) {  // NOLINT
@@ -64,8 +64,10 @@ public:
             obj = target;
         else
             obj = dynamic_cast<const Object*>(target);
-        if (obj) _handle = obj->Handle();
-        else _ptr = nullptr;
+        if (obj)
+            _handle = obj->Handle();
+        else
+            _ptr = nullptr;
     }
 
 private:

@@ -14,9 +14,15 @@ void Random::Seed(uint64_t seed) {
     gSeed = seed;
     Engine().seed(seed);
 }
-uint64_t Random::CurrentSeed() { return gSeed; }
-std::mt19937_64& Random::Generator() { return Engine(); }
-float Random::Value() { return std::uniform_real_distribution<float>(0.f, 1.f)(Engine()); }
+uint64_t Random::CurrentSeed() {
+    return gSeed;
+}
+std::mt19937_64& Random::Generator() {
+    return Engine();
+}
+float Random::Value() {
+    return std::uniform_real_distribution<float>(0.f, 1.f)(Engine());
+}
 float Random::Range(float min, float max) {
     if (max <= min) return min;
     return std::uniform_real_distribution<float>(min, max)(Engine());
@@ -25,6 +31,8 @@ int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min + 1) return min;
     return std::uniform_int_distribution<int>(min, maxExclusive - 1)(Engine());
 }
-bool Random::Chance(float probability) { return Value() < probability; }
+bool Random::Chance(float probability) {
+    return Value() < probability;
+}
 
 }  // namespace engine

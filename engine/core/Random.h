@@ -10,7 +10,7 @@ class Random {
 public:
     static void Seed(uint64_t seed);
     static uint64_t CurrentSeed();
-    static float Value();                   // [0, 1)
+    static float Value();                      // [0, 1)
     static float Range(float min, float max);  // [min, max)
     static int Range(int min, int maxExclusive);
     static bool Chance(float probability);

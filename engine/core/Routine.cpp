@@ -52,7 +52,9 @@ RoutineScheduler::~RoutineScheduler() {
     _routines.clear();
 }
 
-RoutineState* RoutineScheduler::Current() { return gCurrent; }
+RoutineState* RoutineScheduler::Current() {
+    return gCurrent;
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     auto state = std::make_shared<RoutineState>();
@@ -79,7 +81,8 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
             try {
                 std::rethrow_exception(h.promise().error);
             } catch (const std::exception& e) {
-                Log::Error(Str("routine of ", state->owner ? state->owner->TypeName() : "?", " failed: ", e.what()));
+                Log::Error(
+                    Str("routine of ", state->owner ? state->owner->TypeName() : "?", " failed: ", e.what()));
             } catch (...) {
                 Log::Error("routine failed with an unknown error");
             }
@@ -93,8 +96,10 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
     auto s = handle.State().lock();
     if (!s || s->finished) return;
     s->finished = true;
-    if (s->running) s->stopRequested = true;  // the frame is destroyed once it yields
-    else s->root = Routine();
+    if (s->running)
+        s->stopRequested = true;  // the frame is destroyed once it yields
+    else
+        s->root = Routine();
 }
 
 void RoutineScheduler::StopOwner(const Component* owner) {
@@ -126,11 +131,16 @@ bool RoutineScheduler::Due(const RoutineState& s) const {
         return !other || other->finished;
     }
     switch (s.kind) {
-        case WaitAwaiter::Kind::Scaled: return clock.time >= s.wakeAt;
-        case WaitAwaiter::Kind::Realtime: return clock.unscaledTime >= s.wakeAt;
-        case WaitAwaiter::Kind::NextFrame: return clock.frameCount > s.frame;
-        case WaitAwaiter::Kind::FixedStep: return false;
-        case WaitAwaiter::Kind::Until: return !s.condition || s.condition();
+        case WaitAwaiter::Kind::Scaled:
+            return clock.time >= s.wakeAt;
+        case WaitAwaiter::Kind::Realtime:
+            return clock.unscaledTime >= s.wakeAt;
+        case WaitAwaiter::Kind::NextFrame:
+            return clock.frameCount > s.frame;
+        case WaitAwaiter::Kind::FixedStep:
+            return false;
+        case WaitAwaiter::Kind::Until:
+            return !s.condition || s.condition();
     }
     return false;
 }
@@ -144,8 +154,10 @@ void RoutineScheduler::TickFrame() {
     auto delayed = _delayed;
     for (auto& d : delayed) {
         if (d->cancelled || now < d->at) continue;
-        if (d->interval > 0.f) d->at += d->interval;
-        else d->cancelled = true;
+        if (d->interval > 0.f)
+            d->at += d->interval;
+        else
+            d->cancelled = true;
         if (d->owner && !d->owner->IsAlive()) continue;
         d->call();
     }
@@ -155,7 +167,8 @@ void RoutineScheduler::TickFrame() {
 void RoutineScheduler::TickFixed() {
     auto snapshot = _routines;
     for (auto& s : snapshot)
-        if (!s->finished && s->resumePoint && !s->waitingForRoutine && s->kind == WaitAwaiter::Kind::FixedStep)
+        if (!s->finished && s->resumePoint && !s->waitingForRoutine &&
+            s->kind == WaitAwaiter::Kind::FixedStep)
             Resume(s);
 }
 

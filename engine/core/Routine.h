@@ -95,11 +95,19 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter Wait(float seconds) { return {WaitAwaiter::Kind::Scaled, seconds, nullptr}; }
-inline WaitAwaiter WaitRealtime(float seconds) { return {WaitAwaiter::Kind::Realtime, seconds, nullptr}; }
-inline WaitAwaiter NextFrame() { return {WaitAwaiter::Kind::NextFrame, 0.0, nullptr}; }
+inline WaitAwaiter Wait(float seconds) {
+    return {WaitAwaiter::Kind::Scaled, seconds, nullptr};
+}
+inline WaitAwaiter WaitRealtime(float seconds) {
+    return {WaitAwaiter::Kind::Realtime, seconds, nullptr};
+}
+inline WaitAwaiter NextFrame() {
+    return {WaitAwaiter::Kind::NextFrame, 0.0, nullptr};
+}
 // Resumes right after the next physics step.
-inline WaitAwaiter WaitFixedStep() { return {WaitAwaiter::Kind::FixedStep, 0.0, nullptr}; }
+inline WaitAwaiter WaitFixedStep() {
+    return {WaitAwaiter::Kind::FixedStep, 0.0, nullptr};
+}
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {WaitAwaiter::Kind::Until, 0.0, std::move(condition)};
 }

@@ -37,7 +37,8 @@ public:
     void Stop(const RoutineHandle& handle);
     void StopOwner(const Component* owner);
 
-    void Invoke(Component* owner, const std::string& name, float delay, float interval, std::function<void()> call);
+    void Invoke(Component* owner, const std::string& name, float delay, float interval,
+                std::function<void()> call);
     void CancelInvoke(const Component* owner, const std::string* name);
     bool IsInvoking(const Component* owner, const std::string& name) const;
 

@@ -5,9 +5,9 @@ namespace engine {
 // The clocks of the running world. Scaled time follows the time scale; unscaled time does not.
 class Time {
 public:
-    static float DeltaTime();          // scaled; the fixed step inside FixedUpdate
+    static float DeltaTime();  // scaled; the fixed step inside FixedUpdate
     static float UnscaledDeltaTime();
-    static float GameTime();           // scaled seconds since the world started
+    static float GameTime();  // scaled seconds since the world started
     static double GameTimePrecise();
     static float UnscaledTime();
     static double UnscaledTimePrecise();

@@ -9,7 +9,8 @@ namespace engine {
 void Transform::Invalidate() {
     _worldDirty = true;
     ++_version;
-    for (auto* c : _children) c->Invalidate();
+    for (auto* c : _children)
+        c->Invalidate();
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -34,7 +35,9 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
     return _world;
 }
 
-Vector3 Transform::Position() const { return LocalToWorldMatrix().GetPosition(); }
+Vector3 Transform::Position() const {
+    return LocalToWorldMatrix().GetPosition();
+}
 
 void Transform::SetPosition(Vector3 p) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
@@ -50,7 +53,8 @@ void Transform::SetRotation(Quaternion q) {
 
 Vector3 Transform::LossyScale() const {
     Vector3 s = _localScale;
-    for (auto* p = _parent; p; p = p->_parent) s = Vector3::Scale(s, p->_localScale);
+    for (auto* p = _parent; p; p = p->_parent)
+        s = Vector3::Scale(s, p->_localScale);
     return s;
 }
 
@@ -75,7 +79,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform* Transform::Root() {
     Transform* t = this;
-    while (t->_parent) t = t->_parent;
+    while (t->_parent)
+        t = t->_parent;
     return t;
 }
 

@@ -11,27 +11,35 @@ namespace engine {
 
 namespace {
 World* gCurrent = nullptr;
-}
+unsigned long gNextSerial = 1;
+}  // namespace
 
 World::World(WorldOptions options)
-    : _options(std::move(options)), _routines(std::make_unique<RoutineScheduler>()), _previous(gCurrent) {
+    : _options(std::move(options)),
+      _routines(std::make_unique<RoutineScheduler>()),
+      _previous(gCurrent),
+      _serial(gNextSerial++) {
     gCurrent = this;
 }
 
 World::~World() {
     // Everything is torn down with its hooks, then subsystems go (components talk to them on the way out).
     auto roots = RootObjects();
-    for (auto* go : roots) DestroyNow(go);
+    for (auto* go : roots)
+        DestroyNow(go);
     _routines.reset();
     _graveyard.clear();
     _objects.clear();
     _objectList.clear();
     _components.clear();
-    while (!_systems.empty()) _systems.pop_back();
+    while (!_systems.empty())
+        _systems.pop_back();
     if (gCurrent == this) gCurrent = _previous;
 }
 
-World* World::Current() { return gCurrent; }
+World* World::Current() {
+    return gCurrent;
+}
 
 World& World::Get() {
     assert(gCurrent && "no world is running");
@@ -69,7 +77,8 @@ GameObject* World::Adopt(std::vector<std::unique_ptr<GameObject>> objects) {
     }
     for (auto* go : adopted)
         if (go->IsAlive() && go->_activeInHierarchy)
-            for (size_t i = 0; i < go->_components.size(); ++i) go->WakeComponent(*go->_components[i]);
+            for (size_t i = 0; i < go->_components.size(); ++i)
+                go->WakeComponent(*go->_components[i]);
     return adopted.empty() ? nullptr : adopted.front();
 }
 
@@ -78,7 +87,9 @@ void World::RegisterComponent(Component* c) {
     _pendingStart.push_back(c);
 }
 
-void World::QueueStart(Component* c) { _pendingStart.push_back(c); }
+void World::QueueStart(Component* c) {
+    _pendingStart.push_back(c);
+}
 
 void World::Step(float unscaledDelta) {
     _inFrame = true;
@@ -90,23 +101,28 @@ void World::Step(float unscaledDelta) {
     ++_clock.frameCount;
 
     RunStarts();
-    for (auto& s : _systems) s->BeginFrame();
+    for (auto& s : _systems)
+        s->BeginFrame();
     RunFixedSteps();
     ForEachRunning([](Component& c) { c.Update(); });
     _routines->TickFrame();
-    for (auto& s : _systems) s->Animate();
+    for (auto& s : _systems)
+        s->Animate();
     ForEachRunning([](Component& c) { c.LateUpdate(); });
     if (_drawThisFrame)
-        for (auto& s : _systems) s->Draw();
+        for (auto& s : _systems)
+            s->Draw();
     ProcessDestroys();
     ApplySceneLoad();
     CollectGarbage();
-    for (auto& s : _systems) s->EndFrame();
+    for (auto& s : _systems)
+        s->EndFrame();
     _inFrame = false;
 }
 
 void World::RunFrames(int frames, float fps) {
-    for (int i = 0; i < frames && !_quitRequested; ++i) Step(1.f / fps);
+    for (int i = 0; i < frames && !_quitRequested; ++i)
+        Step(1.f / fps);
 }
 
 void World::RunSeconds(float seconds, float fps) {
@@ -152,7 +168,8 @@ void World::RunFixedSteps() {
         }
         _clock.inFixedStep = true;
         ForEachRunning([](Component& c) { c.FixedUpdate(); });
-        for (auto& s : _systems) s->FixedStep(_clock.fixedDeltaTime);
+        for (auto& s : _systems)
+            s->FixedStep(_clock.fixedDeltaTime);
         _clock.inFixedStep = false;
         _routines->TickFixed();
         _clock.fixedAccumulator -= _clock.fixedDeltaTime;
@@ -167,8 +184,10 @@ void World::Destroy(Object* obj, float delay) {
 
 void World::DestroyImmediate(Object* obj) {
     if (!obj || !obj->IsAlive()) return;
-    if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyNow(go);
-    else if (auto* c = dynamic_cast<Component*>(obj)) DestroyComponentNow(c);
+    if (auto* go = dynamic_cast<GameObject*>(obj))
+        DestroyNow(go);
+    else if (auto* c = dynamic_cast<Component*>(obj))
+        DestroyComponentNow(c);
 }
 
 void World::ProcessDestroys() {
@@ -194,7 +213,8 @@ void World::DestroyNow(GameObject* root) {
         tree.push_back(go);
         go->_destroying = true;
         auto& kids = go->transform().Children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
     }
     for (auto* go : tree)
         for (auto& c : go->_components)
@@ -214,9 +234,11 @@ void World::DestroyNow(GameObject* root) {
     if (auto* parent = root->transform().Parent()) std::erase(parent->_children, &root->transform());
     root->transform()._parent = nullptr;
     for (auto* go : tree) {
-        for (auto& c : go->_components) c->MarkDead();
+        for (auto& c : go->_components)
+            c->MarkDead();
         go->MarkDead();
-        auto it = std::find_if(_objects.begin(), _objects.end(), [go](const auto& p) { return p.get() == go; });
+        auto it =
+            std::find_if(_objects.begin(), _objects.end(), [go](const auto& p) { return p.get() == go; });
         if (it != _objects.end()) {
             _graveyard.push_back(std::move(*it));
             _objects.erase(it);
@@ -280,7 +302,9 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
-void World::LoadScene(const std::string& name) { _pendingScene = name; }
+void World::LoadScene(const std::string& name) {
+    _pendingScene = name;
+}
 
 bool World::LoadSceneNow(const std::string& name) {
     assert(!_inFrame && "use LoadScene inside a frame");

@@ -20,11 +20,11 @@ class Subsystem {
 public:
     virtual ~Subsystem() = default;
     virtual int Order() const { return 0; }
-    virtual void BeginFrame() {}          // poll input, dispatch pointer events
-    virtual void FixedStep(float) {}      // one physics step and its contact hooks
-    virtual void Animate() {}             // tweens, after routines
-    virtual void Draw() {}                // only when something will be shown
-    virtual void EndFrame() {}            // after deferred destroys and scene loads
+    virtual void BeginFrame() {}      // poll input, dispatch pointer events
+    virtual void FixedStep(float) {}  // one physics step and its contact hooks
+    virtual void Animate() {}         // tweens, after routines
+    virtual void Draw() {}            // only when something will be shown
+    virtual void EndFrame() {}        // after deferred destroys and scene loads
 };
 
 struct WorldOptions {
@@ -48,6 +48,8 @@ public:
     static World& Get();
 
     const WorldOptions& Options() const { return _options; }
+    // Unique per world of the process, never reused (addresses may be).
+    unsigned long Serial() const { return _serial; }
     Clock& GetClock() { return _clock; }
     RoutineScheduler& Routines() { return *_routines; }
 
@@ -83,7 +85,8 @@ public:
         std::vector<T*> out;
         for (auto* go : _objectList)
             if (go->IsAlive() && (includeInactive || go->ActiveInHierarchy()))
-                for (auto* c : go->GetComponents<T>()) out.push_back(c);
+                for (auto* c : go->GetComponents<T>())
+                    out.push_back(c);
         return out;
     }
 
@@ -157,11 +160,16 @@ private:
     bool _quitRequested = false;
     bool _garbageDirty = false;
     World* _previous = nullptr;
+    unsigned long _serial = 0;
 };
 
 // Shorthands for the running world, in the names game code uses.
-inline void Destroy(Object* obj, float delay = 0.f) { World::Get().Destroy(obj, delay); }
-inline void DestroyImmediate(Object* obj) { World::Get().DestroyImmediate(obj); }
+inline void Destroy(Object* obj, float delay = 0.f) {
+    World::Get().Destroy(obj, delay);
+}
+inline void DestroyImmediate(Object* obj) {
+    World::Get().DestroyImmediate(obj);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     return World::Get().FindObjectOfType<T>(includeInactive);
