@@ -9,8 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/core/SceneAnalyticsService.h"
 #include "game/core/data/Buildings.h"
 #include "game/core/data/Settings.h"
+#include "game/ui/WindowManager.h"
 
 namespace game {
 
@@ -88,6 +90,7 @@ void GameMaster::Awake() {
     if (_database) _database->Init();
     _initWorld = engine::World::Get().Serial();
     if (_database) _database->LoadData<data::Settings>();
+    WindowManager::CustomEvent = [](const std::string& name) { SceneAnalyticsService::Send(name); };
     _profile->Init();
 }
 

@@ -36,6 +36,13 @@ protected:
         }
     }
 
+    // A scene of this content only (never written through to a shipped scene of that name).
+    void WriteScene(const std::string& name, const std::string& json) {
+        std::string path = content.Path() + "/Scenes/" + name + ".json";
+        std::filesystem::remove(path);
+        WriteText(path, json);
+    }
+
     // Writes the catalogue: levels numbered in the order given, grouped into stages by their stage.
     void Catalogue(const std::vector<Entry>& entries) {
         std::string stages;
@@ -52,8 +59,7 @@ protected:
             stages += "{\"Id\":\"" + std::string(e.id) + "\",\"Number\":" + std::to_string(i) +
                       ",\"Stage\":" + std::to_string(e.stage) + ",\"Group\":" + std::to_string(e.group) +
                       ",\"Type\":" + std::to_string(int(e.type)) + "}";
-            WriteText(content.Path() + "/Scenes/" + e.id + ".json",
-                      R"({"objects": [{"name": "Main Camera", "tag": "MainCamera"}]})");
+            WriteScene(e.id, R"({"objects": [{"name": "Main Camera", "tag": "MainCamera"}]})");
         }
         if (stage >= 0) stages += "]}";
         WriteText(content.Path() + "/Resources/Data/Levels.json", "{\"_stages\":[" + stages + "]}");

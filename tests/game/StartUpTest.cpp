@@ -8,6 +8,8 @@
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/core/SceneAnalyticsService.h"
 #include "game/core/SceneManager.h"
+#include "game/ui/WindowManager.h"
+#include "game/ui/WindowSplash.h"
 #include "tests/game/FlowTestSupport.h"
 
 namespace game {
@@ -30,13 +32,47 @@ TEST_F(GameTest, AFreshStartPlaysTheFirstTutorialAndReportsItsLoad) {
     EXPECT_EQ(world.ActiveSceneName(), "Tutorial1");
     EXPECT_EQ(ReadText(SavePath("CurrentLevel")), R"({"LevelNumber":0,"IsComplete":false})");
     EXPECT_EQ(world.GetClock().targetFrameRate, 60);
-    std::string navigation = ReadText(data.Path() + "/analytics/navigation.jsonl");
-    EXPECT_EQ(navigation,
+    EXPECT_EQ(ReadText(data.Path() + "/analytics/navigation.jsonl"),
               R"({"event":"LoadSceneStart_Tutorial1","params":{"Scene":"Initialize","Window":"None"}})"
+              "\n"
+              R"({"event":"ShowWindow_WindowSplash","params":{"Scene":"Initialize","Window":"None"}})"
+              "\n"
+              R"({"event":"CloseWindow_WindowSplash","params":{"Scene":"Tutorial1","Window":"WindowSplash"}})"
               "\n"
               R"({"event":"LoadSceneDone_Tutorial1","params":{"Scene":"Tutorial1","Window":"None"}})"
               "\n");
     EXPECT_FALSE(std::filesystem::exists(data.Path() + "/analytics/events.jsonl")) << "no product event yet";
+    EXPECT_TRUE(WindowManager::Instance()->Windows().empty())
+        << "the splash is destroyed after the first load";
+}
+
+TEST_F(GameTest, LaterLoadsFadeAndKeepTheFadeForTheNextOne) {
+    StartGame(world);
+    SceneManager* manager = SceneManager::Instance();
+    std::string previous = world.ActiveSceneName();
+    for (const char* scene : {"Home", "Level1"}) {
+        manager->LoadScene(scene);
+        world.RunSeconds(0.3f);
+        WindowFade* fade = WindowManager::Instance()->Get<WindowFade>();
+        ASSERT_NE(fade, nullptr);
+        EXPECT_EQ(dynamic_cast<WindowSplash*>(fade), nullptr);
+        EXPECT_EQ(world.ActiveSceneName(), previous) << "the old scene stays until the screen is black";
+        world.RunSeconds(1.5f);
+        EXPECT_EQ(world.ActiveSceneName(), scene);
+        EXPECT_FALSE(manager->IsLoading());
+        EXPECT_TRUE(WindowManager::Instance()->IsClosed<WindowFade>());
+        previous = scene;
+    }
+    EXPECT_EQ(WindowManager::Instance()->Windows().size(), 1u) << "one fade window, reused";
+}
+
+TEST_F(FlowTest, TheFirstSceneHandsOverToTheConsentScene) {
+    WriteScene("Agreement", R"({"objects": []})");
+    engine::LogCapture log;
+    ASSERT_TRUE(world.LoadSceneNow("Initial"));
+    world.RunFrames(2);
+    EXPECT_EQ(world.ActiveSceneName(), "Agreement");
+    EXPECT_TRUE(log.Contains("Init Android"));
 }
 
 TEST_F(GameTest, AStoredUsualLevelStartsAtHomeAndACompletedTutorialIsReplayed) {
