@@ -23,6 +23,7 @@ public:
 
     using LevelType = Level::LevelType;
     using PhaseType = GamePhase::PhaseType;
+    using DtoLevelState = game::DtoLevelState;
 
     // After a scene is loaded and the fade has ended.
     engine::Event<const std::string&> OnLoadSceneEvent;

@@ -114,6 +114,24 @@ TEST_F(FlowTest, CreationWithALostLevelNumberFallsBackToLevelZero) {
     ASSERT_TRUE(world.LoadSceneNow("Initialize"));
     EXPECT_EQ(SceneManager::Instance()->CurrentLevel(), nullptr);
     EXPECT_EQ(ReadText(SavePath("CurrentLevel")), R"({"LevelNumber":0,"IsComplete":false})");
+
+    // Without a current level the stored stage stands, so its kids are kept.
+    WriteText(SavePath("CurrentStage"), "1");
+    WriteText(SavePath("KidsInStage"), R"([{"Place":-1,"Id":"CoupleEurEur","Seen":false}])");
+    EXPECT_TRUE(GameMaster::Instance()->GetProfile().HasKidInCurrentStage("CoupleEurEur"));
+    EXPECT_TRUE(std::filesystem::exists(SavePath("KidsInStage")));
+}
+
+TEST_F(CatalogueTest, KidsOfTheStageFollowTheCurrentLevel) {
+    Profile& profile = GameMaster::Instance()->GetProfile();
+    manager->LoadLevel(manager->GetLevelBySceneName("B"));
+    profile.SaveKidInCurrentStage("CoupleEurEur");
+    manager->LoadScene("Home");
+    EXPECT_TRUE(profile.HasKidInCurrentStage("CoupleEurEur")) << "Home keeps the level of stage 0 current";
+    manager->LoadLevel(manager->GetLevelBySceneName("D"));
+    EXPECT_TRUE(profile.GetKidsInStage().empty());
+    EXPECT_FALSE(std::filesystem::exists(SavePath("KidsInStage")));
+    EXPECT_EQ(ReadText(SavePath("CurrentStage")), "1");
 }
 
 // One turn of the meta loop: the row's scene is loaded with the stored values, its controller reports

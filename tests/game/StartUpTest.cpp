@@ -66,6 +66,19 @@ TEST_F(GameTest, LaterLoadsFadeAndKeepTheFadeForTheNextOne) {
     EXPECT_EQ(WindowManager::Instance()->Windows().size(), 1u) << "one fade window, reused";
 }
 
+TEST_F(GameTest, ALoadReplacedMidwayEndsOnceAndLeavesNoSplashBehind) {
+    ASSERT_TRUE(world.LoadSceneNow("Initialize"));
+    world.RunSeconds(0.4f);  // the splash covers the first load
+    ASSERT_NE(WindowManager::Instance()->Get<WindowSplash>(), nullptr);
+    SceneManager::Instance()->LoadScene("Home");
+    world.RunSeconds(2.f);
+    EXPECT_EQ(world.ActiveSceneName(), "Home");
+    EXPECT_TRUE(WindowManager::Instance()->Windows().empty());
+    std::string navigation = ReadText(data.Path() + "/analytics/navigation.jsonl");
+    EXPECT_EQ(navigation.find("LoadSceneDone_Tutorial1"), std::string::npos);
+    EXPECT_NE(navigation.find("LoadSceneDone_Home"), std::string::npos);
+}
+
 TEST_F(FlowTest, TheFirstSceneHandsOverToTheConsentScene) {
     WriteScene("Agreement", R"({"objects": []})");
     engine::LogCapture log;
