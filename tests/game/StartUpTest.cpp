@@ -79,6 +79,22 @@ TEST_F(GameTest, ALoadReplacedMidwayEndsOnceAndLeavesNoSplashBehind) {
     EXPECT_NE(navigation.find("LoadSceneDone_Home"), std::string::npos);
 }
 
+TEST_F(GameTest, AMissingSceneIsReportedAndTheGameStaysWhereItWas) {
+    StartGame(world);
+    int loaded = 0;
+    auto counting =
+        SceneManager::Instance()->OnLoadSceneEvent.Subscribe([&loaded](const std::string&) { ++loaded; });
+    engine::LogCapture log;
+    SceneManager::Instance()->LoadScene("Nowhere");
+    world.RunSeconds(1.5f);
+    EXPECT_EQ(world.ActiveSceneName(), "Tutorial1");
+    EXPECT_EQ(loaded, 0);
+    EXPECT_TRUE(log.Contains("\"Nowhere\" did not load"));
+    EXPECT_TRUE(WindowManager::Instance()->IsClosed<WindowFade>()) << "the screen is shown again";
+    EXPECT_EQ(ReadText(data.Path() + "/analytics/navigation.jsonl").find("LoadSceneDone_Nowhere"),
+              std::string::npos);
+}
+
 TEST_F(FlowTest, TheFirstSceneHandsOverToTheConsentScene) {
     WriteScene("Agreement", R"({"objects": []})");
     engine::LogCapture log;
