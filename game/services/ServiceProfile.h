@@ -2,16 +2,21 @@
 
 #include <functional>
 
+#include "game/core/GameMaster.h"
 #include "game/core/Profile.h"
 
 namespace game {
 
-// Where the services read the player's switches (sound, vibration): the root object's profile, plugged
-// in when the root object is set up. Without one the switches read their defaults.
+// Where the services read the player's switches (sound, vibration): the root object's profile, unless a
+// test puts another source here. During teardown the switches read their defaults.
 struct ServiceProfile {
     static inline std::function<Profile*()> Source;
 
-    static Profile* Get() { return Source ? Source() : nullptr; }
+    static Profile* Get() {
+        if (Source) return Source();
+        if (GameMaster::IsApplicationQuit()) return nullptr;
+        return &GameMaster::Instance()->GetProfile();
+    }
     template <ProfileVariableType K>
     static typename ProfileKey<K>::Type Read() {
         Profile* profile = Get();
