@@ -27,8 +27,12 @@ void StartGame(engine::World& world) {
     world.RunSeconds(2.f);
 }
 
-TEST_F(GameTest, AFreshStartPlaysTheFirstTutorialAndReportsItsLoad) {
-    StartGame(world);
+TEST_F(GameTest, AFreshStartWithConsentGivenPlaysTheFirstTutorialAndReportsItsLoad) {
+    PlayerPrefsHelper::Save(Prefs::Agreement, true);
+    ASSERT_TRUE(world.LoadSceneNow("Initial"));
+    world.RunFrames(2);
+    EXPECT_EQ(world.ActiveSceneName(), "Initialize") << "the consent scene goes on at once";
+    world.RunSeconds(2.f);
     EXPECT_EQ(world.ActiveSceneName(), "Tutorial1");
     EXPECT_EQ(ReadText(SavePath("CurrentLevel")), R"({"LevelNumber":0,"IsComplete":false})");
     EXPECT_EQ(world.GetClock().targetFrameRate, 60);
