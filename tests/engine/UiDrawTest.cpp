@@ -105,7 +105,8 @@ TEST_F(UiDrawTest, WorldSpritesUnderACanvasDrawInItsPassAtTheirOrder) {
 
     EXPECT_TRUE(Near(At(100, 50), kRed)) << "order 1 draws above the panel";
     EXPECT_TRUE(Near(At(115, 50), kGreen)) << "order -1 draws below it";
-    EXPECT_TRUE(Near(At(10, 90), kBlack)) << "the camera pass leaves canvas sprites alone";
+    // Drawn by the camera too, the red box would cover this pixel (10 world units at 10 px a unit).
+    EXPECT_TRUE(Near(At(60, 10), kBlack)) << "the camera pass leaves canvas sprites alone";
 }
 
 TEST_F(UiDrawTest, TextRendersOnceUntilItChanges) {
