@@ -1,0 +1,78 @@
+#include "engine/physics/Collider2D.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics2DWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+bool ShapeMatrix::NearlyEquals(const ShapeMatrix& o) const {
+    auto near = [](Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < 1e-10f * (1.f + a.SqrMagnitude()); };
+    return near(X, o.X) && near(Y, o.Y) && near(T, o.T);
+}
+
+void Collider2D::OnEnable() { gameObject().GetWorld()->GetSystem<Physics2DWorld>().Add(*this); }
+
+void Collider2D::OnDisable() {
+    if (!_registered) return;
+    if (auto* physics = gameObject().GetWorld()->FindSystem<Physics2DWorld>()) physics->Remove(*this);
+}
+
+void Collider2D::ShapeChanged() {
+    if (!_body) return;
+    if (auto* physics = gameObject().GetWorld()->FindSystem<Physics2DWorld>()) physics->Rebuild(*this);
+}
+
+void Collider2D::SetIsTrigger(bool trigger) {
+    if (_isTrigger == trigger) return;
+    _isTrigger = trigger;
+    // A collider that stops or starts being a trigger really leaves its contacts and meets them anew.
+    if (!_body) return;
+    auto* physics = gameObject().GetWorld()->FindSystem<Physics2DWorld>();
+    physics->Remove(*this);
+    physics->Add(*this);
+}
+
+void Collider2D::SetOffset(Vector2 offset) {
+    _offset = offset;
+    ShapeChanged();
+}
+
+void Collider2D::SetMaterial(PhysicsMaterial2D material) {
+    _material = material;
+    for (auto* f : _fixtures) {
+        f->SetFriction(material.Friction);
+        f->SetRestitution(material.Bounciness);
+    }
+}
+
+Bounds2D Collider2D::Bounds() const {
+    if (_fixtures.empty()) {
+        Vector2 p = transform().Position().XY();
+        return {p, p};
+    }
+    b2AABB box;
+    bool first = true;
+    for (auto* f : _fixtures)
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            b2AABB piece;
+            f->GetShape()->ComputeAABB(&piece, _body->GetTransform(), i);
+            if (first) box = piece;
+            else box.Combine(piece);
+            first = false;
+        }
+    return {{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
+}
+
+bool Collider2D::OverlapPoint(Vector2 point) const {
+    for (auto* f : _fixtures)
+        if (f->TestPoint({point.x, point.y})) return true;
+    return false;
+}
+
+}  // namespace engine
