@@ -12,7 +12,8 @@ ReadContext::~ReadContext() = default;
 
 std::string ReadContext::Path() const {
     std::string p;
-    for (auto& key : _path) p += "/" + key;
+    for (auto& key : _path)
+        p += "/" + key;
     return p;
 }
 
@@ -38,11 +39,21 @@ bool ReadContext::ResolveReferences(GameObject* root) {
 }
 
 namespace json {
-bool IsArray(const Json& j) { return j.is_array(); }
-bool IsObject(const Json& j) { return j.is_object(); }
-bool IsString(const Json& j) { return j.is_string(); }
-size_t Size(const Json& j) { return j.size(); }
-const Json& At(const Json& j, size_t i) { return j.at(i); }
+bool IsArray(const Json& j) {
+    return j.is_array();
+}
+bool IsObject(const Json& j) {
+    return j.is_object();
+}
+bool IsString(const Json& j) {
+    return j.is_string();
+}
+size_t Size(const Json& j) {
+    return j.size();
+}
+const Json& At(const Json& j, size_t i) {
+    return j.at(i);
+}
 const Json* Member(const Json& j, const std::string& key) {
     if (!j.is_object()) return nullptr;
     auto it = j.find(key);
@@ -51,10 +62,13 @@ const Json* Member(const Json& j, const std::string& key) {
 std::vector<std::string> Keys(const Json& j) {
     std::vector<std::string> keys;
     if (j.is_object())
-        for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+        for (auto it = j.begin(); it != j.end(); ++it)
+            keys.push_back(it.key());
     return keys;
 }
-std::string Dump(const Json& j) { return j.dump(); }
+std::string Dump(const Json& j) {
+    return j.dump();
+}
 }  // namespace json
 
 bool ReadValue(const Json& j, bool& out, ReadContext& ctx) {
@@ -170,7 +184,8 @@ TypeInfo& TypeRegistry::Add(const std::string& name) {
 
 std::vector<std::string> TypeRegistry::Names() const {
     std::vector<std::string> names;
-    for (auto& [name, info] : _types) names.push_back(name);
+    for (auto& [name, info] : _types)
+        names.push_back(name);
     return names;
 }
 

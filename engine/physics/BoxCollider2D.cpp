@@ -21,13 +21,7 @@ void BoxCollider2D::SetEdgeRadius(float radius) {
 void BoxCollider2D::BuildShapes(const ShapeMatrix& m, std::vector<std::unique_ptr<b2Shape>>& out) const {
     Vector2 scale = shapes::AxisScale(m);
     Vector2 half{std::fabs(_size.x) * 0.5f, std::fabs(_size.y) * 0.5f};
-    float radius = _edgeRadius * std::max(scale.x, scale.y);
-    if (_edgeRadius <= 0.f) {
-        // Box2D keeps a thin skin around polygons; shrink by it so the solid edge is where the size says.
-        radius = b2_polygonRadius;
-        auto shrink = [](float h, float s) { return h * s > 2.f * b2_polygonRadius ? h - b2_polygonRadius / s : h; };
-        half = {shrink(half.x, scale.x), shrink(half.y, scale.y)};
-    }
+    float radius = _edgeRadius > 0.f ? _edgeRadius * std::max(scale.x, scale.y) : b2_polygonRadius;
     Vector2 c = _offset;
     shapes::AddPolygon(m,
                        {{c.x - half.x, c.y - half.y},

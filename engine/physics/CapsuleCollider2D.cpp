@@ -34,14 +34,15 @@ void CapsuleCollider2D::BuildShapes(const ShapeMatrix& m, std::vector<std::uniqu
     shapes::AddCircle(center + axis * halfSegment, radius, out);
     if (halfSegment <= 0.f) return;
     shapes::AddCircle(center - axis * halfSegment, radius, out);
-    // The middle: a box between the two circle centres, shrunk by Box2D's skin so its sides meet the circles.
+    // The middle: a box between the two circle centres.
     Vector2 across{-axis.y, axis.x};
-    float side = std::max(radius - b2_polygonRadius, radius * 0.5f);
+    float side = radius;
     ShapeMatrix identity;
-    shapes::AddPolygon(identity,
-                       {center - axis * halfSegment - across * side, center + axis * halfSegment - across * side,
-                        center + axis * halfSegment + across * side, center - axis * halfSegment + across * side},
-                       b2_polygonRadius, out);
+    shapes::AddPolygon(
+        identity,
+        {center - axis * halfSegment - across * side, center + axis * halfSegment - across * side,
+         center + axis * halfSegment + across * side, center - axis * halfSegment + across * side},
+        b2_polygonRadius, out);
 }
 
 }  // namespace engine

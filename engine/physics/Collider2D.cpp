@@ -12,11 +12,15 @@
 namespace engine {
 
 bool ShapeMatrix::NearlyEquals(const ShapeMatrix& o) const {
-    auto near = [](Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < 1e-10f * (1.f + a.SqrMagnitude()); };
+    auto near = [](Vector2 a, Vector2 b) {
+        return (a - b).SqrMagnitude() < 1e-10f * (1.f + a.SqrMagnitude());
+    };
     return near(X, o.X) && near(Y, o.Y) && near(T, o.T);
 }
 
-void Collider2D::OnEnable() { gameObject().GetWorld()->GetSystem<Physics2DWorld>().Add(*this); }
+void Collider2D::OnEnable() {
+    gameObject().GetWorld()->GetSystem<Physics2DWorld>().Add(*this);
+}
 
 void Collider2D::OnDisable() {
     if (!_registered) return;
@@ -61,9 +65,17 @@ Bounds2D Collider2D::Bounds() const {
     for (auto* f : _fixtures)
         for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             b2AABB piece;
-            f->GetShape()->ComputeAABB(&piece, _body->GetTransform(), i);
-            if (first) box = piece;
-            else box.Combine(piece);
+            const b2Shape* shape = f->GetShape();
+            shape->ComputeAABB(&piece, _body->GetTransform(), i);
+            // Box2D's collision skin around polygons is not part of the outline.
+            if (shape->GetType() == b2Shape::e_polygon && shape->m_radius == b2_polygonRadius) {
+                piece.lowerBound += b2Vec2(b2_polygonRadius, b2_polygonRadius);
+                piece.upperBound -= b2Vec2(b2_polygonRadius, b2_polygonRadius);
+            }
+            if (first)
+                box = piece;
+            else
+                box.Combine(piece);
             first = false;
         }
     return {{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};

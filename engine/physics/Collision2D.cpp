@@ -5,7 +5,11 @@
 
 namespace engine {
 
-GameObject* Collision2D::gameObject() const { return Collider ? &Collider->gameObject() : nullptr; }
-Transform* Collision2D::transform() const { return Collider ? &Collider->transform() : nullptr; }
+GameObject* Collision2D::gameObject() const {
+    return Collider ? &Collider->gameObject() : nullptr;
+}
+Transform* Collision2D::transform() const {
+    return Collider ? &Collider->transform() : nullptr;
+}
 
 }  // namespace engine

@@ -23,10 +23,10 @@ struct ContactPoint2D {
 // side, and the relative velocity before the solver ran (this body's velocity minus the other's at the first
 // contact point). Exit hooks carry no contact points.
 struct Collision2D {
-    Ref<Collider2D> Collider;        // the other collider
-    Ref<Collider2D> OtherCollider;   // this side's collider
-    Ref<Rigidbody2D> Rigidbody;      // the other body, null for a collider without one
-    Ref<Rigidbody2D> OtherRigidbody; // this side's body
+    Ref<Collider2D> Collider;         // the other collider
+    Ref<Collider2D> OtherCollider;    // this side's collider
+    Ref<Rigidbody2D> Rigidbody;       // the other body, null for a collider without one
+    Ref<Rigidbody2D> OtherRigidbody;  // this side's body
     std::vector<ContactPoint2D> Contacts;
     Vector2 RelativeVelocity;
 

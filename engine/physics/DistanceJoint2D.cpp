@@ -17,7 +17,8 @@ void DistanceJoint2D::SetMaxDistanceOnly(bool maxOnly) {
     JointChanged();
 }
 
-b2Joint* DistanceJoint2D::CreateJoint(b2Body* own, b2Body* connected, Vector2 anchor, Vector2 connectedAnchor) {
+b2Joint* DistanceJoint2D::CreateJoint(b2Body* own, b2Body* connected, Vector2 anchor,
+                                      Vector2 connectedAnchor) {
     if (_autoConfigureDistance) {
         _distance = Vector2::Distance(anchor, connectedAnchor);
         _autoConfigureDistance = false;  // keep the rest length when the joint is remade

@@ -23,7 +23,8 @@ b2Joint* FixedJoint2D::CreateJoint(b2Body* own, b2Body* connected, Vector2 ancho
     def.localAnchorA = own->GetLocalPoint({anchor.x, anchor.y});
     def.localAnchorB = connected->GetLocalPoint({connectedAnchor.x, connectedAnchor.y});
     def.referenceAngle = connected->GetAngle() - own->GetAngle();
-    if (_frequency > 0.f) b2AngularStiffness(def.stiffness, def.damping, _frequency, _dampingRatio, own, connected);
+    if (_frequency > 0.f)
+        b2AngularStiffness(def.stiffness, def.damping, _frequency, _dampingRatio, own, connected);
     def.collideConnected = _enableCollision;
     return own->GetWorld()->CreateJoint(&def);
 }

@@ -44,12 +44,14 @@ void HingeJoint2D::Apply() {
 }
 
 b2Joint* HingeJoint2D::CreateJoint(b2Body* own, b2Body* connected, Vector2 anchor, Vector2 connectedAnchor) {
+    // Box2D measures body B against body A: the connected side is A, so the angle and the motor are the
+    // hinge object's own turn.
     b2RevoluteJointDef def;
-    def.bodyA = own;
-    def.bodyB = connected;
-    def.localAnchorA = own->GetLocalPoint({anchor.x, anchor.y});
-    def.localAnchorB = connected->GetLocalPoint({connectedAnchor.x, connectedAnchor.y});
-    def.referenceAngle = connected->GetAngle() - own->GetAngle();
+    def.bodyA = connected;
+    def.bodyB = own;
+    def.localAnchorA = connected->GetLocalPoint({connectedAnchor.x, connectedAnchor.y});
+    def.localAnchorB = own->GetLocalPoint({anchor.x, anchor.y});
+    def.referenceAngle = own->GetAngle() - connected->GetAngle();
     def.collideConnected = _enableCollision;
     def.enableMotor = _useMotor;
     def.motorSpeed = _motor.MotorSpeed * mathf::Deg2Rad;

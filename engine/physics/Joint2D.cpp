@@ -25,7 +25,9 @@ void Joint2D::JointChanged() {
     if (auto* physics = gameObject().GetWorld()->FindSystem<Physics2DWorld>()) physics->Rebuild(*this);
 }
 
-Rigidbody2D* Joint2D::AttachedRigidbody() const { return gameObject().GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::AttachedRigidbody() const {
+    return gameObject().GetComponent<Rigidbody2D>();
+}
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     _connectedBody = body;
@@ -57,6 +59,8 @@ Vector2 Joint2D::ReactionForce() const {
     return {f.x, f.y};
 }
 
-float Joint2D::ReactionTorque() const { return _joint ? _joint->GetReactionTorque(1.f / Time::FixedDeltaTime()) : 0.f; }
+float Joint2D::ReactionTorque() const {
+    return _joint ? _joint->GetReactionTorque(1.f / Time::FixedDeltaTime()) : 0.f;
+}
 
 }  // namespace engine

@@ -26,24 +26,36 @@ Settings& TheSettings() {
     return settings;
 }
 
-Physics2DWorld& Running() { return World::Get().GetSystem<Physics2DWorld>(); }
+Physics2DWorld& Running() {
+    return World::Get().GetSystem<Physics2DWorld>();
+}
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
 
 }  // namespace
 
-Rigidbody2D* RaycastHit2D::Rigidbody() const { return Collider ? Collider->AttachedRigidbody() : nullptr; }
+Rigidbody2D* RaycastHit2D::Rigidbody() const {
+    return Collider ? Collider->AttachedRigidbody() : nullptr;
+}
 
-Vector2 Physics2D::Gravity() { return Running().Gravity(); }
-void Physics2D::SetGravity(Vector2 gravity) { Running().SetGravity(gravity); }
+Vector2 Physics2D::Gravity() {
+    return Running().Gravity();
+}
+void Physics2D::SetGravity(Vector2 gravity) {
+    Running().SetGravity(gravity);
+}
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     assert(ValidLayer(layerA) && ValidLayer(layerB));
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) return;
     auto& s = TheSettings();
     for (auto [a, b] : {std::pair{layerA, layerB}, std::pair{layerB, layerA}}) {
-        if (ignore) s.masks[size_t(a)] &= ~(1u << unsigned(b));
-        else s.masks[size_t(a)] |= 1u << unsigned(b);
+        if (ignore)
+            s.masks[size_t(a)] &= ~(1u << unsigned(b));
+        else
+            s.masks[size_t(a)] |= 1u << unsigned(b);
     }
     ++s.version;
 }
@@ -59,7 +71,8 @@ int Physics2D::GetLayerCollisionMask(int layer) {
 
 void Physics2D::SetLayerCollisionMask(int layer, int mask) {
     assert(ValidLayer(layer));
-    for (int other = 0; other < 32; ++other) IgnoreLayerCollision(layer, other, !((unsigned(mask) >> other) & 1u));
+    for (int other = 0; other < 32; ++other)
+        IgnoreLayerCollision(layer, other, !((unsigned(mask) >> other) & 1u));
 }
 
 void Physics2D::ResetLayerCollisionMatrix() {
@@ -76,7 +89,8 @@ bool Physics2D::ReadLayerCollisionMatrix(const Json& settings, ReadContext& ctx)
     if (masks.size() > 32) return ctx.Error("more than 32 layers");
     std::array<unsigned, 32> read;
     read.fill(~0u);
-    for (size_t i = 0; i < masks.size(); ++i) read[i] = unsigned(masks[i]);
+    for (size_t i = 0; i < masks.size(); ++i)
+        read[i] = unsigned(masks[i]);
     // A pair collides only when both of its layers allow it.
     for (unsigned a = 0; a < 32; ++a)
         for (unsigned b = 0; b < 32; ++b)
@@ -94,16 +108,24 @@ bool Physics2D::LoadLayerCollisionMatrix(const std::string& path) {
     }
     Json settings = Json::parse(in, nullptr, false);
     ReadContext ctx(path);
-    if (settings.is_discarded()) ctx.Error("not valid JSON");
-    else ReadLayerCollisionMatrix(settings, ctx);
+    if (settings.is_discarded())
+        ctx.Error("not valid JSON");
+    else
+        ReadLayerCollisionMatrix(settings, ctx);
     if (ctx.Failed()) Log::Error(ctx.ErrorLine());
     return !ctx.Failed();
 }
 
-unsigned long Physics2D::LayerMatrixVersion() { return TheSettings().version; }
+unsigned long Physics2D::LayerMatrixVersion() {
+    return TheSettings().version;
+}
 
-bool Physics2D::QueriesHitTriggers() { return TheSettings().queriesHitTriggers; }
-void Physics2D::SetQueriesHitTriggers(bool hit) { TheSettings().queriesHitTriggers = hit; }
+bool Physics2D::QueriesHitTriggers() {
+    return TheSettings().queriesHitTriggers;
+}
+void Physics2D::SetQueriesHitTriggers(bool hit) {
+    TheSettings().queriesHitTriggers = hit;
+}
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     return Running().Raycast(origin, direction, distance, layerMask);
@@ -136,6 +158,8 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
     return found.empty() ? nullptr : found.front();
 }
 
-void Physics2D::SyncTransforms() { Running().SyncTransforms(); }
+void Physics2D::SyncTransforms() {
+    Running().SyncTransforms();
+}
 
 }  // namespace engine

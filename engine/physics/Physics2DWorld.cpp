@@ -22,8 +22,12 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kFarCast = 10000.f;  // how far an unbounded cast reaches
 
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 Collider2D* ColliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
@@ -104,8 +108,12 @@ Physics2DWorld::~Physics2DWorld() {
     _world->SetDestructionListener(nullptr);
 }
 
-Vector2 Physics2DWorld::Gravity() const { return FromB2(_world->GetGravity()); }
-void Physics2DWorld::SetGravity(Vector2 gravity) { _world->SetGravity(ToB2(gravity)); }
+Vector2 Physics2DWorld::Gravity() const {
+    return FromB2(_world->GetGravity());
+}
+void Physics2DWorld::SetGravity(Vector2 gravity) {
+    _world->SetGravity(ToB2(gravity));
+}
 
 // ---- membership ----
 
@@ -129,7 +137,8 @@ void Physics2DWorld::Remove(Rigidbody2D& body) {
     auto colliders = body._colliders;
     {
         Maintenance m(_maintenance);
-        for (auto* c : colliders) Detach(*c);
+        for (auto* c : colliders)
+            Detach(*c);
         b2Body* b = std::exchange(body._body, nullptr);
         _world->DestroyBody(b);  // its joints say goodbye
         for (auto* c : colliders)
@@ -154,8 +163,7 @@ void Physics2DWorld::Remove(Collider2D& collider) {
 
 void Physics2DWorld::Add(Joint2D& joint) {
     _joints.push_back(&joint);
-    joint._registered = true;
-    UpdateJoints();
+    joint._registered = true;  // made before the next step, once its fields are set
 }
 
 void Physics2DWorld::Remove(Joint2D& joint) {
@@ -166,7 +174,6 @@ void Physics2DWorld::Remove(Joint2D& joint) {
 
 void Physics2DWorld::Rebuild(Joint2D& joint) {
     if (joint._joint) _world->DestroyJoint(std::exchange(joint._joint, nullptr));
-    UpdateJoints();
 }
 
 void Physics2DWorld::Rebuild(Collider2D& collider) {
@@ -261,7 +268,8 @@ void Physics2DWorld::Attach(Collider2D& c) {
 
 void Physics2DWorld::Detach(Collider2D& c) {
     if (!c._body) return;
-    for (auto* f : c._fixtures) c._body->DestroyFixture(f);  // touching contacts end here
+    for (auto* f : c._fixtures)
+        c._body->DestroyFixture(f);  // touching contacts end here
     c._fixtures.clear();
     if (c._owner) {
         std::erase(c._owner->_colliders, &c);
@@ -278,7 +286,8 @@ void Physics2DWorld::Detach(Collider2D& c) {
 void Physics2DWorld::SyncTransforms() {
     if (_matrixVersion != Physics2D::LayerMatrixVersion()) {
         _matrixVersion = Physics2D::LayerMatrixVersion();
-        for (auto* c : _colliders) Refilter(*c);
+        for (auto* c : _colliders)
+            Refilter(*c);
     }
     auto bodies = _bodies;
     for (auto* rb : bodies) {
@@ -318,7 +327,8 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
 }
 
 void Physics2DWorld::Refilter(Collider2D& c) {
-    for (auto* f : c._fixtures) f->Refilter();
+    for (auto* f : c._fixtures)
+        f->Refilter();
 }
 
 void Physics2DWorld::SyncBody(Rigidbody2D& rb, float dt) {
@@ -364,8 +374,10 @@ void Physics2DWorld::WriteBack(Rigidbody2D& rb) {
     if (rb._constraints & RigidbodyConstraints2D::FreezePosition) {
         b2Vec2 p = b->GetPosition();
         b2Vec2 v = b->GetLinearVelocity();
-        if (rb._constraints & RigidbodyConstraints2D::FreezePositionX) p.x = rb._stepStartPosition.x, v.x = 0.f;
-        if (rb._constraints & RigidbodyConstraints2D::FreezePositionY) p.y = rb._stepStartPosition.y, v.y = 0.f;
+        if (rb._constraints & RigidbodyConstraints2D::FreezePositionX)
+            p.x = rb._stepStartPosition.x, v.x = 0.f;
+        if (rb._constraints & RigidbodyConstraints2D::FreezePositionY)
+            p.y = rb._stepStartPosition.y, v.y = 0.f;
         if (p != b->GetPosition()) b->SetTransform(p, b->GetAngle());
         b->SetLinearVelocity(v);
     }
@@ -378,18 +390,21 @@ void Physics2DWorld::WriteBack(Rigidbody2D& rb) {
     if (std::fabs(turn) > 1e-7f)
         t.SetRotation(Quaternion::AngleAxis(turn * mathf::Rad2Deg, {0.f, 0.f, 1.f}) * t.Rotation());
     rb._syncedVersion = t.Version();
-    for (auto* c : rb._colliders) c->_syncedVersion = c->transform().Version();
+    for (auto* c : rb._colliders)
+        c->_syncedVersion = c->transform().Version();
 }
 
 void Physics2DWorld::FixedStep(float dt) {
     SyncTransforms();
     UpdateJoints();
     auto bodies = _bodies;
-    for (auto* rb : bodies) SyncBody(*rb, dt);
+    for (auto* rb : bodies)
+        SyncBody(*rb, dt);
     _stepping = true;
     _world->Step(dt, kVelocityIterations, kPositionIterations);
     _stepping = false;
-    for (auto* rb : bodies) WriteBack(*rb);
+    for (auto* rb : bodies)
+        WriteBack(*rb);
     CheckSweptPairs();
     ResolveLimbo();
     for (auto* rb : bodies)
@@ -411,7 +426,8 @@ void Physics2DWorld::UpdateJoints() {
         if (j->_autoConfigureConnectedAnchor && !j->_anchorsConfigured)
             j->_connectedAnchor = other ? other->transform().InverseTransformPoint(anchor).XY() : anchor;
         j->_anchorsConfigured = true;
-        Vector2 connected = other ? other->transform().TransformPoint(j->_connectedAnchor).XY() : j->_connectedAnchor;
+        Vector2 connected =
+            other ? other->transform().TransformPoint(j->_connectedAnchor).XY() : j->_connectedAnchor;
         j->_hadConnectedBody = other != nullptr;
         j->_joint = j->CreateJoint(own->_body, other ? other->_body : _ground, anchor, connected);
         j->_joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(j);
@@ -480,7 +496,8 @@ Vector2 BodyVelocity(const Collider2D* c) {
 
 }  // namespace
 
-void Physics2DWorld::QueuePairEvent(const Pair& pair, bool enter, const Collision2D* forA, const Collision2D* forB) {
+void Physics2DWorld::QueuePairEvent(const Pair& pair, bool enter, const Collision2D* forA,
+                                    const Collision2D* forB) {
     PendingEvent e;
     e.a = pair.a;
     e.b = pair.b;
@@ -647,8 +664,8 @@ void Physics2DWorld::SweepBullet(Rigidbody2D& rb) {
                         b2TOIOutput out;
                         b2TimeOfImpact(&out, &in);
                         if (out.state == b2TOIOutput::e_touching || out.state == b2TOIOutput::e_overlapped)
-                            crossings.push_back(
-                                {out.state == b2TOIOutput::e_overlapped ? 0.f : out.t, self, ColliderOf(other)});
+                            crossings.push_back({out.state == b2TOIOutput::e_overlapped ? 0.f : out.t, self,
+                                                 ColliderOf(other)});
                     }
                 }
             }
@@ -687,7 +704,8 @@ void SendTo(Collider2D* self, Rigidbody2D* body, F&& f) {
     std::vector<Component*> receivers;
     auto collect = [&](const GameObject& go) {
         if (!go.IsAlive() || !go.ActiveInHierarchy()) return;
-        for (auto& c : go.Components()) receivers.push_back(c.get());
+        for (auto& c : go.Components())
+            receivers.push_back(c.get());
     };
     collect(self->gameObject());
     if (body && &body->gameObject() != &self->gameObject()) collect(body->gameObject());
@@ -703,9 +721,8 @@ void Physics2DWorld::Deliver(const PendingEvent& e) {
         case EventKind::TriggerExit: {
             bool enter = e.kind == EventKind::TriggerEnter;
             auto send = [enter](Collider2D* self, Collider2D* other) {
-                SendTo(self, self->AttachedRigidbody(), [&](Component& c) {
-                    enter ? c.OnTriggerEnter2D(*other) : c.OnTriggerExit2D(*other);
-                });
+                SendTo(self, self->AttachedRigidbody(),
+                       [&](Component& c) { enter ? c.OnTriggerEnter2D(*other) : c.OnTriggerExit2D(*other); });
             };
             send(e.a, e.b);
             send(e.b, e.a);
@@ -754,7 +771,8 @@ std::vector<RaycastHit2D> Physics2DWorld::RaycastAll(Vector2 origin, Vector2 dir
         float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
             if (!self->QueryAccepts(f, mask)) return -1.f;
             Collider2D* c = ColliderOf(f);
-            auto same = std::find_if(hits.begin(), hits.end(), [c](auto& h) { return h.Collider.Get() == c; });
+            auto same =
+                std::find_if(hits.begin(), hits.end(), [c](auto& h) { return h.Collider.Get() == c; });
             if (same != hits.end() && same->Fraction <= fraction) return 1.f;
             if (same != hits.end()) hits.erase(same);
             hits.push_back({c, FromB2(p), FromB2(n), fraction * length, fraction});

@@ -10,11 +10,14 @@ ENGINE_REGISTER_COMPONENT(PolygonCollider2D);
 
 namespace {
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float TwiceArea(const std::vector<Vector2>& p) {
     float a = 0.f;
-    for (size_t i = 0; i < p.size(); ++i) a += Cross({}, p[i], p[(i + 1) % p.size()]);
+    for (size_t i = 0; i < p.size(); ++i)
+        a += Cross({}, p[i], p[(i + 1) % p.size()]);
     return a;
 }
 
@@ -39,7 +42,8 @@ std::vector<std::vector<Vector2>> Triangulate(std::vector<Vector2> p) {
             if (Cross(a, b, c) <= 0.f) continue;
             bool empty = true;
             for (size_t k = 0; k < n && empty; ++k)
-                if (k != i && k != (i + 1) % n && k != (i + n - 1) % n && InTriangle(p[k], a, b, c)) empty = false;
+                if (k != i && k != (i + 1) % n && k != (i + n - 1) % n && InTriangle(p[k], a, b, c))
+                    empty = false;
             if (!empty) continue;
             out.push_back({a, b, c});
             p.erase(p.begin() + long(i));
@@ -61,7 +65,8 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
 void PolygonCollider2D::BuildShapes(const ShapeMatrix& m, std::vector<std::unique_ptr<b2Shape>>& out) const {
     std::vector<Vector2> outline;
     for (Vector2 p : _points)
-        if (outline.empty() || (p + _offset - outline.back()).SqrMagnitude() > 1e-12f) outline.push_back(p + _offset);
+        if (outline.empty() || (p + _offset - outline.back()).SqrMagnitude() > 1e-12f)
+            outline.push_back(p + _offset);
     if (outline.size() > 1 && (outline.front() - outline.back()).SqrMagnitude() <= 1e-12f) outline.pop_back();
     if (outline.size() < 3) return;
     if (TwiceArea(outline) < 0.f) std::reverse(outline.begin(), outline.end());
@@ -69,7 +74,8 @@ void PolygonCollider2D::BuildShapes(const ShapeMatrix& m, std::vector<std::uniqu
         shapes::AddPolygon(m, outline, b2_polygonRadius, out);
         return;
     }
-    for (auto& triangle : Triangulate(outline)) shapes::AddPolygon(m, triangle, b2_polygonRadius, out);
+    for (auto& triangle : Triangulate(outline))
+        shapes::AddPolygon(m, triangle, b2_polygonRadius, out);
 }
 
 }  // namespace engine

@@ -14,11 +14,17 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(Rigidbody2D);
 
 namespace {
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 }  // namespace
 
-void Rigidbody2D::OnEnable() { gameObject().GetWorld()->GetSystem<Physics2DWorld>().Add(*this); }
+void Rigidbody2D::OnEnable() {
+    gameObject().GetWorld()->GetSystem<Physics2DWorld>().Add(*this);
+}
 
 void Rigidbody2D::OnDisable() {
     if (!_body) return;
@@ -103,11 +109,15 @@ void Rigidbody2D::SetIsBullet(bool bullet) {
     SetCollisionDetection(bullet ? CollisionDetectionMode2D::Continuous : CollisionDetectionMode2D::Discrete);
 }
 
-Vector2 Rigidbody2D::Velocity() const { return _body ? FromB2(_body->GetLinearVelocity()) : _pendingVelocity; }
+Vector2 Rigidbody2D::Velocity() const {
+    return _body ? FromB2(_body->GetLinearVelocity()) : _pendingVelocity;
+}
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
-    if (_body) _body->SetLinearVelocity(ToB2(v));
-    else _pendingVelocity = v;
+    if (_body)
+        _body->SetLinearVelocity(ToB2(v));
+    else
+        _pendingVelocity = v;
 }
 
 float Rigidbody2D::AngularVelocity() const {
@@ -115,40 +125,58 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    if (_body) _body->SetAngularVelocity(degreesPerSecond * mathf::Deg2Rad);
-    else _pendingAngularVelocity = degreesPerSecond;
+    if (_body)
+        _body->SetAngularVelocity(degreesPerSecond * mathf::Deg2Rad);
+    else
+        _pendingAngularVelocity = degreesPerSecond;
 }
 
 Vector2 Rigidbody2D::Position() const {
     return _body ? FromB2(_body->GetPosition()) : transform().Position().XY();
 }
 
-float Rigidbody2D::Rotation() const { return _body ? _body->GetAngle() * mathf::Rad2Deg : transform().EulerAngles().z; }
+float Rigidbody2D::Rotation() const {
+    return _body ? _body->GetAngle() * mathf::Rad2Deg : transform().EulerAngles().z;
+}
 
-Vector2 Rigidbody2D::WorldCenterOfMass() const { return _body ? FromB2(_body->GetWorldCenter()) : Position(); }
+Vector2 Rigidbody2D::WorldCenterOfMass() const {
+    return _body ? FromB2(_body->GetWorldCenter()) : Position();
+}
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!_body) return;
-    if (mode == ForceMode2D::Impulse) _body->ApplyLinearImpulseToCenter(ToB2(force), true);
-    else _body->ApplyForceToCenter(ToB2(force), true);
+    if (mode == ForceMode2D::Impulse)
+        _body->ApplyLinearImpulseToCenter(ToB2(force), true);
+    else
+        _body->ApplyForceToCenter(ToB2(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode) {
     if (!_body) return;
-    if (mode == ForceMode2D::Impulse) _body->ApplyLinearImpulse(ToB2(force), ToB2(position), true);
-    else _body->ApplyForce(ToB2(force), ToB2(position), true);
+    if (mode == ForceMode2D::Impulse)
+        _body->ApplyLinearImpulse(ToB2(force), ToB2(position), true);
+    else
+        _body->ApplyForce(ToB2(force), ToB2(position), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!_body) return;
-    if (mode == ForceMode2D::Impulse) _body->ApplyAngularImpulse(torque, true);
-    else _body->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse)
+        _body->ApplyAngularImpulse(torque, true);
+    else
+        _body->ApplyTorque(torque, true);
 }
 
-void Rigidbody2D::MovePosition(Vector2 position) { _movePosition = position; }
-void Rigidbody2D::MoveRotation(float degrees) { _moveRotation = degrees; }
+void Rigidbody2D::MovePosition(Vector2 position) {
+    _movePosition = position;
+}
+void Rigidbody2D::MoveRotation(float degrees) {
+    _moveRotation = degrees;
+}
 
-bool Rigidbody2D::IsSleeping() const { return _body && !_body->IsAwake(); }
+bool Rigidbody2D::IsSleeping() const {
+    return _body && !_body->IsAwake();
+}
 
 void Rigidbody2D::Sleep() {
     if (_body) _body->SetAwake(false);

@@ -9,7 +9,8 @@ namespace {
 // Twice the signed area of a mapped outline.
 float TwiceArea(const std::vector<b2Vec2>& v) {
     float a = 0.f;
-    for (size_t i = 0; i < v.size(); ++i) a += b2Cross(v[i], v[(i + 1) % v.size()]);
+    for (size_t i = 0; i < v.size(); ++i)
+        a += b2Cross(v[i], v[(i + 1) % v.size()]);
     return a;
 }
 
@@ -19,7 +20,8 @@ void AddPolygon(const ShapeMatrix& m, const std::vector<Vector2>& points, float 
                 std::vector<std::unique_ptr<b2Shape>>& out) {
     if (points.size() < 3 || points.size() > b2_maxPolygonVertices) return;
     std::vector<b2Vec2> v;
-    for (Vector2 p : points) v.push_back(ToB2(m.Map(p)));
+    for (Vector2 p : points)
+        v.push_back(ToB2(m.Map(p)));
     // Box2D welds points closer than half a slop and replaces a degenerate hull with a unit box; refuse
     // such pieces here instead.
     for (size_t i = 0; i < v.size(); ++i)

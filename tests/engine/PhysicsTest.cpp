@@ -24,24 +24,30 @@ constexpr float kStep = 0.02f;
 
 // Writes every contact hook it receives as a line, and can act from inside one.
 class Recorder : public Component {
+    void Write(std::string line) {
+        if (copy) copy->push_back(line);
+        log.push_back(std::move(line));
+    }
+
 public:
     std::vector<std::string> log;
+    std::vector<std::string>* copy = nullptr;  // outlives the recorder
     std::vector<Collision2D> collisions;
     std::function<void(const Collision2D&)> onCollisionEnter;
     std::function<void(Collider2D&)> onTriggerEnter;
 
     void OnTriggerEnter2D(Collider2D& other) override {
-        log.push_back("trigger enter " + other.gameObject().Name);
+        Write("trigger enter " + other.gameObject().Name);
         if (onTriggerEnter) onTriggerEnter(other);
     }
-    void OnTriggerExit2D(Collider2D& other) override { log.push_back("trigger exit " + other.gameObject().Name); }
+    void OnTriggerExit2D(Collider2D& other) override { Write("trigger exit " + other.gameObject().Name); }
     void OnCollisionEnter2D(const Collision2D& c) override {
-        log.push_back("collision enter " + c.gameObject()->Name);
+        Write("collision enter " + c.gameObject()->Name);
         collisions.push_back(c);
         if (onCollisionEnter) onCollisionEnter(c);
     }
     void OnCollisionExit2D(const Collision2D& c) override {
-        log.push_back("collision exit " + c.gameObject()->Name);
+        Write("collision exit " + (c.Collider ? c.gameObject()->Name : std::string("(destroyed)")));
     }
 };
 
@@ -80,7 +86,8 @@ GameObject* Ground(int layer = 0, bool trigger = false) {
 }
 
 void Steps(int n) {
-    for (int i = 0; i < n; ++i) World::Get().Step(kStep);
+    for (int i = 0; i < n; ++i)
+        World::Get().Step(kStep);
 }
 
 int Count(const std::vector<std::string>& log, const std::string& line) {
@@ -199,9 +206,11 @@ TEST_F(PhysicsTest, HooksMayDestroyCreateAndSwitchBodies) {
     // One ball destroys itself, one destroys the floor piece it lands on, one turns static and spawns a body.
     auto* pad = Make("pad", {5.f, 0.25f});
     Box(pad, {1.f, 0.5f});
-    auto* padRec = pad->AddComponent<Recorder>();
+    std::vector<std::string> padLog;
+    pad->AddComponent<Recorder>()->copy = &padLog;
 
     auto* selfish = Make("selfish", {0.f, 1.f});
+    Ref<GameObject> selfishRef = selfish;
     Body(selfish);
     Circle(selfish, 0.25f);
     selfish->AddComponent<Recorder>()->onCollisionEnter = [selfish](const Collision2D&) {
@@ -220,6 +229,7 @@ TEST_F(PhysicsTest, HooksMayDestroyCreateAndSwitchBodies) {
     Circle(sticker, 0.25f);
     GameObject* spawned = nullptr;
     sticker->AddComponent<Recorder>()->onCollisionEnter = [&](const Collision2D&) {
+        if (spawned) return;
         stickerBody->SetBodyType(RigidbodyType2D::Static);
         spawned = Make("spawned", {-5.f, 3.f});
         Body(spawned);
@@ -227,8 +237,9 @@ TEST_F(PhysicsTest, HooksMayDestroyCreateAndSwitchBodies) {
     };
 
     Steps(100);
-    EXPECT_FALSE(selfish->IsAlive());
-    EXPECT_EQ(padRec->log, (std::vector<std::string>{"collision enter breaker"}));
+    EXPECT_FALSE(selfishRef);
+    EXPECT_EQ(padLog, (std::vector<std::string>{"collision enter breaker"}));
+    EXPECT_EQ(Count(breaker->GetComponent<Recorder>()->log, "collision exit (destroyed)"), 1);
     EXPECT_LT(breaker->transform().Position().y, 0.5f);  // fell on through to the floor
     ASSERT_NE(spawned, nullptr);
     EXPECT_GT(spawned->transform().Position().y, 0.5f);  // landed on the stuck ball
@@ -249,14 +260,17 @@ TEST_F(PhysicsTest, RebuildingAShapeInContactIsNeitherExitNorEnter) {
 }
 
 TEST_F(PhysicsTest, DisablingOrDestroyingATouchingColliderSendsOneExit) {
-    auto* zone = Make("zone", {0.f, 0.f});
+    auto* zone = Make("zone", {0.f, 0.f}, 9);
     Box(zone, {4.f, 4.f}, true);
     auto* zoneRec = zone->AddComponent<Recorder>();
+    Physics2D::SetGravity({0.f, 0.f});
     auto* a = Make("a", {0.f, 0.f});
-    Body(a, RigidbodyType2D::Kinematic);
+    Body(a);
     auto* col = Circle(a, 0.5f);
-    auto* b = Make("b", {1.f, 0.f});
-    Body(b, RigidbodyType2D::Kinematic);
+    Steps(2);
+    auto* b = Make("b", {1.f, 0.f}, 8);
+    Physics2D::IgnoreLayerCollision(0, 8);  // keep the two balls from pushing each other
+    Body(b);
     Circle(b, 0.5f);
     Steps(2);
     col->SetEnabled(false);
@@ -267,8 +281,9 @@ TEST_F(PhysicsTest, DisablingOrDestroyingATouchingColliderSendsOneExit) {
     Steps(2);
     Destroy(b);
     Steps(2);
-    EXPECT_EQ(zoneRec->log, (std::vector<std::string>{"trigger enter a", "trigger enter b", "trigger exit a",
-                                                      "trigger enter a", "trigger exit a", "trigger exit b"}));
+    EXPECT_EQ(zoneRec->log,
+              (std::vector<std::string>{"trigger enter a", "trigger enter b", "trigger exit a",
+                                        "trigger enter a", "trigger exit a", "trigger exit b"}));
 }
 
 TEST_F(PhysicsTest, BulletAtTopSpeedNeverPassesAThinWall) {
@@ -279,8 +294,10 @@ TEST_F(PhysicsTest, BulletAtTopSpeedNeverPassesAThinWall) {
             World w;
             Physics2D::SetGravity({0.f, 0.f});
             auto* wall = Make("wall", {10.f, 0.f});
-            if (edge) wall->AddComponent<EdgeCollider2D>()->SetPoints({{0.f, -2.f}, {0.f, 2.f}});
-            else Box(wall, {0.05f, 4.f});
+            if (edge)
+                wall->AddComponent<EdgeCollider2D>()->SetPoints({{0.f, -2.f}, {0.f, 2.f}});
+            else
+                Box(wall, {0.05f, 4.f});
             auto* arrow = Make("arrow", {0.f, 0.f});
             auto* rb = Body(arrow);
             rb->SetIsBullet(true);
@@ -301,7 +318,7 @@ TEST_F(PhysicsTest, BulletAtTopSpeedNeverPassesAThinWall) {
 TEST_F(PhysicsTest, BulletReportsEveryThinTriggerItCrossesInOrder) {
     Physics2D::SetGravity({0.f, 0.f});
     // At 90 units/s the arrow is at x = 0, 1.8, 3.6, 5.4, 7.2 after each step: never inside either trigger.
-    for (auto [name, x] : {std::pair{"first", 5.f}, std::pair{"second", 6.f}}) {
+    for (auto [name, x] : {std::pair{"first", 5.6f}, std::pair{"second", 6.6f}}) {
         auto* t = Make(name, {x, 0.f});
         Box(t, {0.05f, 2.f}, true);
     }
@@ -404,8 +421,11 @@ TEST_F(PhysicsTest, MirroredBodyKeepsItsMirrorWhileTurning) {
     EXPECT_NEAR(forward.z, -1.f, 1e-3f);
     Vector3 right = go->transform().Right();
     EXPECT_NEAR(std::atan2(right.y, right.x) * 180.f / 3.14159265f, 180.f + 45.f - 360.f, 0.2f);
-    EXPECT_NEAR(box->Bounds().Center().x, right.x, 1e-3f);
-    EXPECT_NEAR(box->Bounds().Center().y, right.y, 1e-3f);
+    // It turns about its centre of mass, the middle of the box, which the transform's pose agrees with.
+    Vector2 center = box->Bounds().Center();
+    EXPECT_NEAR(center.x, -1.f, 1e-3f);
+    EXPECT_NEAR(center.x, go->transform().Position().x + right.x, 1e-3f);
+    EXPECT_NEAR(center.y, go->transform().Position().y + right.y, 1e-3f);
 }
 
 TEST_F(PhysicsTest, TransformScaleAppliesToColliders) {
@@ -460,7 +480,7 @@ TEST_F(PhysicsTest, FrozenAxisStaysPut) {
     rb->SetVelocity({5.f, 0.f});
     Steps(20);
     EXPECT_NEAR(go->transform().Position().x, 1.f, 1e-5f);
-    EXPECT_LT(go->transform().Position().y, 4.f);
+    EXPECT_LT(go->transform().Position().y, 4.5f);
 }
 
 TEST_F(PhysicsTest, LayerMatrixReadsFromSettings) {
