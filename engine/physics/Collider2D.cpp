@@ -49,10 +49,7 @@ void Collider2D::SetOffset(Vector2 offset) {
 
 void Collider2D::SetMaterial(PhysicsMaterial2D material) {
     _material = material;
-    for (auto* f : _fixtures) {
-        f->SetFriction(material.Friction);
-        f->SetRestitution(material.Bounciness);
-    }
+    ShapeChanged();  // Box2D mixes a contact's material when the contact is made
 }
 
 Bounds2D Collider2D::Bounds() const {
@@ -61,7 +58,8 @@ Bounds2D Collider2D::Bounds() const {
         return {p, p};
     }
     b2AABB box;
-    bool first = true;
+    box.lowerBound = {b2_maxFloat, b2_maxFloat};
+    box.upperBound = {-b2_maxFloat, -b2_maxFloat};
     for (auto* f : _fixtures)
         for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             b2AABB piece;
@@ -72,11 +70,7 @@ Bounds2D Collider2D::Bounds() const {
                 piece.lowerBound += b2Vec2(b2_polygonRadius, b2_polygonRadius);
                 piece.upperBound -= b2Vec2(b2_polygonRadius, b2_polygonRadius);
             }
-            if (first)
-                box = piece;
-            else
-                box.Combine(piece);
-            first = false;
+            box.Combine(piece);
         }
     return {{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
 }

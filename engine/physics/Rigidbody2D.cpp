@@ -174,6 +174,11 @@ void Rigidbody2D::MoveRotation(float degrees) {
     _moveRotation = degrees;
 }
 
+void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
+    _sleepMode = mode;
+    ApplySettings();
+}
+
 bool Rigidbody2D::IsSleeping() const {
     return _body && !_body->IsAwake();
 }

@@ -75,6 +75,8 @@ public:
     void MovePosition(Vector2 position);
     void MoveRotation(float degrees);
 
+    RigidbodySleepMode2D SleepMode() const { return _sleepMode; }
+    void SetSleepMode(RigidbodySleepMode2D mode);
     bool IsSleeping() const;
     bool IsAwake() const { return !IsSleeping(); }
     void Sleep();
