@@ -89,21 +89,7 @@ Physics2DWorld::Physics2DWorld(World& world)
 }
 
 Physics2DWorld::~Physics2DWorld() {
-    // Components normally leave first; any still here must not keep pointers into the freed world.
-    for (auto* c : _colliders) {
-        c->_body = nullptr;
-        c->_fixtures.clear();
-        c->_owner = nullptr;
-        c->_registered = false;
-    }
-    for (auto* b : _bodies) {
-        b->_body = nullptr;
-        b->_colliders.clear();
-    }
-    for (auto* j : _joints) {
-        j->_joint = nullptr;
-        j->_registered = false;
-    }
+    // The world tears its objects down first, so every component has left by now.
     _world->SetContactListener(nullptr);
     _world->SetDestructionListener(nullptr);
 }
@@ -156,8 +142,8 @@ void Physics2DWorld::Add(Collider2D& collider) {
 void Physics2DWorld::Remove(Collider2D& collider) {
     std::erase(_colliders, &collider);
     collider._registered = false;
+    EndPairsOf(collider);  // pairs Box2D no longer holds; the touching ones end as their shapes go
     Detach(collider);
-    EndPairsOf(collider);
     Flush();
 }
 
@@ -501,6 +487,8 @@ void Physics2DWorld::QueuePairEvent(const Pair& pair, bool enter, const Collisio
     PendingEvent e;
     e.a = pair.a;
     e.b = pair.b;
+    e.bodyA = pair.a->AttachedRigidbody();
+    e.bodyB = pair.b->AttachedRigidbody();
     if (pair.trigger) {
         e.kind = enter ? EventKind::TriggerEnter : EventKind::TriggerExit;
     } else {
@@ -564,11 +552,10 @@ void Physics2DWorld::OnEndContact(b2Contact* contact) {
 void Physics2DWorld::EndPairsOf(Collider2D& collider) {
     for (auto it = _pairs.begin(); it != _pairs.end();) {
         Pair& p = it->second;
-        if (p.a != &collider && p.b != &collider) {
+        if ((p.a != &collider && p.b != &collider) || p.contacts > 0) {
             ++it;
             continue;
         }
-        assert(p.contacts == 0);
         QueuePairEvent(p, false, nullptr, nullptr);
         it = _pairs.erase(it);
     }

@@ -74,6 +74,8 @@ private:
         EventKind kind = EventKind::TriggerEnter;
         Collider2D* a = nullptr;  // valid until the queue is drained, which happens before control returns
         Collider2D* b = nullptr;
+        Ref<Rigidbody2D> bodyA;  // as when the event was raised; the collider may have left its body since
+        Ref<Rigidbody2D> bodyB;
         Collision2D forA;
         Collision2D forB;
         Ref<Joint2D> joint;

@@ -270,8 +270,12 @@ TEST_F(PhysicsTest, DisablingOrDestroyingATouchingColliderSendsOneExit) {
     Steps(2);
     auto* b = Make("b", {1.f, 0.f}, 8);
     Physics2D::IgnoreLayerCollision(0, 8);  // keep the two balls from pushing each other
-    Body(b);
+    auto* bBody = Body(b);
     Circle(b, 0.5f);
+    Steps(2);
+    bBody->SetSimulated(false);
+    Steps(2);
+    bBody->SetSimulated(true);
     Steps(2);
     col->SetEnabled(false);
     Steps(2);
@@ -281,9 +285,9 @@ TEST_F(PhysicsTest, DisablingOrDestroyingATouchingColliderSendsOneExit) {
     Steps(2);
     Destroy(b);
     Steps(2);
-    EXPECT_EQ(zoneRec->log,
-              (std::vector<std::string>{"trigger enter a", "trigger enter b", "trigger exit a",
-                                        "trigger enter a", "trigger exit a", "trigger exit b"}));
+    EXPECT_EQ(zoneRec->log, (std::vector<std::string>{"trigger enter a", "trigger enter b", "trigger exit b",
+                                                      "trigger enter b", "trigger exit a", "trigger enter a",
+                                                      "trigger exit a", "trigger exit b"}));
 }
 
 TEST_F(PhysicsTest, BulletAtTopSpeedNeverPassesAThinWall) {
