@@ -287,7 +287,6 @@ void Physics2DWorld::SyncTransforms() {
     auto colliders = _colliders;
     for (auto* c : colliders)
         if (c->_registered) SyncCollider(*c);
-    Flush();
 }
 
 void Physics2DWorld::SyncCollider(Collider2D& c) {

@@ -27,7 +27,8 @@ class Joint2D;
 // contact hooks it buffered. Hooks may create, destroy, move or switch anything: nothing is touched while
 // Box2D is stepping. Contacts are counted per collider pair, so a pair enters and exits once however many
 // shapes touch; contacts torn down only to rebuild a shape or switch a body wait one step before they count
-// as an exit.
+// as an exit. Hooks go to the live components of active objects. As in Box2D, a kinematic or static body
+// meets only dynamic ones.
 class Physics2DWorld : public Subsystem {
 public:
     explicit Physics2DWorld(World& world);

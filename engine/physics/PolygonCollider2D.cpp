@@ -55,6 +55,34 @@ std::vector<std::vector<Vector2>> Triangulate(std::vector<Vector2> p) {
     return out;
 }
 
+// Joins neighbouring pieces while the union stays convex and within Box2D's vertex limit.
+void MergeConvex(std::vector<std::vector<Vector2>>& pieces) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < pieces.size() && !merged; ++i)
+            for (size_t k = i + 1; k < pieces.size() && !merged; ++k) {
+                auto& a = pieces[i];
+                auto& b = pieces[k];
+                for (size_t ea = 0; ea < a.size() && !merged; ++ea)
+                    for (size_t eb = 0; eb < b.size() && !merged; ++eb) {
+                        // A shared edge runs a[ea] -> a[ea+1] in one and the other way in the other.
+                        if (!(a[ea] == b[(eb + 1) % b.size()] && a[(ea + 1) % a.size()] == b[eb])) continue;
+                        std::vector<Vector2> joined;
+                        for (size_t n = 0; n <= ea; ++n)
+                            joined.push_back(a[n]);
+                        for (size_t n = 2; n < b.size(); ++n)
+                            joined.push_back(b[(eb + n) % b.size()]);
+                        for (size_t n = ea + 1; n < a.size(); ++n)
+                            joined.push_back(a[n]);
+                        if (joined.size() > b2_maxPolygonVertices || !IsConvex(joined)) continue;
+                        a = std::move(joined);
+                        pieces.erase(pieces.begin() + long(k));
+                        merged = true;
+                    }
+            }
+    }
+}
+
 }  // namespace
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
@@ -74,8 +102,10 @@ void PolygonCollider2D::BuildShapes(const ShapeMatrix& m, std::vector<std::uniqu
         shapes::AddPolygon(m, outline, b2_polygonRadius, out);
         return;
     }
-    for (auto& triangle : Triangulate(outline))
-        shapes::AddPolygon(m, triangle, b2_polygonRadius, out);
+    auto pieces = Triangulate(outline);
+    MergeConvex(pieces);
+    for (auto& piece : pieces)
+        shapes::AddPolygon(m, piece, b2_polygonRadius, out);
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 namespace engine {
 
 // A simple polygon (convex or not, either winding) through the given points around the offset. A convex
-// outline of up to 8 points is one shape; any other is split into triangles. Degenerate pieces are dropped.
+// outline of up to 8 points is one shape; any other is split into convex pieces of at most 8 points.
+// Degenerate pieces are dropped.
 class PolygonCollider2D : public Collider2D {
 public:
     ENGINE_COMPONENT(PolygonCollider2D)

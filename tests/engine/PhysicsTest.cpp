@@ -236,7 +236,18 @@ TEST_F(PhysicsTest, HooksMayDestroyCreateAndSwitchBodies) {
         Circle(spawned, 0.25f);
     };
 
+    // A trigger that removes whatever enters it, the way a pit takes a struck character.
+    auto* pit = Make("pit", {10.f, 0.5f});
+    Box(pit, {1.f, 1.f}, true);
+    pit->AddComponent<Recorder>()->onTriggerEnter = [](Collider2D& other) { Destroy(&other.gameObject()); };
+    auto* victim = Make("victim", {10.f, 2.f});
+    Ref<GameObject> victimRef = victim;
+    Body(victim);
+    Circle(victim, 0.25f, true);
+    Circle(victim, 0.2f);
+
     Steps(100);
+    EXPECT_FALSE(victimRef);
     EXPECT_FALSE(selfishRef);
     EXPECT_EQ(padLog, (std::vector<std::string>{"collision enter breaker"}));
     EXPECT_EQ(Count(breaker->GetComponent<Recorder>()->log, "collision exit (destroyed)"), 1);
@@ -309,12 +320,13 @@ TEST_F(PhysicsTest, BulletAtTopSpeedNeverPassesAThinWall) {
             Box(arrow, {0.5f, 0.05f});
             auto* rec = arrow->AddComponent<Recorder>();
             rb->AddForce({speed * 0.1f, 0.f}, ForceMode2D::Impulse);
-            float furthest = 0.f;
+            float furthest = -100.f;
             for (int i = 0; i < 30; ++i) {
                 Steps(1);
-                furthest = std::max(furthest, arrow->transform().Position().x);
+                furthest =
+                    std::max(furthest, arrow->transform().Position().x - wall->transform().Position().x);
             }
-            EXPECT_LT(furthest + 0.25f, 10.f + 0.03f);
+            EXPECT_LT(furthest + 0.25f, 0.03f);  // the tip never gets past the wall's middle
             EXPECT_EQ(Count(rec->log, "collision enter wall"), 1);
         }
 }
