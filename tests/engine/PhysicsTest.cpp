@@ -303,16 +303,19 @@ TEST_F(PhysicsTest, DisablingOrDestroyingATouchingColliderSendsOneExit) {
 
 TEST_F(PhysicsTest, BulletAtTopSpeedNeverPassesAThinWall) {
     Physics2D::SetGravity({0.f, 0.f});
+    // A bullet meets moving bodies too; an ordinary body would pass through the plank between two steps.
+    enum Wall { StaticBox, StaticEdge, DynamicPlank };
     for (float speed : {60.f, 75.f, 90.f})
-        for (bool edge : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "speed " << speed << (edge ? " edge" : " box"));
+        for (Wall kind : {StaticBox, StaticEdge, DynamicPlank}) {
+            SCOPED_TRACE(testing::Message() << "speed " << speed << " wall " << int(kind));
             World w;
             Physics2D::SetGravity({0.f, 0.f});
             auto* wall = Make("wall", {10.f, 0.f});
-            if (edge)
+            if (kind == StaticEdge)
                 wall->AddComponent<EdgeCollider2D>()->SetPoints({{0.f, -2.f}, {0.f, 2.f}});
             else
                 Box(wall, {0.05f, 4.f});
+            if (kind == DynamicPlank) Body(wall)->SetMass(50.f);
             auto* arrow = Make("arrow", {0.f, 0.f});
             auto* rb = Body(arrow);
             rb->SetIsBullet(true);
