@@ -706,12 +706,12 @@ void Physics2DWorld::Deliver(const PendingEvent& e) {
         case EventKind::TriggerEnter:
         case EventKind::TriggerExit: {
             bool enter = e.kind == EventKind::TriggerEnter;
-            auto send = [enter](Collider2D* self, Collider2D* other) {
-                SendTo(self, self->AttachedRigidbody(),
+            auto send = [enter](Collider2D* self, Rigidbody2D* body, Collider2D* other) {
+                SendTo(self, body,
                        [&](Component& c) { enter ? c.OnTriggerEnter2D(*other) : c.OnTriggerExit2D(*other); });
             };
-            send(e.a, e.b);
-            send(e.b, e.a);
+            send(e.a, e.bodyA.Get(), e.b);
+            send(e.b, e.bodyB.Get(), e.a);
             break;
         }
         case EventKind::CollisionEnter:

@@ -172,6 +172,19 @@ TEST_F(PhysicsTest, TriggerEnterAndExitOnceEachOnBothSidesAndOnTheBodyObject) {
     EXPECT_EQ(zoneRec->log, (std::vector<std::string>{"trigger enter shape", "trigger exit shape"}));
 }
 
+TEST_F(PhysicsTest, BodyObjectHearsTheExitWhenItsChildColliderIsDisabled) {
+    Physics2D::SetGravity({0.f, 0.f});
+    Box(Make("zone", {0.f, 0.f}), {2.f, 2.f}, true);
+    auto* holder = Make("holder", {0.f, 0.f});
+    Body(holder);
+    auto* rec = holder->AddComponent<Recorder>();
+    auto* shape = GameObject::Create("shape", &holder->transform());
+    auto* circle = Circle(shape, 0.25f);
+    Steps(2);
+    circle->SetEnabled(false);
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"trigger enter zone", "trigger exit zone"}));
+}
+
 TEST_F(PhysicsTest, CollisionNormalsPointFromTheOtherIntoThisOne) {
     Physics2D::SetGravity({0.f, 0.f});
     for (Vector2 dir : {Vector2{1.f, 0.f}, Vector2{-1.f, 0.f}, Vector2{0.f, 1.f}, Vector2{0.f, -1.f}}) {
