@@ -319,25 +319,16 @@ void Physics2DWorld::Refilter(Collider2D& c) {
 void Physics2DWorld::SyncBody(Rigidbody2D& rb, float dt) {
     b2Body* b = rb._body;
     if (!b) return;
-    bool kinematic = b->GetType() == b2_kinematicBody;
+    // Kinematic moves travel with the velocity that reaches the target in this step, so they push.
     if (auto target = std::exchange(rb._movePosition, std::nullopt)) {
-        if (kinematic) {
-            rb._velocityBeforeMove = FromB2(b->GetLinearVelocity());
-            b->SetLinearVelocity(ToB2((*target - FromB2(b->GetPosition())) / dt));
-        } else {
-            b->SetTransform(ToB2(*target), b->GetAngle());
-        }
+        rb._velocityBeforeMove = FromB2(b->GetLinearVelocity());
+        b->SetLinearVelocity(ToB2((*target - FromB2(b->GetPosition())) / dt));
         b->SetAwake(true);
     }
     if (auto target = std::exchange(rb._moveRotation, std::nullopt)) {
-        float angle = *target * mathf::Deg2Rad;
-        if (kinematic) {
-            rb._angularVelocityBeforeMove = b->GetAngularVelocity();
-            float delta = mathf::DeltaAngle(b->GetAngle() * mathf::Rad2Deg, *target) * mathf::Deg2Rad;
-            b->SetAngularVelocity(delta / dt);
-        } else {
-            b->SetTransform(b->GetPosition(), angle);
-        }
+        rb._angularVelocityBeforeMove = b->GetAngularVelocity();
+        float delta = mathf::DeltaAngle(b->GetAngle() * mathf::Rad2Deg, *target) * mathf::Deg2Rad;
+        b->SetAngularVelocity(delta / dt);
         b->SetAwake(true);
     }
     if (rb._constraints & RigidbodyConstraints2D::FreezePosition) {

@@ -168,10 +168,20 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
-    _movePosition = position;
+    if (_bodyType == RigidbodyType2D::Kinematic && _body) {
+        _movePosition = position;
+        return;
+    }
+    transform().SetPosition({position.x, position.y, transform().Position().z});
 }
+
 void Rigidbody2D::MoveRotation(float degrees) {
-    _moveRotation = degrees;
+    if (_bodyType == RigidbodyType2D::Kinematic && _body) {
+        _moveRotation = degrees;
+        return;
+    }
+    float turn = mathf::DeltaAngle(Rotation(), degrees);
+    transform().SetRotation(Quaternion::AngleAxis(turn, {0.f, 0.f, 1.f}) * transform().Rotation());
 }
 
 void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {

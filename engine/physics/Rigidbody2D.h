@@ -71,7 +71,7 @@ public:
     void AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
     // Kinematic bodies reach the pose over the next step (with the velocity that takes, so they push
-    // what they meet); other bodies are placed there before it.
+    // what they meet); other bodies are placed there at once, as by moving the transform.
     void MovePosition(Vector2 position);
     void MoveRotation(float degrees);
 

@@ -435,6 +435,19 @@ TEST_F(PhysicsTest, TransformAndBodyStayInSyncBothWays) {
     Steps(1);
     EXPECT_NEAR(lift->transform().Position().y, 2.f, 1e-4f);
     EXPECT_EQ(liftBody->Velocity(), Vector2{});
+    liftBody->MoveRotation(30.f);
+    Steps(1);
+    EXPECT_NEAR(lift->transform().EulerAngles().z, 30.f, 0.01f);
+    EXPECT_EQ(liftBody->AngularVelocity(), 0.f);
+
+    // A static body is placed where it is moved to.
+    auto* post = Make("post", {0.f, 0.f});
+    auto* postBody = Body(post, RigidbodyType2D::Static);
+    Box(post, {1.f, 1.f});
+    postBody->MovePosition({7.f, 1.f});
+    Steps(1);
+    EXPECT_EQ(post->transform().Position(), (Vector3{7.f, 1.f, 0.f}));
+    EXPECT_EQ(Physics2D::OverlapPoint({7.f, 1.f}), post->GetComponent<Collider2D>());
 }
 
 TEST_F(PhysicsTest, MirroredBodyKeepsItsMirrorWhileTurning) {
