@@ -55,7 +55,8 @@ public:
     void Remove(Joint2D& joint);
     // Rebuilds a collider's shapes (a field changed) without counting the lost contacts as exits.
     void Rebuild(Collider2D& collider);
-    // Switches body type or simulation of a body without counting the lost contacts as exits.
+    // Applies a body's type (contacts lost to the switch are not exits) and its simulated flag (leaving the
+    // simulation is a real exit).
     void Reconfigure(Rigidbody2D& body);
     // Destroys and remakes a joint before the next step.
     void Rebuild(Joint2D& joint);

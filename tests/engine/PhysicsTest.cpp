@@ -528,6 +528,37 @@ TEST_F(PhysicsTest, FrozenAxisStaysPut) {
     EXPECT_LT(go->transform().Position().y, 4.5f);
 }
 
+// The same scene run twice gives the same poses to the bit, whatever the addresses of its objects.
+TEST_F(PhysicsTest, SameSceneSameResult) {
+    auto run = [] {
+        World w;
+        Ground();
+        std::vector<GameObject*> pile;
+        for (int i = 0; i < 12; ++i) {
+            auto* go = Make("piece", {float(i % 3) * 0.7f - 0.7f, 1.f + float(i) * 0.6f});
+            Body(go)->SetAngularVelocity(float(i) * 15.f);
+            if (i % 2)
+                Circle(go, 0.3f);
+            else
+                Box(go, {0.6f, 0.4f});
+            pile.push_back(go);
+        }
+        Steps(120);
+        std::vector<float> poses;
+        for (auto* go : pile) {
+            poses.push_back(go->transform().Position().x);
+            poses.push_back(go->transform().Position().y);
+            poses.push_back(go->transform().EulerAngles().z);
+        }
+        return poses;
+    };
+    auto first = run();
+    auto* spacer = new char[4096];  // shift the heap so the second run's objects land elsewhere
+    auto second = run();
+    delete[] spacer;
+    EXPECT_EQ(first, second);
+}
+
 TEST_F(PhysicsTest, LayerMatrixReadsFromSettings) {
     std::string path = testing::TempDir() + "/layers.json";
     std::ofstream(path) << R"({"LayerCollisionMatrix": [-1, -1, -1, -1, -1, -1, -1, -1, -513]})";
