@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "game/core/SceneManager.h"
 #include "game/core/data/Couples.h"
 #include "game/core/data/Cupidon.h"
 
@@ -74,7 +74,8 @@ std::vector<std::string> Ids(const std::vector<S>& skins) {
 Profile::Profile() : FileStorage(engine::DataFolder() + "/Saves/", KeyNames()) {}
 
 void Profile::Init() {
-    _sceneLoaded = engine::World::Get().SceneLoaded.Subscribe([this](const std::string& s) { LoadScene(s); });
+    if (SceneManager* manager = SceneManager::Instance())
+        _sceneLoaded = manager->OnLoadSceneEvent.Subscribe([this](const std::string& s) { LoadScene(s); });
 }
 
 void Profile::LoadScene(const std::string&) {
@@ -99,6 +100,25 @@ std::optional<Profile::Kid> Profile::GetKid(const std::string& kidId) {
 
 bool Profile::HasKid(const std::string& coupleName) {
     return Holds(GetKids(), coupleName);
+}
+
+int Profile::CurrentStageNumber() {
+    SceneManager* manager = SceneManager::Instance();
+    const Stage* stage = manager ? manager->GetStageBySceneName() : nullptr;
+    // Outside the catalogue the stored stage stands, so its kids are not forgotten.
+    return stage ? stage->Number : Get<Key::CurrentStage>();
+}
+
+Kids Profile::GetKidsInStage() {
+    return GetKidsInStage(CurrentStageNumber());
+}
+
+void Profile::SaveKidInCurrentStage(const std::string& n) {
+    SaveKidInCurrentStage(n, CurrentStageNumber());
+}
+
+bool Profile::HasKidInCurrentStage(const std::string& coupleName) {
+    return HasKidInCurrentStage(coupleName, CurrentStageNumber());
 }
 
 Kids Profile::GetKidsInStage(int stageNumber) {

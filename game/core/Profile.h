@@ -100,7 +100,7 @@ public:
         return LoadDefault(K, ProfileKey<K>::Default());
     }
 
-    // Flushes unsaved values after every completed scene load.
+    // Flushes unsaved values after every completed scene load of the scene manager.
     void Init();
     void LoadScene(const std::string& scene);
 
@@ -110,7 +110,11 @@ public:
     std::optional<Kid> GetKid(const std::string& kidId);
     bool HasKid(const std::string& coupleName);
 
-    // The kids made in the stage numbered stageNumber; entering another stage forgets the old list.
+    // The kids made in the current level's stage; entering another stage forgets the old list.
+    std::vector<Kid> GetKidsInStage();
+    void SaveKidInCurrentStage(const std::string& n);
+    bool HasKidInCurrentStage(const std::string& coupleName);
+    // The same for the stage numbered stageNumber.
     std::vector<Kid> GetKidsInStage(int stageNumber);
     void SaveKidInCurrentStage(const std::string& n, int stageNumber);
     bool HasKidInCurrentStage(const std::string& coupleName, int stageNumber);
@@ -122,6 +126,7 @@ public:
     void GetAllChildren(const data::Couples& couples);
 
 private:
+    int CurrentStageNumber();
     void OpenAll(ProfileVariableType key, const std::vector<std::string>& ids);
 
     engine::Subscription _sceneLoaded;

@@ -1,5 +1,6 @@
 #include "game/core/Utils.h"
 
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,11 @@ void Set(Json& j, bool v) {
 }
 void Set(Json& j, int v) {
     j = v;
+}
+void Set(Json& j, float v) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    j = std::stod(std::string(text, end));
 }
 void Set(Json& j, const std::string& v) {
     j = v;

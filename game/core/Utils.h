@@ -21,6 +21,7 @@ using engine::Json;
 namespace jsonout {
 void Set(Json& j, bool v);
 void Set(Json& j, int v);
+void Set(Json& j, float v);  // in its shortest form: 0.1 stays 0.1
 void Set(Json& j, const std::string& v);
 void MakeArray(Json& j);
 void MakeObject(Json& j);
@@ -34,6 +35,9 @@ inline void WriteValue(Json& j, bool v) {
     jsonout::Set(j, v);
 }
 inline void WriteValue(Json& j, int v) {
+    jsonout::Set(j, v);
+}
+inline void WriteValue(Json& j, float v) {
     jsonout::Set(j, v);
 }
 inline void WriteValue(Json& j, const std::string& v) {

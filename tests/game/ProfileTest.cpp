@@ -7,6 +7,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/PlayerPrefsHelper.h"
+#include "game/core/SceneManager.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {
@@ -169,12 +170,15 @@ protected:
 
 TEST_F(ProfileSceneTest, ValuesSetWithoutSavingAreWrittenAfterTheNextSceneLoad) {
     WriteText(content.Path() + "/Scenes/Home.json", R"({"objects": []})");
+    engine::LogCapture quiet;  // this content has no root object resource
     Profile profile;
     profile.Init();
     profile.Set(Key::Gold, 12, false);
-    EXPECT_FALSE(std::filesystem::exists(SavePath("Gold")));
-    world.LoadScene("Home");
-    world.Step(1 / 60.f);
+    SceneManager::Instance()->LoadScene("Home");
+    world.RunSeconds(0.6f);
+    EXPECT_EQ(world.ActiveSceneName(), "Home");
+    EXPECT_FALSE(std::filesystem::exists(SavePath("Gold"))) << "written only when the fade has ended";
+    world.RunSeconds(1.f);
     EXPECT_EQ(ReadText(SavePath("Gold")), "12");
 }
 

@@ -40,6 +40,24 @@ double Glide(double t, double seconds, double f0, double f1) {
     return std::sin(kTau * (f0 * t + 0.5 * k * t * t));
 }
 
+// Notes one after another, each a decaying sine: chimes, jingles and fanfares.
+double Notes(double t, const std::vector<double>& freqs, double step, double decay) {
+    int i = std::min(int(t / step), int(freqs.size()) - 1);
+    double local = t - i * step;
+    return Envelope(local, 0.004, decay) * (std::sin(kTau * freqs[size_t(i)] * local) +
+                                            0.3 * std::sin(kTau * 2.0 * freqs[size_t(i)] * local));
+}
+
+// A low thump with rumbling noise: falls, explosions, impacts.
+double Thump(double t, std::mt19937& n, double seconds, double f0, double f1, double noise, double decay) {
+    return Envelope(t, 0.003, decay) * ((1.0 - noise) * Glide(t, seconds, f0, f1) + noise * Noise(n));
+}
+
+// A short bright knock, as wood or stone answers a hit.
+double Knock(double t, std::mt19937& n, double freq, double decay) {
+    return Envelope(t, 0.001, decay) * (0.7 * std::sin(kTau * freq * t) + 0.3 * Noise(n));
+}
+
 const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> recipes = {
         {"ButtonClick", 0.06,
@@ -61,6 +79,109 @@ const std::vector<Recipe>& Recipes() {
         {"close", 0.12,
          [](double t, std::mt19937&) {
              return 0.6 * Envelope(t, 0.004, 0.05) * Glide(t, 0.12, 700.0, 350.0);
+         }},
+        {"ArrowHitOnGround", 0.20,
+         [](double t, std::mt19937& n) { return Thump(t, n, 0.20, 160.0, 60.0, 0.6, 0.05); }},
+        {"ArrowHitOnWood", 0.16, [](double t, std::mt19937& n) { return Knock(t, n, 520.0, 0.035); }},
+        {"ArrowHitOnStone", 0.14, [](double t, std::mt19937& n) { return Knock(t, n, 1800.0, 0.025); }},
+        {"ArrowHitRicochet", 0.35,
+         [](double t, std::mt19937&) {
+             return 0.6 * Envelope(t, 0.002, 0.12) * Glide(t, 0.35, 2600.0, 1200.0);
+         }},
+        {"FallWoodenBox", 0.30,
+         [](double t, std::mt19937& n) { return Thump(t, n, 0.30, 220.0, 90.0, 0.4, 0.07); }},
+        {"FallStone", 0.35,
+         [](double t, std::mt19937& n) { return Thump(t, n, 0.35, 120.0, 50.0, 0.5, 0.09); }},
+        {"GlassBreaking", 0.50,
+         [](double t, std::mt19937& n) {
+             return Envelope(t, 0.001, 0.12) *
+                    (0.5 * Noise(n) + 0.3 * std::sin(kTau * 3100.0 * t) + 0.2 * std::sin(kTau * 4700.0 * t));
+         }},
+        {"LandMine", 0.80,
+         [](double t, std::mt19937& n) { return Thump(t, n, 0.80, 90.0, 30.0, 0.7, 0.25); }},
+        {"barrel_explosion", 0.90,
+         [](double t, std::mt19937& n) { return Thump(t, n, 0.90, 80.0, 25.0, 0.75, 0.3); }},
+        {"money_explosion", 0.70,
+         [](double t, std::mt19937& n) {
+             return 0.6 * Thump(t, n, 0.70, 100.0, 40.0, 0.6, 0.15) +
+                    0.4 * Notes(t, {1568.0, 2093.0, 2637.0, 3136.0}, 0.08, 0.1);
+         }},
+        {"arrow_impact", 0.15,
+         [](double t, std::mt19937& n) { return Thump(t, n, 0.15, 300.0, 120.0, 0.5, 0.03); }},
+        {"headshot2", 0.25,
+         [](double t, std::mt19937& n) {
+             return Knock(t, n, 900.0, 0.03) + 0.3 * Notes(t, {1760.0}, 1.0, 0.08);
+         }},
+        {"Sex", 0.60,
+         [](double t, std::mt19937&) {
+             return 0.5 * Notes(t, {659.0, 784.0, 988.0}, 0.16, 0.15);
+         }},
+        {"BabyAppear", 0.70,
+         [](double t, std::mt19937&) {
+             return 0.5 * Notes(t, {784.0, 988.0, 1175.0, 1568.0}, 0.14, 0.18);
+         }},
+        {"Baby1", 0.40,
+         [](double t, std::mt19937&) {
+             return 0.5 * Envelope(t, 0.03, 0.15) * Glide(t, 0.40, 600.0, 900.0) *
+                    (1.0 + 0.3 * std::sin(kTau * 9.0 * t));
+         }},
+        {"Baby2", 0.45,
+         [](double t, std::mt19937&) {
+             return 0.5 * Envelope(t, 0.03, 0.18) * Glide(t, 0.45, 950.0, 650.0) *
+                    (1.0 + 0.3 * std::sin(kTau * 7.0 * t));
+         }},
+        {"WinConfetti", 0.70,
+         [](double t, std::mt19937& n) {
+             return 0.35 * Envelope(t, 0.002, 0.08) * Noise(n) +
+                    0.4 * Notes(t, {1047.0, 1319.0, 1568.0, 2093.0}, 0.1, 0.2);
+         }},
+        {"WinVoices", 1.00,
+         [](double t, std::mt19937&) {
+             double chord =
+                 std::sin(kTau * 523.0 * t) + std::sin(kTau * 659.0 * t) + std::sin(kTau * 784.0 * t);
+             return 0.22 * Envelope(t, 0.15, 0.5) * chord * (1.0 + 0.2 * std::sin(kTau * 5.0 * t));
+         }},
+        {"WinSound", 0.90,
+         [](double t, std::mt19937&) {
+             return 0.5 * Notes(t, {523.0, 659.0, 784.0, 1047.0}, 0.15, 0.3);
+         }},
+        {"LevelComplete", 1.00,
+         [](double t, std::mt19937&) {
+             return 0.5 * Notes(t, {392.0, 523.0, 659.0, 784.0, 1047.0}, 0.13, 0.35);
+         }},
+        {"Money", 0.40,
+         [](double t, std::mt19937&) {
+             return 0.45 * Notes(t, {1976.0, 2637.0}, 0.08, 0.12);
+         }},
+        {"ChestOpen", 0.80,
+         [](double t, std::mt19937& n) {
+             return (t < 0.25 ? 0.6 * Knock(t, n, 260.0, 0.06) : 0.0) +
+                    (t >= 0.25 ? 0.45 * Notes(t - 0.25, {784.0, 1175.0, 1568.0}, 0.12, 0.2) : 0.0);
+         }},
+        {"Build", 0.40,
+         [](double t, std::mt19937& n) {
+             return Knock(std::fmod(t, 0.13), n, 420.0, 0.03) * (t < 0.39 ? 1.0 : 0.0);
+         }},
+        {"BuildClickAfter", 0.12,
+         [](double t, std::mt19937&) {
+             return 0.6 * Envelope(t, 0.002, 0.03) * Glide(t, 0.12, 900.0, 1500.0);
+         }},
+        {"BuildAppear", 0.60,
+         [](double t, std::mt19937&) {
+             return 0.5 * Envelope(t, 0.02, 0.25) * Glide(t, 0.60, 300.0, 1200.0) +
+                    0.2 * Notes(t, {1568.0}, 1.0, 0.3);
+         }},
+        {"male_prude_active", 0.35,
+         [](double t, std::mt19937&) {
+             return 0.5 * Envelope(t, 0.01, 0.12) * Glide(t, 0.35, 220.0, 330.0);
+         }},
+        {"male_prude_attack", 0.40,
+         [](double t, std::mt19937& n) { return 0.6 * Thump(t, n, 0.40, 260.0, 110.0, 0.3, 0.1); }},
+        {"Steps", 0.50,
+         [](double t, std::mt19937& n) {
+             double local = std::fmod(t, 0.25);
+             return 0.5 * Envelope(local, 0.002, 0.02) *
+                    (0.6 * Noise(n) + 0.4 * std::sin(kTau * 140.0 * local));
          }},
     };
     return recipes;

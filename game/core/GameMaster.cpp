@@ -1,0 +1,127 @@
+#include "game/core/GameMaster.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+#include <set>
+
+#include "engine/content/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/core/SceneAnalyticsService.h"
+#include "game/core/data/Buildings.h"
+#include "game/core/data/Settings.h"
+#include "game/ui/WindowManager.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(GameMaster);
+
+namespace {
+
+unsigned long WorldSerial() {
+    return engine::World::Current() ? engine::World::Current()->Serial() : 0;
+}
+
+// Steps 1-5 of both building queries: how many distinct stage-reward places are built on.
+int UsedStagePlaces(Profile& profile, const data::Buildings* buildings) {
+    if (!buildings) return 0;
+    std::vector<const data::Building*> stage;
+    for (const auto& b : buildings->BuildingList())
+        if (b.Phase() == data::Building::BuildPhase::NewStage) stage.push_back(&b);
+    std::set<int> occupied;
+    for (const auto& id : profile.Get<ProfileVariableType::Buildings>()) {
+        auto it = std::find_if(stage.begin(), stage.end(),
+                               [&id](const data::Building* b) { return b->Id() == id; });
+        if (it != stage.end()) occupied.insert((*it)->Place());
+    }
+    std::set<int> places;
+    for (const auto* b : stage)
+        places.insert(b->Place());
+    return int(
+        std::count_if(places.begin(), places.end(), [&occupied](int p) { return occupied.contains(p); }));
+}
+
+// LastOpenStage has two read defaults; reading it must not cache either, or the first reader's default
+// would decide what the other query sees.
+int LastOpenStage(Profile& profile, int def) {
+    using Key = ProfileVariableType;
+    return profile.IsExist(Key::LastOpenStage) ? profile.Load<int>(Key::LastOpenStage) : def;
+}
+
+}  // namespace
+
+GameMaster* GameMaster::Instance() {
+    if (_instance) return _instance.Get();
+    if (auto* found = engine::FindObjectOfType<GameMaster>()) {
+        _instance = found;
+    } else if (engine::Resources::Exists("GameMaster")) {
+        if (auto* copy = engine::Instantiate(engine::Resources::Load("GameMaster")))
+            if (!_instance) _instance = copy->GetComponent<GameMaster>();
+    }
+    if (!_instance) _instance = engine::GameObject::Create("GameMaster")->AddComponent<GameMaster>();
+    return _instance.Get();
+}
+
+bool GameMaster::IsApplicationQuit() {
+    return _quitWorld != 0 && _quitWorld == WorldSerial();
+}
+
+bool GameMaster::IsInit() {
+    return _initWorld != 0 && _initWorld == WorldSerial();
+}
+
+void GameMaster::Awake() {
+    for (auto* other : engine::FindObjectsOfType<GameMaster>(true))
+        if (other != this) {
+            engine::DestroyImmediate(&gameObject());
+            return;
+        }
+    gameObject().SetDontDestroyOnLoad(true);
+    _instance = this;  // the set-up below reaches services that ask for the root object
+    if (IsInit()) return;
+    engine::World::Get().GetClock().targetFrameRate = 60;
+    _profile = std::make_unique<Profile>();
+    if (engine::Resources::Exists(_data))
+        _database = std::make_unique<data::DataBase>(*_profile);
+    else
+        engine::Log::Error("GameMaster: no data cache \"" + _data + "\"; static data cannot be loaded");
+    if (_database) _database->Init();
+    _initWorld = engine::World::Get().Serial();
+    if (_database) _database->LoadData<data::Settings>();
+    WindowManager::CustomEvent = [](const std::string& name) { SceneAnalyticsService::Send(name); };
+    _profile->Init();
+}
+
+void GameMaster::OnApplicationQuit() {
+    _quitWorld = engine::World::Get().Serial();
+}
+
+void GameMaster::SendEvent(const std::string& a, const EventParams& dic) {
+    engine::Log::Info("Send event " + a);
+    try {
+        IEventAnalyticsSdk& sdk = AnalyticsSdks::Events();
+        sdk.ReportEvent(a, dic);
+        sdk.SendBufferedEvents();
+    } catch (const std::exception&) {
+        // The back-end's failures are its own; the game goes on.
+    }
+}
+
+int GameMaster::GetNextBuildQueue() {
+    GameMaster* gm = Instance();
+    Profile& profile = gm->GetProfile();
+    int used = UsedStagePlaces(profile, gm->Data() ? gm->Data()->LoadData<data::Buildings>() : nullptr);
+    int open = LastOpenStage(profile, 0);
+    return used >= open ? -1 : used;
+}
+
+int GameMaster::GetFreeBuildingCount() {
+    GameMaster* gm = Instance();
+    Profile& profile = gm->GetProfile();
+    int used = UsedStagePlaces(profile, gm->Data() ? gm->Data()->LoadData<data::Buildings>() : nullptr);
+    return LastOpenStage(profile, 1) - used;
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cassert>
+#include <memory>
+#include <string>
+
+#include "engine/content/Reflection.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/core/AnalyticsSdk.h"
+#include "game/core/Profile.h"
+#include "game/core/data/DataBase.h"
+
+namespace game {
+
+// The application root object: one lives for the whole run and owns the profile and the static-data
+// cache. Its resource "GameMaster" names the record folder in _data; a bare root object has no data.
+class GameMaster : public engine::Component {
+public:
+    ENGINE_COMPONENT(GameMaster)
+
+    // The live root object, found, made from its resource, or made bare; never null while running.
+    static GameMaster* Instance();
+    static bool IsApplicationQuit();
+
+    void Touch() {}
+    // Null on a bare root object.
+    data::DataBase* Data() { return _database.get(); }
+    Profile& GetProfile() {
+        assert(_profile && "only the set-up root object has a profile");
+        return *_profile;
+    }
+
+    // Reports a product event and sends it at once; a failing back-end never stops the game.
+    static void SendEvent(const std::string& a, const EventParams& dic = {});
+
+    // The queue position of the next stage-reward building, or -1 when none may be built now.
+    static int GetNextBuildQueue();
+    // Stage-reward buildings the player could still build (may be zero or negative).
+    static int GetFreeBuildingCount();
+
+    template <class B>
+    static void Reflect(B& b) {
+        b.Field("_data", &GameMaster::_data);
+    }
+
+protected:
+    void Awake() override;
+    void OnApplicationQuit() override;
+
+private:
+    static bool IsInit();
+
+    std::string _data;  // the record cache's resource, "Data/DataBase"
+    std::unique_ptr<Profile> _profile;
+    std::unique_ptr<data::DataBase> _database;
+
+    static inline engine::Ref<GameMaster> _instance;
+    // Set-up and quit belong to the world they happened in, so a later world starts clean.
+    static inline unsigned long _initWorld = 0;
+    static inline unsigned long _quitWorld = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+#include "game/core/SingletonMono.h"
+
+namespace game {
+
+// Owns the game's time scale (pause and resume), keeps a once-a-second wall clock that level timing reads,
+// measures the frame rate and offers delayed calls in scaled time.
+class TimeManager : public SingletonMono<TimeManager> {
+public:
+    ENGINE_COMPONENT(TimeManager)
+    static constexpr int CriticalFps = 10;
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    // Time scale 0, or the one found at creation; the physics step goes back to the one found then.
+    void SetPause(bool pause);
+    // Calls action after time seconds of scaled time.
+    void ScaledTweenDelay(float time, std::function<void()> action);
+
+    TimePoint Now() const { return _now; }
+    std::int64_t NowUnixSeconds() const { return _nowUnixSeconds; }
+    float CurrentFps() const { return _currentFps; }
+    bool IsFpsCritical() const { return _currentFps <= CriticalFps; }
+
+protected:
+    // Keeps its parent: the base's detaching is not wanted here.
+    void OnAwaken() override;
+    void Update() override { Step(); }
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void Step();
+
+    TimePoint _now{};
+    std::int64_t _nowUnixSeconds = 0;
+    float _currentFps = 0.f;
+    float _startTimeScale = 1.f;
+    float _physicDelta = 0.02f;
+    float _currentTimeScale = 1.f;
+    float _unscaledSecondsTimerValue = 0.f;
+    float _secondsTimerValue = 0.f;
+    float _slowMoTimer = 0.f;
+    float _updateInterval = 0.5f;
+    float _accum = 0.f;
+    int _frames = 0;
+    float _timeleft = 0.f;
+};
+
+}  // namespace game

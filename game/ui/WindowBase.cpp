@@ -1,0 +1,75 @@
+#include "game/ui/WindowBase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/data/Tags.h"
+#include "game/ui/WindowManager.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(WindowBase);
+
+void WindowBase::Awake() {
+    Canvases.clear();
+    for (auto* canvas : gameObject().GetComponentsInChildren<engine::Canvas>(true))
+        Canvases.emplace_back(canvas);
+}
+
+void WindowBase::Close() {
+    if (auto* manager = WindowManager::Instance()) manager->Close(this, false, true);
+}
+
+void WindowBase::OnShow(WindowSettings settings) {
+    Settings = settings;
+    RefreshCamera();
+    IsClosing = false;
+    Ready();
+}
+
+void WindowBase::Ready() {
+    IsReady = true;
+    OnReady();
+}
+
+static engine::GameObject* UiCameraObject() {
+    for (auto* go : engine::World::Get().FindGameObjectsWithTag(data::Tags::UiCamera))
+        if (go->GetComponent<engine::Camera>()) return go;
+    auto* main = engine::Camera::Main();
+    return main ? &main->gameObject() : nullptr;
+}
+
+void WindowBase::RefreshCamera() {
+    bool unbound = false;
+    for (auto& canvas : Canvases)
+        if (canvas && !canvas->WorldCamera()) unbound = true;
+    if (!unbound) return;
+    engine::GameObject* camera = UiCameraObject();
+    for (auto& canvas : Canvases)
+        if (canvas) canvas->SetWorldCamera(camera);
+}
+
+void WindowBase::SetSortingOrder(int sortingOrder) {
+    SortingOrder = sortingOrder;
+    for (auto& canvas : Canvases)
+        if (canvas) canvas->SetSortingOrder(sortingOrder);
+}
+
+engine::Vector3 WindowBase::GetWorldToUi(engine::Vector3 pos) const {
+    engine::Canvas* canvas = Canvases.empty() ? nullptr : Canvases.front().Get();
+    auto* main = engine::Camera::Main();
+    if (!canvas || !main) return {};
+    engine::Vector3 screen = main->WorldToScreenPoint(pos);
+    engine::Vector2 local;
+    engine::UiSystem::ScreenToLocal(canvas->transform(), {screen.x, screen.y}, local);
+    return canvas->transform().TransformPoint({local.x, local.y, 0.f});
+}
+
+bool WindowBase::IsCurrent() const {
+    auto* manager = WindowManager::Instance();
+    return manager && manager->IsCurrent(this);
+}
+
+}  // namespace game

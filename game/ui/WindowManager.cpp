@@ -1,0 +1,127 @@
+#include "game/ui/WindowManager.h"
+
+#include "engine/core/GameObject.h"
+#include "game/services/AudioManager.h"
+#include "game/services/TimeManager.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(WindowManager);
+
+std::vector<WindowBase*> WindowManager::Windows() const {
+    std::vector<WindowBase*> out;
+    for (auto& w : _windows)
+        if (w) out.push_back(w.Get());
+    return out;
+}
+
+bool WindowManager::IsShown(const WindowBase& window) {
+    return window.gameObject().ActiveSelf();
+}
+
+void WindowManager::Report(const char* prefix, const std::string& typeName) {
+    if (CustomEvent) CustomEvent(prefix + typeName);
+}
+
+void WindowManager::SetPause(bool pause) {
+    if (auto* time = TimeManager::Instance()) time->SetPause(pause);
+}
+
+WindowBase* WindowManager::Create(const std::string& typeName, int order, const WindowSettings& settings,
+                                  bool (*isWanted)(WindowBase&)) {
+    auto original = engine::Resources::Load(data::Paths::WindowsFolder + typeName);
+    if (!original) return nullptr;  // the loader logged the missing resource
+    engine::GameObject* copy = engine::Instantiate(original, &transform());
+    auto* window = copy ? copy->GetComponent<WindowBase>() : nullptr;
+    if (!window || !isWanted(*window)) {
+        engine::Log::Error(engine::Str("window: ", original->File(), " holds no ", typeName));
+        if (copy) engine::DestroyImmediate(copy);
+        return nullptr;
+    }
+    window->SetSortingOrder(order);
+    _windows.emplace_back(window);
+    window->OnShow(settings);
+    return window;
+}
+
+void WindowManager::BringForward(WindowBase& window, int order, const WindowSettings& settings) {
+    window.transform().SetAsLastSibling();
+    window.SetSortingOrder(order);
+    if (IsShown(window)) {
+        window.OnBecameCurrent();
+    } else {
+        window.gameObject().SetActive(true);
+        window.OnShow(settings);
+    }
+}
+
+WindowBase* WindowManager::GetActiveWindow() const {
+    WindowBase* best = nullptr;
+    for (auto* w : Windows())
+        if (IsShown(*w) && (!best || w->SortingOrder > best->SortingOrder)) best = w;
+    return best;
+}
+
+bool WindowManager::IsCurrent(const WindowBase* window) const {
+    if (!window) return false;
+    for (auto* w : Windows())
+        if (w != window && IsShown(*w) && w->SortingOrder >= window->SortingOrder) return false;
+    return true;
+}
+
+std::vector<WindowBase*> WindowManager::GetAllWindowsWithLayerMore(int layer) const {
+    std::vector<WindowBase*> out;
+    for (auto* w : Windows())
+        if (IsShown(*w) && w->SortingOrder > layer) out.push_back(w);
+    return out;
+}
+
+WindowBase* WindowManager::LastShown() const {
+    auto windows = Windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (IsShown(**it)) return *it;
+    return nullptr;
+}
+
+void WindowManager::Close(WindowBase* window, bool withDestroy, bool withSound) {
+    if (window && LastShown() == window) --_sortingOrder;
+    CloseWindow(window, withDestroy, withSound);
+}
+
+void WindowManager::CloseWindow(WindowBase* window, bool withDestroy, bool withSound) {
+    if (!window || window->IsClosing) return;
+    Report("CloseWindow_", window->TypeName());
+    if (window->Settings.Pause) SetPause(false);
+    if (withSound)
+        if (auto* audio = AudioManager::Instance()) audio->PlayOneShot("close");
+    window->OnClose();
+    if (withDestroy) {
+        std::erase_if(_windows, [&](const engine::Ref<WindowBase>& w) { return !w || w.Get() == window; });
+        engine::Destroy(&window->gameObject());
+    } else {
+        window->gameObject().SetActive(false);
+    }
+    auto windows = Windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        WindowBase* w = *it;
+        if (!IsShown(*w) || w->IsClosing) continue;
+        if (w->Settings.Pause) SetPause(true);
+        w->OnBecameCurrent();
+        break;
+    }
+}
+
+void WindowManager::Clear() {
+    std::vector<WindowBase*> doomed;
+    for (auto* w : Windows())
+        if (!w->gameObject().CompareTag(AboveAllTag) && !w->gameObject().CompareTag(SystemTag))
+            doomed.push_back(w);
+    std::erase_if(_windows, [&](const engine::Ref<WindowBase>& w) {
+        return !w || std::find(doomed.begin(), doomed.end(), w.Get()) != doomed.end();
+    });
+    for (auto* w : doomed)
+        engine::Destroy(&w->gameObject());
+    _sortingOrder = 1;
+}
+
+}  // namespace game

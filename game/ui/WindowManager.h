@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/content/Template.h"
+#include "engine/core/Log.h"
+#include "game/core/data/Paths.h"
+#include "game/ui/Manager.h"
+#include "game/ui/WindowBase.h"
+
+namespace game {
+
+// Creates windows on demand from "Game/Prefabs/Windows/<class>", keeps one instance per class (hidden ones
+// are reused), hands every shown window the next value of a global sorting order and tells windows when
+// they become current again. Windows are children of the manager, so they outlive scene loads until Clear.
+class WindowManager : public Manager<WindowManager> {
+public:
+    ENGINE_COMPONENT(WindowManager)
+    using WindowSettings = game::WindowSettings;
+
+    // Where "ShowWindow_<class>" and "CloseWindow_<class>" go; the analytics service plugs in here.
+    static inline std::function<void(const std::string& name)> CustomEvent;
+
+    template <class T>
+    T* Show(WindowSettings settings = {}) {
+        return static_cast<T*>(Present<T>(FirstOf<T>(false), settings));
+    }
+    // The same with the candidate given: none makes a new T.
+    template <class T>
+    WindowBase* Show(WindowBase* window, WindowSettings settings = {}) {
+        return Present<T>(window, settings);
+    }
+
+    template <class T>
+    bool IsOpen() const {
+        return FirstOf<T>(true) != nullptr;
+    }
+    template <class T>
+    bool IsClosed() const {
+        return !IsOpen<T>();
+    }
+    // The first shown T, or none.
+    template <class T>
+    T* Get() const {
+        return static_cast<T*>(FirstOf<T>(true));
+    }
+
+    // The shown window with the highest sorting order, the first in list order among equals.
+    WindowBase* GetActiveWindow() const;
+    // Whether every other shown window has a lower sorting order.
+    bool IsCurrent(const WindowBase* window) const;
+    std::vector<WindowBase*> GetAllWindowsWithLayerMore(int layer) const;
+
+    // Closes the last shown window when it is a T (and takes its order back), else the first T listed.
+    template <class T>
+    void Close(bool withDestroy, bool withSound) {
+        WindowBase* last = LastShown();
+        if (last && dynamic_cast<T*>(last)) {
+            --_sortingOrder;
+            CloseWindow(last, withDestroy, withSound);
+        } else {
+            CloseWindow(FirstOf<T>(false), withDestroy, withSound);
+        }
+    }
+    void Close(WindowBase* window, bool withDestroy, bool withSound);
+    // The one place windows close; a window that is none or already closing is ignored.
+    void CloseWindow(WindowBase* window, bool withDestroy, bool withSound);
+    // Destroys every window not tagged as a system window, silently, and restarts the order.
+    void Clear();
+
+    static int SortingOrder() { return _sortingOrder; }
+    static void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    // Every window created and not destroyed, in creation order.
+    std::vector<WindowBase*> Windows() const;
+
+    static constexpr const char* AboveAllTag = "UiWindowAboveAll";
+    static constexpr const char* SystemTag = "UiWindowSystem";
+
+private:
+    void Start() override { _sortingOrder = 1; }
+
+    template <class T>
+    WindowBase* FirstOf(bool shownOnly) const {
+        for (auto* w : Windows())
+            if (dynamic_cast<T*>(w) && (!shownOnly || IsShown(*w))) return w;
+        return nullptr;
+    }
+    template <class T>
+    WindowBase* Present(WindowBase* window, WindowSettings settings) {
+        int order = ++_sortingOrder;
+        Report("ShowWindow_", T::StaticTypeName());
+        if (window)
+            BringForward(*window, order, settings);
+        else
+            window = Create(T::StaticTypeName(), order, settings,
+                            [](WindowBase& w) { return dynamic_cast<T*>(&w) != nullptr; });
+        if (window && settings.Pause) SetPause(true);
+        return window;
+    }
+    WindowBase* Create(const std::string& typeName, int order, const WindowSettings& settings,
+                       bool (*isWanted)(WindowBase&));
+    void BringForward(WindowBase& window, int order, const WindowSettings& settings);
+    WindowBase* LastShown() const;
+    static bool IsShown(const WindowBase& window);
+    static void Report(const char* prefix, const std::string& typeName);
+    static void SetPause(bool pause);
+
+    std::vector<engine::Ref<WindowBase>> _windows;
+    static inline int _sortingOrder = 1;
+};
+
+}  // namespace game
