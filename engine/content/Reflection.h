@@ -283,6 +283,10 @@ requires(!std::is_base_of_v<Component, T>) void CopyValue(const T& from, T& to, 
     [[maybe_unused]] static const bool kRegistered_##Type = \
         ::engine::TypeRegistry::RegisterComponent<Type>(#Type)
 
-#define ENGINE_COMPONENT(Type)                                         \
-    const char* TypeName() const override { return #Type; }            \
-    static constexpr const char* StaticTypeName() { return #Type; }
+#define ENGINE_COMPONENT(Type)                      \
+    const char* TypeName() const override {         \
+        return #Type;                               \
+    }                                               \
+    static constexpr const char* StaticTypeName() { \
+        return #Type;                               \
+    }

@@ -35,7 +35,9 @@ struct Vector2 {
     static constexpr Vector2 Up() { return {0.f, 1.f}; }
     static constexpr Vector2 Right() { return {1.f, 0.f}; }
 };
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 struct Vector3 {
     float x = 0.f, y = 0.f, z = 0.f;
@@ -75,6 +77,8 @@ struct Vector3 {
     static constexpr Vector3 Right() { return {1.f, 0.f, 0.f}; }
     static constexpr Vector3 Forward() { return {0.f, 0.f, 1.f}; }
 };
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 }  // namespace engine

@@ -134,7 +134,8 @@ void RenderSystem::DrawCameras() {
     };
     std::vector<Item> items;
     for (auto* r : _world.FindObjectsOfType<Renderer>())
-        if (r->Enabled()) items.push_back({r, LayerIndex(r->SortingLayerName())});
+        if (r->Enabled() && !(_cameraPassFilter && _cameraPassFilter(*r)))
+            items.push_back({r, LayerIndex(r->SortingLayerName())});
     // Stable: ties keep creation order.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -143,7 +144,7 @@ void RenderSystem::DrawCameras() {
 
     for (auto* cam : cameras) {
         if (cam->Clear() == Camera::ClearFlags::SolidColor) g.Clear(cam->BackgroundColor());
-        DrawContext ctx{g, *cam, cam->WorldToScreenMatrix(), cam->PixelsPerUnit()};
+        DrawContext ctx{g, cam, cam->WorldToScreenMatrix(), cam->PixelsPerUnit()};
         for (auto& item : items)
             if (cam->Sees(item.renderer->gameObject().Layer())) item.renderer->Render(ctx);
     }

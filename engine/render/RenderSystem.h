@@ -13,6 +13,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class Renderer;
+
 // The display and the frame's drawing. A window with a hardware renderer, or headless a software renderer
 // drawing into a surface of the world's width x height; both share every line of drawing code. Draw clears,
 // draws every camera in depth order, then the registered passes (the UI), then presents or keeps the frame.
@@ -41,6 +43,10 @@ public:
     // A pass drawn after every camera, in ascending order (ties in the order added), while the
     // subscription lives.
     [[nodiscard]] Subscription AddPass(int order, Pass draw);
+    // Renderers the filter accepts are left to a pass (world sprites under a canvas draw with the canvas).
+    void SetCameraPassFilter(std::function<bool(const Renderer&)> skip) {
+        _cameraPassFilter = std::move(skip);
+    }
 
     // Draws the current state and writes it as a PNG (through a temporary file and a rename).
     bool SaveScreenshot(const std::string& path);
@@ -69,6 +75,7 @@ private:
     SDL_Surface* _surface = nullptr;  // headless target
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<Graphics> _graphics;
+    std::function<bool(const Renderer&)> _cameraPassFilter;
     std::shared_ptr<std::vector<PassEntry>> _passes = std::make_shared<std::vector<PassEntry>>();
     unsigned long _nextPassId = 0;
     std::string _pendingScreenshot;

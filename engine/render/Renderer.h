@@ -14,7 +14,7 @@ class Camera;
 // What a visual needs to draw itself for one camera.
 struct DrawContext {
     Graphics& graphics;
-    const Camera& camera;
+    const Camera* camera;     // none in a canvas pass
     Matrix4x4 worldToScreen;  // world units to screen pixels
     float pixelsPerUnit;
 };

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -47,8 +48,10 @@ FontLibrary& UiSystem::Fonts() {
 
 void UiSystem::JoinRenderSystem() {
     if (_pass.Active()) return;
-    if (auto* render = _world.FindSystem<RenderSystem>())
+    if (auto* render = _world.FindSystem<RenderSystem>()) {
         _pass = render->AddPass(0, [this](Graphics& g) { DrawCanvases(g); });
+        render->SetCameraPassFilter([](const Renderer& r) { return Canvas::Of(r.transform()) != nullptr; });
+    }
 }
 
 void UiSystem::Draw() {
@@ -66,7 +69,15 @@ void UiSystem::DrawCanvases(Graphics& g) {
             painter.alpha = CanvasGroup::Combined(*e.transform).alpha;
             if (painter.alpha <= 0.f) continue;
             if (e.clipped) g.PushClip(e.clip);
-            e.graphic->Draw(painter);
+            if (e.graphic) {
+                e.graphic->Draw(painter);
+            } else {
+                // A world renderer applies its own transform, so it gets the canvas's world-to-screen.
+                Transform& ct = canvas->transform();
+                DrawContext ctx{g, nullptr, canvas->LocalToScreen(ct) * ct.WorldToLocalMatrix(),
+                                painter.pixelScale};
+                e.renderer->Render(ctx);
+            }
             if (e.clipped) g.PopClip();
         }
     }
@@ -132,7 +143,9 @@ void CollectElements(Transform& t, bool isRoot, Rect clip, bool clipped,
         clipped = true;
     }
     for (auto* g : go.GetComponents<Graphic>())
-        if (g->Enabled()) out.push_back({&t, g, clip, clipped});
+        if (g->Enabled()) out.push_back({&t, g, nullptr, clip, clipped});
+    for (auto* r : go.GetComponents<Renderer>())
+        if (r->Enabled()) out.push_back({&t, nullptr, r, clip, clipped});
     for (auto* child : t.Children())
         CollectElements(*child, false, clip, clipped, out);
 }
@@ -175,6 +188,12 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
 std::vector<UiSystem::Element> UiSystem::Elements(Canvas& canvas) const {
     std::vector<Element> out;
     CollectElements(canvas.transform(), true, {}, false, out);
+    // World renderers keep their place in the hierarchy at order 0 and move above or below it by their order.
+    std::stable_sort(out.begin(), out.end(), [](const Element& a, const Element& b) {
+        int oa = a.renderer ? a.renderer->SortingOrder() : 0;
+        int ob = b.renderer ? b.renderer->SortingOrder() : 0;
+        return oa < ob;
+    });
     return out;
 }
 
@@ -183,6 +202,7 @@ GameObject* UiSystem::Raycast(Vector2 screen) const {
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         auto elements = Elements(**c);
         for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+            if (!e->graphic) continue;
             Graphic& g = *e->graphic;
             if (!g.RaycastTarget() || (e->clipped && !RectHas(e->clip, screen))) continue;
             Vector2 local = (*c)->LocalToScreen(*e->transform).Inverse().MultiplyPoint(screen).XY();

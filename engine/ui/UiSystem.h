@@ -13,6 +13,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class Graphics;
+class Renderer;
 
 // The frame's pointer as the UI reads it.
 struct PointerState {
@@ -53,6 +54,7 @@ public:
     struct Element {
         Transform* transform = nullptr;
         Graphic* graphic = nullptr;
+        Renderer* renderer = nullptr;  // a world sprite or effect under the canvas, instead of a graphic
         Rect clip;
         bool clipped = false;
     };

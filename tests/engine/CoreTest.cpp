@@ -108,7 +108,8 @@ TEST(Core, DestroyImmediateDuringUpdateIsSafeForLaterComponents) {
     // The victim updates first this frame; next frame it is gone.
     world.Step(0.1f);
     world.Step(0.1f);
-    EXPECT_EQ(log, (std::vector<std::string>{"v.Update", "k.Update", "v.OnDisable", "v.OnDestroy", "k.Update"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"v.Update", "k.Update", "v.OnDisable", "v.OnDestroy", "k.Update"}));
 }
 
 TEST(Core, TransformHierarchyKeepsWorldPoseAndMirrors) {

@@ -54,7 +54,9 @@ public:
     }
 };
 
-Runner* MakeRunner() { return GameObject::Create("runner")->AddComponent<Runner>(); }
+Runner* MakeRunner() {
+    return GameObject::Create("runner")->AddComponent<Runner>();
+}
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -81,6 +83,30 @@ TEST_F(UiDrawTest, ASmallCanvasDrawsFillsGroupAlphaTextAndClipping) {
     EXPECT_GE(label->Lines().size(), 2u);
     EXPECT_GT(BrightPixels({125, 0, 75, 100}), 100);
     EXPECT_TRUE(render.SaveScreenshot(::testing::TempDir() + "ui-canvas.png"));
+}
+
+TEST_F(UiDrawTest, WorldSpritesUnderACanvasDrawInItsPassAtTheirOrder) {
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    cam->gameObject().Tag = "MainCamera";
+    cam->SetBackgroundColor(Color::Black());
+    // A green image with a red sprite on it (order 1) and a blue one under it (order -1), in canvas units.
+    Box("Panel", &canvas->transform(), {0, 0}, {40, 40})->SetColor(Color::FromBytes(0, 255, 0));
+    auto sprite = [&](const char* name, Vector3 at, Color c, int order) {
+        auto* go = GameObject::Create(name, &canvas->transform());
+        go->transform().SetLocalPosition(at);
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetShape(SpriteShape::Box);
+        r->SetSize({10, 10});
+        r->SetFillColor(c);
+        r->SetSortingOrder(order);
+    };
+    sprite("Heart", {0, 0, 0}, Color::FromBytes(255, 0, 0), 1);
+    sprite("Hidden", {15, 0, 0}, Color::FromBytes(0, 0, 255), -1);
+
+    EXPECT_TRUE(Near(At(100, 50), kRed)) << "order 1 draws above the panel";
+    EXPECT_TRUE(Near(At(115, 50), kGreen)) << "order -1 draws below it";
+    // Drawn by the camera too, the red box would cover this pixel (10 world units at 10 px a unit).
+    EXPECT_TRUE(Near(At(60, 10), kBlack)) << "the camera pass leaves canvas sprites alone";
 }
 
 TEST_F(UiDrawTest, TextRendersOnceUntilItChanges) {
