@@ -89,10 +89,14 @@ void GameMaster::Awake() {
         engine::Log::Error("GameMaster: no data cache \"" + _data + "\"; static data cannot be loaded");
     if (_database) _database->Init();
     _initWorld = engine::World::Get().Serial();
-    if (_database) _database->LoadData<data::Settings>();
+    const data::Settings* settings = _database ? _database->LoadData<data::Settings>() : nullptr;
+    if (settings && settings->IsDebug()) TouchDeveloperPanel();
     WindowManager::CustomEvent = [](const std::string& name) { SceneAnalyticsService::Send(name); };
     _profile->Init();
 }
+
+// The developer panel is its own piece of work; until it exists a debug build only says it would start it.
+void GameMaster::TouchDeveloperPanel() { engine::Log::Info("Developer panel requested (not built yet)"); }
 
 void GameMaster::OnApplicationQuit() {
     _quitWorld = engine::World::Get().Serial();

@@ -50,6 +50,7 @@ protected:
 
 private:
     static bool IsInit();
+    static void TouchDeveloperPanel();
 
     std::string _data;  // the record cache's resource, "Data/DataBase"
     std::unique_ptr<Profile> _profile;
