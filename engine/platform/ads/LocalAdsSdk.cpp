@@ -128,10 +128,10 @@ void LocalAdsSdk::Display() {
     if (_settings.Mode == AdsMode::Modal)
         _screen = std::make_unique<AdScreen>(
             _show->format, _show->info, [this] { _userClose = true; }, [this] { _userClick = true; });
-    TickShow(Now());  // the first countdown text
+    ShowStatus(0.0);
     _world.SendApplicationPause(true);
-    AdEvents& events = Events(_show->format);
-    Show show = *_show;
+    Show show = *_show;  // a handler may close the ad
+    AdEvents& events = Events(show.format);
     events.Displayed(show.unitId, show.info);
     events.RevenuePaid(show.unitId, show.info);
 }
@@ -273,7 +273,13 @@ void LocalAdsSdk::TickShow(double now) {
     if (rewarded && !_show->earned && elapsed >= RewardDelay() - 1e-9) EarnReward();
     bool closeable = elapsed >= CloseDelay() - 1e-9;
     if (_show->outcome == AdShowOutcome::Watch && closeable && (!rewarded || _show->earned)) return CloseAd();
+    ShowStatus(elapsed);
+}
+
+void LocalAdsSdk::ShowStatus(double elapsed) {
     if (!_screen) return;
+    bool rewarded = _show->format == AdFormat::Rewarded;
+    bool closeable = elapsed >= CloseDelay() - 1e-9;
     std::string status;
     if (rewarded)
         status =

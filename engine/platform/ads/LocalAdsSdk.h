@@ -88,6 +88,7 @@ private:
     void TickInit(double now);
     void TickUnits(double now);
     void TickShow(double now);
+    void ShowStatus(double elapsed);  // the countdown on the ad screen
     void FinishLoad(const std::string& id, Unit& unit, double now);
     void Display();
     void EarnReward();
