@@ -337,11 +337,11 @@ TEST_F(AdsTest, MediationDebuggerListsStateFlagsUnitsAndTheLastError) {
     LogCapture log;
     sdk.ShowMediationDebugger();
     std::string report = sdk.DebuggerReport();
-    for (const std::string& part :
+    for (const std::string& piece :
          std::vector<std::string>{"SDK: initialised", "User consent: no", "Age-restricted user: not set",
                                   "rewarded " + kReward + ": empty", "interstitial " + kInter + ": empty",
                                   "Last error: load rewarded " + kReward + ": NoFill"})
-        EXPECT_NE(report.find(part), std::string::npos) << part << "\nin\n" << report;
+        EXPECT_NE(report.find(piece), std::string::npos) << piece << "\nin\n" << report;
     EXPECT_TRUE(log.Contains("Last error: load rewarded"));
     world.RunFrames(1);
     EXPECT_NE(world.Find("MediationDebugger"), nullptr);
