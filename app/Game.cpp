@@ -9,6 +9,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Network.h"
+#include "engine/platform/ads/LocalAdsSdk.h"
 
 namespace app {
 
@@ -79,6 +81,13 @@ int RunGame(const engine::LaunchOptions& options) {
     input.SetScript(std::move(script));
     if (!options.record.empty()) input.StartRecording();
     world.GetSystem<engine::AudioSystem>();
+    if (options.network) world.GetSystem<engine::Network>().SetReachable(*options.network);
+    if (!options.ads.empty()) {
+        auto& ads = world.GetSystem<engine::LocalAdsSdk>();
+        engine::AdsSettings settings = ads.Settings();
+        engine::ApplyAdsMode(options.ads, settings);
+        ads.Configure(std::move(settings));
+    }
 
     if (!world.LoadSceneNow(options.scene)) return Fail(1, "cannot load the scene \"" + options.scene + "\"");
 

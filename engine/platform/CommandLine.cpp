@@ -75,6 +75,19 @@ std::string ReadSize(LaunchOptions& o, const std::string& v) {
     return {};
 }
 
+std::string ReadAds(LaunchOptions& o, const std::string& v) {
+    if (v != "online" && v != "offline" && v != "nofill" && v != "instant")
+        return "expected online, offline, nofill or instant, got '" + v + "'";
+    o.ads = v;
+    return {};
+}
+
+std::string ReadNetwork(LaunchOptions& o, const std::string& v) {
+    if (v != "online" && v != "offline") return "expected online or offline, got '" + v + "'";
+    o.network = v == "online";
+    return {};
+}
+
 Reader Switch(bool LaunchOptions::*field) {
     return [field](LaunchOptions& o, const std::string&) -> std::string {
         o.*field = true;
@@ -97,6 +110,9 @@ const std::vector<Flag>& Flags() {
         {"--screenshot", "FILE", "write a PNG of the last frame", Text(&LaunchOptions::screenshot)},
         {"--seed", "N", "seed of the game's random numbers", ReadSeed},
         {"--size", "WxH", "window size in pixels (default 1280x720)", ReadSize},
+        {"--ads", "MODE", "test ads: online, offline (servers unreachable), nofill or instant (no ad screen)",
+         ReadAds},
+        {"--network", "STATE", "network reachability: online or offline", ReadNetwork},
         {"--help", nullptr, "show this help", Switch(&LaunchOptions::help)},
     };
     return flags;

@@ -23,6 +23,8 @@ struct LaunchOptions {
     int width = 1280;
     int height = 720;
     bool sizeGiven = false;
+    std::string ads;              // online, offline, nofill or instant; empty: as ads.json says
+    std::optional<bool> network;  // whether the network is reachable; unset: online
     bool help = false;
 };
 
