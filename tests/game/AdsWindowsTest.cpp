@@ -92,15 +92,14 @@ TEST_F(AdsServiceTest, TheNoInternetWindowClosesWhenTheConnectionReturns) {
     }
 }
 
-TEST_F(AdsServiceTest, TheWaitingWindowIsDrawnOverTheGame) {
+TEST_F(AdsServiceTest, TheWaitingWindowIsDrawnOverTheGameAndItsActionPutsTheVideoOnScreen) {
     auto& render = world.GetSystem<engine::RenderSystem>();
     WriteScene("Plain", R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
         "components": [{"type": "Camera", "_backgroundColor": "#20a040ff"}]}]})");
     ASSERT_TRUE(world.LoadSceneNow("Plain"));
-    WindowManager::Instance()->Show<WindowWaitAds>()->InitReward(nullptr);
+    WindowManager::Instance()->Show<WindowWaitAds>()->InitReward(
+        [this] { Ads().ShowReward("love_ads_character", Note()); });
     world.RunFrames(3);
-    sdk->HideMediationDebugger();
-    world.RunFrames(1);
     std::string path = ::testing::TempDir() + "wait-ads.png";
     ASSERT_TRUE(render.SaveScreenshot(path));
     engine::Color32 card = render.GetGraphics().ReadPixel(render.GetGraphics().Width() / 2,
@@ -108,6 +107,16 @@ TEST_F(AdsServiceTest, TheWaitingWindowIsDrawnOverTheGame) {
     EXPECT_GT(card.r, 240) << "the light card in the middle";
     engine::Color32 dim = render.GetGraphics().ReadPixel(10, 10);
     EXPECT_LT(dim.g, 100) << "the game dimmed around it";
+
+    world.RunSeconds(7.f, 20.f);
+    EXPECT_FALSE(WindowManager::Instance()->IsOpen<WindowWaitAds>());
+    EXPECT_TRUE(sdk->IsShowing());
+    sdk->HideMediationDebugger();  // a debug build opens it when the SDK is ready
+    world.RunFrames(1);
+    ASSERT_TRUE(render.SaveScreenshot(::testing::TempDir() + "wait-ads-video.png"));
+    sdk->WatchToEnd();
+    world.RunFrames(3);
+    EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
 }  // namespace
