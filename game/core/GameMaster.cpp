@@ -12,6 +12,7 @@
 #include "game/core/SceneAnalyticsService.h"
 #include "game/core/data/Buildings.h"
 #include "game/core/data/Settings.h"
+#include "game/services/ads/AdsMaxService.h"
 #include "game/ui/WindowManager.h"
 
 namespace game {
@@ -90,13 +91,16 @@ void GameMaster::Awake() {
     if (_database) _database->Init();
     _initWorld = engine::World::Get().Serial();
     const data::Settings* settings = _database ? _database->LoadData<data::Settings>() : nullptr;
+    _adsService = engine::GameObject::Create("Ads")->AddComponent<AdsMaxService>();
     if (settings && settings->IsDebug()) TouchDeveloperPanel();
     WindowManager::CustomEvent = [](const std::string& name) { SceneAnalyticsService::Send(name); };
     _profile->Init();
 }
 
 // The developer panel is its own piece of work; until it exists a debug build only says it would start it.
-void GameMaster::TouchDeveloperPanel() { engine::Log::Info("Developer panel requested (not built yet)"); }
+void GameMaster::TouchDeveloperPanel() {
+    engine::Log::Info("Developer panel requested (not built yet)");
+}
 
 void GameMaster::OnApplicationQuit() {
     _quitWorld = engine::World::Get().Serial();

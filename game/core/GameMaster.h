@@ -10,6 +10,7 @@
 #include "game/core/AnalyticsSdk.h"
 #include "game/core/Profile.h"
 #include "game/core/data/DataBase.h"
+#include "game/services/ads/IAdsService.h"
 
 namespace game {
 
@@ -30,6 +31,9 @@ public:
         assert(_profile && "only the set-up root object has a profile");
         return *_profile;
     }
+
+    // The advertising service the set-up made; null before it or once its object is gone.
+    IAdsService* AdsService() const { return _adsService.Get(); }
 
     // Reports a product event and sends it at once; a failing back-end never stops the game.
     static void SendEvent(const std::string& a, const EventParams& dic = {});
@@ -55,6 +59,7 @@ private:
     std::string _data;  // the record cache's resource, "Data/DataBase"
     std::unique_ptr<Profile> _profile;
     std::unique_ptr<data::DataBase> _database;
+    engine::Ref<IAdsService> _adsService;
 
     static inline engine::Ref<GameMaster> _instance;
     // Set-up and quit belong to the world they happened in, so a later world starts clean.
