@@ -101,22 +101,17 @@ void World::Step(float unscaledDelta) {
     ++_clock.frameCount;
 
     RunStarts();
-    for (auto& s : _systems)
-        s->BeginFrame();
+    ForEachSystem([](Subsystem& s) { s.BeginFrame(); });
     RunFixedSteps();
     ForEachRunning([](Component& c) { c.Update(); });
     _routines->TickFrame();
-    for (auto& s : _systems)
-        s->Animate();
+    ForEachSystem([](Subsystem& s) { s.Animate(); });
     ForEachRunning([](Component& c) { c.LateUpdate(); });
-    if (_drawThisFrame)
-        for (auto& s : _systems)
-            s->Draw();
+    if (_drawThisFrame) ForEachSystem([](Subsystem& s) { s.Draw(); });
     ProcessDestroys();
     ApplySceneLoad();
     CollectGarbage();
-    for (auto& s : _systems)
-        s->EndFrame();
+    ForEachSystem([](Subsystem& s) { s.EndFrame(); });
     _inFrame = false;
 }
 
@@ -128,6 +123,17 @@ void World::RunFrames(int frames, float fps) {
 void World::RunSeconds(float seconds, float fps) {
     int frames = int(seconds * fps + 0.5f);
     RunFrames(frames, fps);
+}
+
+// Over a copy: a system created during a stage (on first use) joins from the next stage on.
+template <class F>
+void World::ForEachSystem(F&& f) {
+    std::vector<Subsystem*> systems;
+    systems.reserve(_systems.size());
+    for (auto& s : _systems)
+        systems.push_back(s.get());
+    for (auto* s : systems)
+        f(*s);
 }
 
 template <class F>
@@ -168,8 +174,7 @@ void World::RunFixedSteps() {
         }
         _clock.inFixedStep = true;
         ForEachRunning([](Component& c) { c.FixedUpdate(); });
-        for (auto& s : _systems)
-            s->FixedStep(_clock.fixedDeltaTime);
+        ForEachSystem([this](Subsystem& s) { s.FixedStep(_clock.fixedDeltaTime); });
         _clock.inFixedStep = false;
         _routines->TickFixed();
         _clock.fixedAccumulator -= _clock.fixedDeltaTime;

@@ -130,6 +130,8 @@ private:
     void RunFixedSteps();
     template <class F>
     void ForEachRunning(F&& f);
+    template <class F>
+    void ForEachSystem(F&& f);
     void ProcessDestroys();
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);

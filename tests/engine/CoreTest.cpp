@@ -177,3 +177,29 @@ TEST(Core, SubscriptionOutlivingItsEventIsHarmless) {
     s.Reset();
     SUCCEED();
 }
+
+namespace {
+
+struct LateSystem : Subsystem {
+    explicit LateSystem(World&) {}
+    int Order() const override { return -1000; }  // sorts in front of the system that makes it
+    void BeginFrame() override { ++frames; }
+    int frames = 0;
+};
+
+struct MakerSystem : Subsystem {
+    explicit MakerSystem(World& w) : world(w) {}
+    void BeginFrame() override { world.GetSystem<LateSystem>(); }
+    World& world;
+};
+
+}  // namespace
+
+TEST(Core, ASystemCreatedDuringAStageJoinsFromTheNextOne) {
+    World world;
+    world.GetSystem<MakerSystem>();
+    world.Step(0.01f);
+    EXPECT_EQ(world.GetSystem<LateSystem>().frames, 0);
+    world.Step(0.01f);
+    EXPECT_EQ(world.GetSystem<LateSystem>().frames, 1);
+}

@@ -130,6 +130,7 @@ void LocalAdsSdk::Display() {
             _show->format, _show->info, [this] { _userClose = true; }, [this] { _userClick = true; });
     ShowStatus(0.0);
     _world.SendApplicationPause(true);
+    if (!_show) return;  // a pause handler closed the ad
     Show show = *_show;  // a handler may close the ad
     AdEvents& events = Events(show.format);
     events.Displayed(show.unitId, show.info);
