@@ -82,6 +82,9 @@ int RunGame(const engine::LaunchOptions& options) {
     if (!options.record.empty()) input.StartRecording();
     world.GetSystem<engine::AudioSystem>();
     if (options.network) world.GetSystem<engine::Network>().SetReachable(*options.network);
+    // Offline ads are played as a phone without a connection, unless the network was given on its own.
+    else if (options.ads == "offline")
+        world.GetSystem<engine::Network>().SetReachable(false);
     if (!options.ads.empty()) {
         auto& ads = world.GetSystem<engine::LocalAdsSdk>();
         engine::AdsSettings settings = ads.Settings();

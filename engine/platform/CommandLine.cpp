@@ -110,7 +110,7 @@ const std::vector<Flag>& Flags() {
         {"--screenshot", "FILE", "write a PNG of the last frame", Text(&LaunchOptions::screenshot)},
         {"--seed", "N", "seed of the game's random numbers", ReadSeed},
         {"--size", "WxH", "window size in pixels (default 1280x720)", ReadSize},
-        {"--ads", "MODE", "test ads: online, offline (servers unreachable), nofill or instant (no ad screen)",
+        {"--ads", "MODE", "test ads: online, offline (no connection), nofill or instant (no ad screen)",
          ReadAds},
         {"--network", "STATE", "network reachability: online or offline", ReadNetwork},
         {"--help", nullptr, "show this help", Switch(&LaunchOptions::help)},

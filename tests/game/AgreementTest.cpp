@@ -25,17 +25,9 @@ protected:
     }
     // Presses and releases the pointer on an object of the scene, one frame each, through the input system.
     void Tap(const std::string& path) {
-        world.GetSystem<engine::UiSystem>().UpdateLayout();
         engine::GameObject* target = Find(path);
         ASSERT_NE(target, nullptr) << path;
-        auto* rt = target->GetComponent<engine::RectTransform>();
-        engine::Rect r = engine::UiSystem::ScreenBounds(target->transform(), rt->GetRect());
-        engine::Vector2 centre{r.x + r.width / 2.f, r.y + r.height / 2.f};
-        auto& input = world.GetSystem<engine::InputSystem>();
-        input.Push({0.0, engine::InputAction::Kind::PointerDown, false, centre, ""});
-        world.Step(1.f / 60.f);
-        input.Push({0.0, engine::InputAction::Kind::PointerUp, false, centre, ""});
-        world.Step(1.f / 60.f);
+        testing::TapUi(world, *target);
     }
     engine::GameObject* Find(const std::string& path) {
         engine::Transform* t = &world.Find("Canvas")->transform();

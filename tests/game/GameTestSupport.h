@@ -10,6 +10,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace game::testing {
 
@@ -60,5 +63,18 @@ protected:
     TempFolder content;
     engine::World world;
 };
+
+// Presses and releases the pointer on the centre of a UI element, one frame each, through the input system.
+inline void TapUi(engine::World& world, engine::GameObject& target) {
+    world.GetSystem<engine::UiSystem>().UpdateLayout();
+    auto* rt = target.GetComponent<engine::RectTransform>();
+    engine::Rect r = engine::UiSystem::ScreenBounds(target.transform(), rt->GetRect());
+    engine::Vector2 centre{r.x + r.width / 2.f, r.y + r.height / 2.f};
+    auto& input = world.GetSystem<engine::InputSystem>();
+    input.Push({0.0, engine::InputAction::Kind::PointerDown, false, centre, ""});
+    world.Step(1.f / 60.f);
+    input.Push({0.0, engine::InputAction::Kind::PointerUp, false, centre, ""});
+    world.Step(1.f / 60.f);
+}
 
 }  // namespace game::testing
