@@ -289,4 +289,15 @@ std::vector<std::string> TypeRegistry::Names() const {
     return names;
 }
 
+int ReadEnumName(const Json& j, const char* const* names, size_t count, ReadContext& ctx) {
+    const std::string& name = j.get_ref<const std::string&>();
+    std::string choices;
+    for (size_t i = 0; i < count; ++i) {
+        if (name == names[i]) return int(i);
+        choices += (i ? ", " : "") + std::string(names[i]);
+    }
+    ctx.Error("unknown value '" + name + "' (one of " + choices + ")");
+    return -1;
+}
+
 }  // namespace engine

@@ -98,9 +98,30 @@ bool ReadValue(const Json& j, Color& out,
 bool ReadValue(const Json& j, std::shared_ptr<const Template>& out, ReadContext& ctx);  // resource path
 bool ReadValue(const Json& j, Ref<GameObject>& out, ReadContext& ctx);  // object path in the same file
 
+// Names of an enumeration's values in order, for content written by hand ("Circle" rather than 1).
+// Declare them with ENGINE_ENUM_NAMES next to the enumeration; a value may then be a name or a number.
+template <class T>
+struct EnumNames;
+
+template <class T>
+concept NamedEnum = requires {
+    EnumNames<T>::Names;
+};
+
+// The index of name in names, or -1 (and an error naming the choices).
+int ReadEnumName(const Json& j, const char* const* names, size_t count, ReadContext& ctx);
+
 template <class T>
 requires std::is_enum_v<T>
 bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
+    if constexpr (NamedEnum<T>) {
+        if (json::IsString(j)) {
+            int index = ReadEnumName(j, std::data(EnumNames<T>::Names), std::size(EnumNames<T>::Names), ctx);
+            if (index < 0) return false;
+            out = T(index);
+            return true;
+        }
+    }
     int v = 0;
     if (!ReadValue(j, v, ctx)) return false;
     out = T(v);
@@ -282,6 +303,13 @@ requires(!std::is_base_of_v<Component, T>) void CopyValue(const T& from, T& to, 
 #define ENGINE_REGISTER_COMPONENT(Type)                     \
     [[maybe_unused]] static const bool kRegistered_##Type = \
         ::engine::TypeRegistry::RegisterComponent<Type>(#Type)
+
+// ENGINE_ENUM_NAMES(engine::SpriteShape, "Box", "Circle", ...) at namespace scope, outside any namespace.
+#define ENGINE_ENUM_NAMES(Type, ...)                          \
+    template <>                                               \
+    struct engine::EnumNames<Type> {                          \
+        static constexpr const char* Names[] = {__VA_ARGS__}; \
+    }
 
 #define ENGINE_COMPONENT(Type)                      \
     const char* TypeName() const override {         \

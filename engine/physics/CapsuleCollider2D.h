@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Reflection.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -32,3 +33,5 @@ private:
 };
 
 }  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::CapsuleDirection2D, "Vertical", "Horizontal");

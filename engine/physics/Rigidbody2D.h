@@ -129,3 +129,6 @@ private:
 };
 
 }  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::RigidbodyType2D, "Dynamic", "Kinematic", "Static");
+ENGINE_ENUM_NAMES(engine::CollisionDetectionMode2D, "Discrete", "Continuous");

@@ -78,3 +78,5 @@ void BuildLine(Mesh& mesh, std::span<const Vector2> points, std::span<const floa
                std::span<const Color> colors, float dash = 0.f, float gap = 0.f);
 
 }  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::LineStyle, "Solid", "Dashed", "Dots");

@@ -109,3 +109,5 @@ private:
 };
 
 }  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::SpriteShape, "Box", "Circle", "Ellipse", "Capsule", "RoundedBox", "Polygon");

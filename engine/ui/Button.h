@@ -60,3 +60,5 @@ private:
 };
 
 }  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::ButtonTransition, "None", "ColorTint", "Scale");

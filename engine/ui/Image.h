@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Reflection.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -73,3 +74,6 @@ private:
 };
 
 }  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::ImageShape, "Rect", "RoundedBox", "Circle");
+ENGINE_ENUM_NAMES(engine::FillMethod, "None", "Horizontal", "Vertical", "Radial360");

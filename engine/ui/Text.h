@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Reflection.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 
@@ -85,3 +86,6 @@ private:
 };
 
 }  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                  "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight");

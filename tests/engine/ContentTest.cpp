@@ -9,6 +9,9 @@
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <nlohmann/json.hpp>
 
 namespace contenttest {
 
@@ -340,6 +343,38 @@ TEST(Content, ShippedContentIsValid) {
     }
     World world;
     EXPECT_TRUE(world.LoadSceneNow("Initial"));
+}
+
+}  // namespace contenttest
+
+namespace contenttest {
+
+TEST(Content, EnumerationsReadByNameOrNumber) {
+    const struct {
+        const char* json;
+        bool ok;
+        SpriteShape expected;
+    } cases[] = {
+        {R"("Capsule")", true, SpriteShape::Capsule},
+        {"1", true, SpriteShape::Circle},
+        {R"("capsule")", false, {}},
+        {"true", false, {}},
+    };
+    for (const auto& c : cases) {
+        ReadContext ctx("Scenes/Enum.json");
+        SpriteShape shape = SpriteShape::Box;
+        EXPECT_EQ(ReadValue(Json::parse(c.json), shape, ctx), c.ok) << c.json;
+        if (c.ok) {
+            EXPECT_EQ(shape, c.expected) << c.json;
+        }
+    }
+    ReadContext ctx("Scenes/Enum.json");
+    SpriteShape shape;
+    ReadValue(Json::parse(R"("Star")"), shape, ctx);
+    EXPECT_NE(ctx.ErrorLine().find(
+                  "unknown value 'Star' (one of Box, Circle, Ellipse, Capsule, RoundedBox, Polygon)"),
+              std::string::npos)
+        << ctx.ErrorLine();
 }
 
 }  // namespace contenttest
