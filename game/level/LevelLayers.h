@@ -7,7 +7,8 @@ namespace game {
 // A layer mask: bit n stands for layer n.
 constexpr int LayerMask(std::initializer_list<int> layers) {
     int mask = 0;
-    for (int layer : layers) mask |= 1 << layer;
+    for (int layer : layers)
+        mask |= 1 << layer;
     return mask;
 }
 

@@ -17,6 +17,8 @@
 #include "game/level/LevelLayers.h"
 #include "game/level/LevelStyle.h"
 #include "game/level/Sky.h"
+#include "game/level/TileController.h"
+#include "game/level/TileControllerPack.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {
@@ -114,6 +116,31 @@ TEST_F(LevelStylingTest, CloudDressesOnceAndAMissingStyleKeepsTheAuthoredClouds)
     EXPECT_NE(cloud->transform().Find("Authored"), nullptr);
 }
 
+TEST_F(LevelStylingTest, TilesSwapIndexForIndexAndAStyleWithoutAPackKeepsThem) {
+    // Grass becomes sand and sand becomes rock: a swap must not feed the next one.
+    Write("Game/Prefabs/Tile/Tile2", R"({"name": "Tile2", "components": [
+        {"type": "TileControllerPack", "Tiles": ["#ffff00ff", "#808080ff"]}]})");
+    auto* ground = Make(R"({"name": "Ground", "components": [
+        {"type": "TileController", "_tilesOrigin": ["#00ff00ff", "#ffff00ff"]}], "children": [
+        {"name": "Grass", "components": [{"type": "SpriteRenderer", "_fillColor": "#00ff00ff"}]},
+        {"name": "Sand", "components": [{"type": "SpriteRenderer", "_fillColor": "#ffff00ff"}]},
+        {"name": "Water", "components": [{"type": "SpriteRenderer", "_fillColor": "#0000ffff"}]}]})");
+    auto fill = [&](const char* cell) {
+        return ground->transform()
+            .Find(cell)
+            ->gameObject()
+            .GetComponent<engine::SpriteRenderer>()
+            ->FillColor();
+    };
+    auto* tiles = ground->GetComponent<TileController>();
+    EXPECT_FALSE(tiles->LoadStyle(2));
+    EXPECT_EQ(fill("Grass"), engine::Color::FromBytes(0, 255, 0));
+    EXPECT_TRUE(tiles->LoadStyle(1));
+    EXPECT_EQ(fill("Grass"), engine::Color::FromBytes(255, 255, 0));
+    EXPECT_EQ(fill("Sand"), engine::Color::FromBytes(128, 128, 128));
+    EXPECT_EQ(fill("Water"), engine::Color::FromBytes(0, 0, 255));
+}
+
 TEST_F(LevelStylingTest, SineMotionOscillatesAboutTheBaseAndKeepsOtherMovement) {
     auto* go = Make(R"({"name": "Bob", "position": [1, 2, 0], "components": [
         {"type": "AnimationSinMove", "_speed": 3, "_maxDistance": 0.5, "_axis": [0, 1, 0]}]})");
@@ -149,6 +176,24 @@ TEST_F(LevelStylingTest, DestroyByTimeRemovesItsObjectAfterTheDelay) {
     EXPECT_TRUE(go);
     world.RunSeconds(0.2f);
     EXPECT_FALSE(go);
+}
+
+TEST(LevelStyleContent, EveryShippedStyleHasItsOwnSkyCloudsAndTiles) {
+    engine::World world;
+    engine::LogCapture log;
+    for (int style = 0; style < 3; ++style) {
+        for (const char* base : {LevelStyle::SkyBase, LevelStyle::CloudBase}) {
+            std::string path = LevelStyle::ResourcePath(base, style, false);
+            EXPECT_EQ(path, base + std::to_string(style + 1));
+            EXPECT_NE(engine::Instantiate(engine::Resources::Load(path)), nullptr) << path;
+        }
+        auto* tiles = engine::Instantiate(
+            engine::Resources::Load(LevelStyle::ResourcePath(LevelStyle::TileBase, style, false)));
+        ASSERT_NE(tiles, nullptr);
+        ASSERT_NE(tiles->GetComponent<TileControllerPack>(), nullptr);
+        EXPECT_EQ(tiles->GetComponent<TileControllerPack>()->Tiles.size(), 3u);
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(LevelLayersTest, ShippedCollisionMatrixLoads) {
