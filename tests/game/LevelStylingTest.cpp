@@ -16,6 +16,8 @@
 #include "game/level/Cloud.h"
 #include "game/level/LevelLayers.h"
 #include "game/level/LevelStyle.h"
+#include "game/level/LevelStyleSpriteChanger.h"
+#include "game/level/RigidbodyAwakePush.h"
 #include "game/level/Sky.h"
 #include "game/level/TileController.h"
 #include "game/level/TileControllerPack.h"
@@ -167,6 +169,41 @@ TEST_F(LevelStylingTest, CombinerLeavesOneBodyThatOwnsEveryCollider) {
                   .GetComponent<engine::BoxCollider2D>()
                   ->AttachedRigidbody(),
               go->GetComponent<engine::Rigidbody2D>());
+}
+
+TEST_F(LevelStylingTest, AwakePushKicksTheBodyOnceAndGoes) {
+    auto* go = Make(R"({"name": "Crate", "components": [
+        {"type": "Rigidbody2D", "_mass": 2, "_gravityScale": 0},
+        {"type": "RigidbodyAwakePush", "_rigid": ".", "_velocity": [4, 2, 9]}]})");
+    world.RunFrames(3);
+    Vector2 v = go->GetComponent<engine::Rigidbody2D>()->Velocity();
+    EXPECT_NEAR(v.x, 2.f, 1e-3f);
+    EXPECT_NEAR(v.y, 1.f, 1e-3f);
+    EXPECT_EQ(go->GetComponent<RigidbodyAwakePush>(), nullptr);
+}
+
+TEST_F(LevelStylingTest, CloudCheckAddsCloudsOnlyToASceneWithout) {
+    Write("Test/Clouds", R"({"name": "Clouds", "components": [{"type": "Cloud", "_canStyleSet": false}]})");
+    const char* check =
+        R"({"name": "Check", "components": [{"type": "CheckCloudExistence", "cloudPrefab": "Test/Clouds"}]})";
+    auto* first = Make(check);
+    auto* second = Make(check);
+    EXPECT_EQ(first->transform().ChildCount(), 1);
+    EXPECT_EQ(second->transform().ChildCount(), 0);
+}
+
+TEST_F(LevelStylingTest, SpriteChangerTakesTheFirstChangeListingTheStyle) {
+    auto* go = Make(R"({"name": "Sign", "components": [
+        {"type": "SpriteRenderer"},
+        {"type": "LevelStyleSpriteChanger", "_changes": [
+            {"Render": ".", "Styles": [1, 2], "Sprite": "Game/Sprites/SignA"},
+            {"Render": ".", "Styles": [2, 3], "Sprite": "Game/Sprites/SignB"}]}]})");
+    auto* changer = go->GetComponent<LevelStyleSpriteChanger>();
+    EXPECT_FALSE(changer->Apply(0));
+    EXPECT_TRUE(changer->Apply(2));
+    EXPECT_EQ(go->GetComponent<engine::SpriteRenderer>()->Image(), "Game/Sprites/SignA");
+    EXPECT_TRUE(changer->Apply(3));
+    EXPECT_EQ(go->GetComponent<engine::SpriteRenderer>()->Image(), "Game/Sprites/SignB");
 }
 
 TEST_F(LevelStylingTest, DestroyByTimeRemovesItsObjectAfterTheDelay) {
