@@ -118,6 +118,17 @@ TEST_F(LevelStylingTest, CloudDressesOnceAndAMissingStyleKeepsTheAuthoredClouds)
     EXPECT_NE(cloud->transform().Find("Authored"), nullptr);
 }
 
+TEST_F(LevelStylingTest, SineRockingKeepsAMirroredObjectMirrored) {
+    auto* go = Make(R"({"name": "Sign", "rotation": [0, 180, 0], "components": [
+        {"type": "AnimationSinRotate", "_speed": 2, "_maxAngle": 20, "_axis": [0, 0, 1]}]})");
+    world.RunFrames(40);
+    engine::Quaternion expected =
+        engine::Quaternion::Euler({0.f, 180.f, 20.f * std::sin(engine::Time::GameTime() * 2.f)});
+    engine::Quaternion actual = go->transform().LocalRotation();
+    float dot = expected.x * actual.x + expected.y * actual.y + expected.z * actual.z + expected.w * actual.w;
+    EXPECT_NEAR(std::abs(dot), 1.f, 1e-4f);
+}
+
 TEST_F(LevelStylingTest, TilesSwapIndexForIndexAndAStyleWithoutAPackKeepsThem) {
     // Grass becomes sand and sand becomes rock: a swap must not feed the next one.
     Write("Game/Prefabs/Tile/Tile2", R"({"name": "Tile2", "components": [
