@@ -42,6 +42,7 @@ public:
     void SetGradient(Color end, float directionDegrees);
     void ClearGradient() { Change(_gradient, false); }
     void SetOutline(Color color, float width);
+    const std::string& Image() const { return _image; }
     void SetImage(std::string resourcePath) { Change(_image, std::move(resourcePath)); }
     void SetPixelsPerUnit(float ppu) { Change(_pixelsPerUnit, ppu); }
     void SetPivot(Vector2 pivot) { Change(_pivot, pivot); }

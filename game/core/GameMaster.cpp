@@ -12,6 +12,7 @@
 #include "game/core/SceneAnalyticsService.h"
 #include "game/core/data/Buildings.h"
 #include "game/core/data/Settings.h"
+#include "game/level/LevelLayers.h"
 #include "game/services/ads/AdsMaxService.h"
 #include "game/ui/WindowManager.h"
 
@@ -83,6 +84,7 @@ void GameMaster::Awake() {
     _instance = this;  // the set-up below reaches services that ask for the root object
     if (IsInit()) return;
     engine::World::Get().GetClock().targetFrameRate = 60;
+    LevelLayers::LoadCollisionMatrix();
     _profile = std::make_unique<Profile>();
     if (engine::Resources::Exists(_data))
         _database = std::make_unique<data::DataBase>(*_profile);

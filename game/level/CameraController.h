@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/content/Reflection.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+// Fits the level camera to the screen. Levels are framed for a 1.77:1 landscape view of half-height
+// _size; a narrower screen sees the same width and so more height, a wider one keeps _size.
+class CameraController : public engine::Component {
+public:
+    ENGINE_COMPONENT(CameraController)
+
+    static constexpr float FramedAspect = 1.77f;
+    // The half-height that shows the framed level on a screen of the given pixels.
+    static float FittedSize(float size, engine::Vector2 screen);
+
+    void Awake() override;
+
+    template <class B>
+    static void Reflect(B& b) {
+        b.Field("_size", &CameraController::_size);
+        b.Field("_camera", &CameraController::_camera);
+    }
+
+private:
+    float _size = 5.f;
+    engine::Ref<engine::Camera> _camera;
+};
+
+}  // namespace game

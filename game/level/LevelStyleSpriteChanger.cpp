@@ -1,0 +1,23 @@
+#include "game/level/LevelStyleSpriteChanger.h"
+
+#include <algorithm>
+
+#include "game/level/LevelStyle.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(LevelStyleSpriteChanger);
+
+void LevelStyleSpriteChanger::Start() {
+    if (int style = LevelStyle::SceneLevelStyle(); style >= 0) Apply(style);
+}
+
+bool LevelStyleSpriteChanger::Apply(int style) {
+    auto change = std::ranges::find_if(
+        _changes, [style](const Change& c) { return std::ranges::find(c.Styles, style) != c.Styles.end(); });
+    if (change == _changes.end()) return false;
+    if (change->Render) change->Render->SetImage(change->Sprite);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/level/TileControllerPack.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(TileControllerPack);
+
+}  // namespace game
