@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "RenderTestSupport.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -13,13 +14,7 @@
 namespace engine {
 namespace {
 
-WorldOptions SmallHeadless() {
-    WorldOptions o;
-    o.width = 200;
-    o.height = 100;
-    o.contentDir = HEARTBOW_FIXTURES_DIR "/render";
-    return o;
-}
+using rendertest::SmallHeadless;
 
 // 10 pixels per unit, world (0, 0) at pixel (100, 50), black background.
 class RenderEffectsTest : public ::testing::Test {

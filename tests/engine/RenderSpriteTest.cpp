@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "RenderTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,13 +10,7 @@
 namespace engine {
 namespace {
 
-WorldOptions SmallHeadless() {
-    WorldOptions o;
-    o.width = 200;
-    o.height = 100;
-    o.contentDir = HEARTBOW_FIXTURES_DIR "/render";
-    return o;
-}
+using rendertest::SmallHeadless;
 
 bool Near(Color32 got, Color32 want, int tolerance = 3) {
     return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
