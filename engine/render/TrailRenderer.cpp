@@ -34,7 +34,7 @@ void TrailRenderer::Render(DrawContext& ctx) {
     for (size_t i = 0; i < n; ++i) {
         float age = std::clamp(float(now - _samples[i].time) / _time, 0.f, 1.f);
         points[i] = _samples[i].position;
-        widths[i] = _startWidth + (_endWidth - _startWidth) * age;
+        widths[i] = (_startWidth + (_endWidth - _startWidth) * age) * _widthMultiplier;
         colors[i] = Color::Lerp(_startColor, _endColor, age);
     }
     _mesh.Clear();

@@ -23,6 +23,9 @@ public:
         _startColor = start;
         _endColor = end;
     }
+    // Scales both widths, so one trail template serves objects of any size.
+    float WidthMultiplier() const { return _widthMultiplier; }
+    void SetWidthMultiplier(float m) { _widthMultiplier = m; }
     void Clear() { _samples.clear(); }
     int PositionCount() const { return int(_samples.size()); }
     bool Emitting() const { return _emitting; }
@@ -38,6 +41,7 @@ public:
         b.Field("_time", &TrailRenderer::_time);
         b.Field("_startWidth", &TrailRenderer::_startWidth);
         b.Field("_endWidth", &TrailRenderer::_endWidth);
+        b.Field("_widthMultiplier", &TrailRenderer::_widthMultiplier);
         b.Field("_startColor", &TrailRenderer::_startColor);
         b.Field("_endColor", &TrailRenderer::_endColor);
         b.Field("_minVertexDistance", &TrailRenderer::_minVertexDistance);
@@ -51,6 +55,7 @@ private:
     };
     float _time = 0.5f;
     float _startWidth = 0.2f, _endWidth = 0.f;
+    float _widthMultiplier = 1.f;
     Color _startColor = Color::White(), _endColor = Color::White().WithAlpha(0.f);
     float _minVertexDistance = 0.05f;
     bool _emitting = true;

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/level/AnimationSinMove.h"
 #include "game/level/CameraController.h"
 #include "game/level/Cloud.h"
@@ -21,6 +22,7 @@
 #include "game/level/Sky.h"
 #include "game/level/TileController.h"
 #include "game/level/TileControllerPack.h"
+#include "game/level/TrailRenderHierarchySize.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {
@@ -252,6 +254,18 @@ TEST(LevelLayersTest, ShippedCollisionMatrixLoads) {
     EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(5, LevelLayers::Stick));
     EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(LevelLayers::Ricochet, LevelLayers::Stick));
     engine::Physics2D::ResetLayerCollisionMatrix();
+}
+
+TEST(LevelTrail, TheTrailTakesTheMeanWorldScaleOfWhatItFollowsOnItsFirstFrame) {
+    engine::World world;
+    auto* arrow = engine::GameObject::Create("Arrow");
+    arrow->transform().SetLocalScale({2.f, 4.f, 1.f});
+    auto* tip = engine::GameObject::Create("Trail", &arrow->transform());
+    tip->transform().SetLocalScale({0.5f, 0.5f, 1.f});
+    auto* trail = tip->AddComponent<engine::TrailRenderer>();
+    tip->AddComponent<TrailRenderHierarchySize>();  // no trail named: the one on its own object
+    world.Step(0.02f);
+    EXPECT_FLOAT_EQ(trail->WidthMultiplier(), 1.5f);  // (1 + 2) / 2
 }
 
 }  // namespace
