@@ -80,12 +80,12 @@ AudioSystem::Clip* AudioSystem::GetClip(const std::string& name) {
                 double(clip.chunk->alen) / (double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8));
     } else {
         // Headless: decode only to check the file and learn its length.
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+        if (SDL_LoadWAV(path.c_str(), &wav, &buffer, &length)) {
             clip.seconds =
-                double(length) / (double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
+                double(length) / (double(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8));
             SDL_FreeWAV(buffer);
         } else {
             clip.missing = true;
