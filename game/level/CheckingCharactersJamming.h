@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/content/Reflection.h"
+#include "engine/core/Component.h"
+
+namespace game {
+
+class ILoveSubject;
+
+// Reports lovers that are still apart long after they were paired.
+class CheckingCharactersJamming : public engine::Component {
+public:
+    ENGINE_COMPONENT(CheckingCharactersJamming)
+
+    void StartCheckCouple(ILoveSubject* c1, ILoveSubject* c2);
+
+    template <class B>
+    static void Reflect(B& b) {
+        b.Field("_useChecker", &CheckingCharactersJamming::_useChecker);
+    }
+
+private:
+    bool _useChecker = false;
+};
+
+}  // namespace game
