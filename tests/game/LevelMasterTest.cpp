@@ -20,6 +20,7 @@
 #include "game/level/Bow.h"
 #include "game/level/Character.h"
 #include "game/level/Cupidon.h"
+#include "game/level/LevelClickHandler.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {
@@ -356,6 +357,25 @@ TEST_F(LevelMasterTest, PausingDuringPlayLeavesARecordThatResumingRemoves) {
     play->master->Complete(Result::Leave, true);
     play->world->SendApplicationPause(true);
     EXPECT_FALSE(PlayerPrefsHelper::IsExist(Prefs::LeaveSessionEvent)) << "an ended level leaves nothing";
+}
+
+TEST_F(LevelMasterTest, TheHudArmsTheArcherFromPlayStartAndItsRestartButtonRestarts) {
+    auto play = Start("B", 1, {EurMale, EurMale});
+    engine::GameObject* ui = engine::Instantiate(engine::Resources::Load("Game/Prefabs/Level/LevelUi"));
+    auto* touch = ui->GetComponentInChildren<LevelClickHandler>();
+    ASSERT_NE(touch, nullptr);
+    int presses = 0;
+    auto counted = touch->OnClickDownEvent.Subscribe([&] { ++presses; });
+    play->world->RunFrames(1);
+    EXPECT_EQ(touch->OnClickDownEvent.Count(), 1u) << "the archer is not armed before play starts";
+    RunToStart(*play);
+    EXPECT_EQ(touch->OnClickDownEvent.Count(), 2u);
+    testing::TapUi(*play->world, touch->gameObject());
+    EXPECT_EQ(presses, 1);
+    testing::TapUi(*play->world, *play->world->Find("Restart"));
+    EXPECT_EQ(presses, 1) << "the button sits above the touch area";
+    EXPECT_EQ(play->master->Result, Result::Restart);
+    EXPECT_NE(play->Analytics().back().find(R"("result":"restart")"), std::string::npos);
 }
 
 }  // namespace
