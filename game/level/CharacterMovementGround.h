@@ -22,6 +22,9 @@ public:
 
     // The landing rule: nonzero means turn to the partner. 0 always turns, -1 never does.
     static int TurnTest(int counter, int limit);
+    // Counts one more landing (or meeting) and answers whether to turn; a kept course moves the counter
+    // further back each time.
+    static bool CountTurn(int& counter, int& reverse, int limit);
 
     template <class B>
     static void Reflect(B& b) {
@@ -36,9 +39,6 @@ private:
     void Start() override;
     void OnDestroy() override;
 
-    // Counts one more landing (or meeting) and answers whether to turn; a kept course moves the counter
-    // further back each time.
-    static bool CountTurn(int& counter, int& reverse, int limit);
     void TurnToPartner();
     bool SeesWall() const;
     float FacingX() const;
