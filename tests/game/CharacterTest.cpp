@@ -140,9 +140,10 @@ TEST_F(CharacterTest, AWalkerSentToADummyReachesItAndIsRefused) {
     dummy->Love(a);
     EXPECT_FALSE(dummy->InLove()) << "a dummy stays passive";
     a->Love(dummy);
-    world.RunSeconds(3.f);
+    for (int i = 0; i < 180 && a->InLove(); ++i)
+        world.RunFrames(1);
     EXPECT_FALSE(a->InLove());
-    EXPECT_NEAR(Object("A")->transform().Position().x, 2.f, 2.f);
+    EXPECT_NEAR(Object("A")->transform().Position().x, 2.f, 1.7f) << "refused when it got there";
     EXPECT_TRUE(Object("D"));
 }
 

@@ -12,9 +12,9 @@
 namespace game::testing {
 
 // Small level scenes built from two character templates: a walker and a swimmer (a capsule body on the
-// character layer with a solid capsule, an arrow trigger, feet 0.1 above the capsule's bottom, a model,
-// steps and a sex marker). Floors and walls are boxes on the stick layer. The local ad SDK and the
-// analytics journal come with the base fixture.
+// character layer with a slippery solid capsule (so it does not cling to walls), an arrow trigger, feet 0.1
+// above the capsule's bottom, a model, steps and a sex marker). Floors and walls are boxes on the stick
+// layer. The local ad SDK and the analytics journal come with the base fixture.
 class CharacterScene : public AdsServiceTest {
 protected:
     CharacterScene() {
@@ -31,7 +31,7 @@ protected:
         WriteText(content.Path() + "/Resources/" + path + ".json", R"({"name": "Character", "layer": 9,
             "components": [
                 {"type": "Rigidbody2D", )" + body + R"( "_constraints": 4},
-                {"type": "CapsuleCollider2D", "_size": [0.8, 1.6]},
+                {"type": "CapsuleCollider2D", "_size": [0.8, 1.6], "_material": {"Friction": 0}},
                 {"type": "CapsuleCollider2D", "_isTrigger": true, "_size": [0.8, 1.6]},
                 {)" + movement + R"(},
                 {"type": "Character", "_movement": ".", "_lowerPoint": "Lower", "_model": "Model",
