@@ -1,5 +1,6 @@
 #include "game/level/CharacterGalleryPose.h"
 
+#include "game/level/CharacterLookAtBase.h"
 #include "game/level/CharacterModel.h"
 
 namespace game {
@@ -11,6 +12,8 @@ void CharacterGalleryPose::Update() {
         if (model) model->Love();
     for (const auto& model : _dead)
         if (model) model->Death();
+    for (const auto& eyes : _watching)
+        if (eyes) eyes->LookAt(_watchPoint, 1e6f, false);
     SetEnabled(false);
 }
 

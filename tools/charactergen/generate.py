@@ -565,14 +565,18 @@ def gallery():
     objects.append(put("Game/Prefabs/Characters/CharacterEurFemale", "InLove", -8.0, -3.3))
     objects.append(put("Game/Prefabs/Characters/CharacterCatMale", "Dead", -6.4, -3.3))
     objects.append(put("Game/Prefabs/Level/Dummy", "Dummy", -4.8, -3.3))
+    objects.append(put("Game/Prefabs/Characters/CharacterDogMale", "Watching", -3.4, -3.3, {"rotation": [0, 180, 0]}))
+    objects.append(put("Game/Prefabs/Characters/CharacterEurMale", "WatchingToo", -6.4 + 7.6, -3.3))
     for i, n in enumerate(w[0] for w in SWIMMERS):
         objects.append(put("Game/Prefabs/Characters/Character" + n, n, 4.2 + (i % 2) * 2.6,
                            -2.3 - (i // 2) * 1.6))
     for i, k in enumerate(KIDS):
         objects.append(put("Game/Prefabs/Kid/3D/Baby" + k, "Baby" + k, -2.8 + (i % 6) * 0.85,
-                           -1.7 - (i // 6) * 0.9))
+                           -1.0 - (i // 6) * 0.85))
     objects.append({"name": "Poses", "components": [
-        {"type": "CharacterGalleryPose", "_inLove": ["InLove/Model"], "_dead": ["Dead/Model"]}]})
+        {"type": "CharacterGalleryPose", "_inLove": ["InLove/Model"], "_dead": ["Dead/Model"],
+         "_watching": ["Watching/Model/Look", "WatchingToo/Model/Look", "DolphinMale/Model/Look"],
+         "_watchPoint": [-1.0, -1.5]}]})
     return {"objects": objects}
 
 
