@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/level/ArrowGhost.h"
+#include "game/level/ArrowGhostEdgeCollision.h"
 #include "tests/game/ArcherTestSupport.h"
 
 namespace game {
@@ -132,6 +135,29 @@ TEST_F(ArrowTest, LifeEndsAfterFiveSecondsWithTheDeactivationEvent) {
     EXPECT_EQ(watch.deactivations, 1);
     Step(10);
     EXPECT_EQ(watch.deactivations, 1);
+}
+
+TEST_F(ArrowTest, GhostRecordsItsFlightFromLaunchToWhereItStops) {
+    auto* go = engine::GameObject::Create("Ghost");
+    go->SetLayer(8);
+    go->transform().SetPosition({-2.f, 0.f});
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    body->SetMass(0.1f);
+    body->SetGravityScale(0.f);
+    auto* ghost = go->AddComponent<ArrowGhost>();
+    auto* tip = engine::GameObject::Create("Tip", &go->transform());
+    tip->SetLayer(8);
+    tip->AddComponent<engine::CircleCollider2D>()->SetRadius(0.06f);
+    tip->AddComponent<ArrowGhostEdgeCollision>();
+    ghost->Push({1.f, 0.f});  // 10 units a second, into the layer-13 wall at x = 3
+    Wall("Wall", 13, {3.f, 0.f}, {0.5f, 2.f});
+    Step(60);
+    EXPECT_FALSE(ghost->IsActive);
+    ASSERT_GT(ghost->Path.size(), 20u);
+    EXPECT_EQ(ghost->Path.front(), (Vector3{-2.f, 0.f, 0.f}));
+    EXPECT_NEAR(ghost->Path.back().x, 3.f - 0.25f - 0.06f, 0.05f);
+    for (size_t i = 1; i + 1 < ghost->Path.size(); ++i)
+        EXPECT_GT(Vector3::Distance(ghost->Path[i], ghost->Path[i - 1]), 0.1f);
 }
 
 }  // namespace
