@@ -200,31 +200,46 @@ void Cupidon::OnHitTrigger(engine::Collider2D& collider) {
     auto retry = [self, strike] {
         if (self && strike) self->OnHitTrigger(*strike);
     };
-    if (ILoveSubject* p = _hit.Get()) {
+    ILoveSubject* p = _hit.Get();
+    if (p) {
         if (s == p || p->NotLoveAble()) return;
         if (!p->IsCanLove(s, retry) || !s->IsCanLove(p, retry)) return;
-        s->Love(p);
-        // An ad character falls in love only once its ad has paid; until then nobody walks to it.
-        if (!s->InLove()) return;
-        if (auto* checker = _checkingCharactersJamming.Get()) checker->StartCheckCouple(s, p);
-        WatchDeath(*s);
-        OnLoveEvent.Invoke(s);
-        if (!_hit) return;  // a special character took the strike over
-        p->Love(s);
-        OnLoveCoupleEvent.Invoke(s, p);
-        _hit = nullptr;
     } else {
         if (!s->IsCanLove(nullptr, retry)) return;
         _hit = s;
-        s->Love(nullptr);
-        if (!s->InLove()) {
-            _hit = nullptr;
-            return;
-        }
-        WatchDeath(*s);
-        OnLoveEvent.Invoke(s);
     }
-    ShowHearts(*s);
+    s->Love(p);
+    if (s->InLove()) {
+        FinishStrike(*s, p);
+        return;
+    }
+    // An ad character falls in love only once its ad has paid: nobody walks to it before, and the strike
+    // is finished when (and if) it does.
+    if (!p) _hit = nullptr;
+    auto* character = dynamic_cast<Character*>(s);
+    if (!character) return;
+    engine::Ref<ILoveSubject> subject = s, partner = p;
+    _paidLove = character->OnLoveEvent.Subscribe([this, subject, partner, hadPartner = p != nullptr] {
+        _paidLove.Reset();
+        if (subject && (partner || !hadPartner)) FinishStrike(*subject, partner.Get());
+    });
+}
+
+void Cupidon::FinishStrike(ILoveSubject& s, ILoveSubject* p) {
+    if (p) {
+        if (auto* checker = _checkingCharactersJamming.Get()) checker->StartCheckCouple(&s, p);
+        WatchDeath(s);
+        OnLoveEvent.Invoke(&s);
+        if (!_hit) return;  // a special character took the strike over
+        p->Love(&s);
+        OnLoveCoupleEvent.Invoke(&s, p);
+        _hit = nullptr;
+    } else {
+        _hit = &s;
+        WatchDeath(s);
+        OnLoveEvent.Invoke(&s);
+    }
+    ShowHearts(s);
 }
 
 void Cupidon::WatchDeath(ILoveSubject& subject) {

@@ -88,6 +88,8 @@ private:
     void ShowDraw(float draw);
     void KeepHandsOnString();
     void Face(engine::Vector3 xAxis, bool mirrored);
+    // The steps of a strike after the struck subject fell in love (with p, or waiting when p is none).
+    void FinishStrike(ILoveSubject& s, ILoveSubject* p);
     void WatchDeath(ILoveSubject& subject);
     void ShowHearts(ILoveSubject& subject);
 
@@ -121,6 +123,8 @@ private:
     std::vector<engine::Subscription> _subscriptions;
     // The subjects struck so far whose death would free the pending slot.
     std::vector<std::pair<engine::Ref<ILoveSubject>, engine::Subscription>> _deathWatch;
+    // Waits for an ad character whose ad is still running to fall in love.
+    engine::Subscription _paidLove;
 };
 
 }  // namespace game

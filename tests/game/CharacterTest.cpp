@@ -2,7 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Collider2D.h"
 #include "game/level/CharacterModel.h"
+#include "game/level/Cupidon.h"
 #include "game/level/CheckingCharactersJamming.h"
 #include "game/level/Dummy.h"
 #include "game/ui/WindowManager.h"
@@ -192,6 +194,35 @@ TEST_F(CharacterTest, AnAdCharacterFallsInLoveOnlyAfterItsRewardedVideo) {
     EXPECT_TRUE(a->InLove());
     EXPECT_EQ(a->LoveSubject(), b);
     EXPECT_FALSE(a->IsADSCharacter()) << "paid once";
+}
+
+TEST_F(CharacterTest, AnAdCharacterStruckSecondPairsWithTheWaitingOneOnceItsVideoPaid) {
+    Level(Box("Floor", 0, -0.5f, 40, 1) + R"(, {"name": "Cupidon", "components": [{"type": "Cupidon"}]},
+          {"template": "Test/Walker", "name": "A", "position": [-4, 0.8], "components": [
+              {"type": "Character", "_sex": 2, "_isADSCharacter": true}]}, )" +
+          Placed("B", "Test/Walker", 4, 0));
+    auto* archer = Get<Cupidon>("Cupidon");
+    Character* a = Get("A");
+    Character* b = Get("B");
+    auto strike = [&](Character* c) {
+        for (auto* col : c->gameObject().GetComponents<engine::Collider2D>())
+            if (col->IsTrigger()) archer->OnHitTrigger(*col);
+    };
+    int couples = 0;
+    auto counting = archer->OnLoveCoupleEvent.Subscribe([&](ILoveSubject*, ILoveSubject*) { ++couples; });
+    RunToFirstLoad();
+    strike(b);
+    ASSERT_EQ(archer->Hit(), b) << "the first one struck waits";
+    strike(a);
+    ASSERT_TRUE(sdk->IsShowing());
+    EXPECT_FALSE(a->InLove());
+    EXPECT_EQ(b->LoveSubject(), nullptr) << "nobody walks to an unpaid ad character";
+    EXPECT_EQ(archer->Hit(), b);
+    WatchAd();
+    EXPECT_EQ(a->LoveSubject(), b);
+    EXPECT_EQ(b->LoveSubject(), a) << "the waiting one answers once the video paid";
+    EXPECT_EQ(archer->Hit(), nullptr);
+    EXPECT_EQ(couples, 1);
 }
 
 TEST_F(CharacterTest, AnAdCharacterWhoseVideoIsClosedEarlyStaysFree) {
