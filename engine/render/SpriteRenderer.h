@@ -33,7 +33,9 @@ public:
     // Size in local units: the box around the shape, or of the image (from its pixels per unit) when read.
     Vector2 Size() const;
     void SetSize(Vector2 size) { Change(_size, size); }
+    float CornerRadius() const { return _cornerRadius; }
     void SetCornerRadius(float radius) { Change(_cornerRadius, radius); }
+    const std::vector<Vector2>& Points() const { return _points; }
     void SetPoints(std::vector<Vector2> points) { Change(_points, std::move(points)); }
     Color FillColor() const { return _fillColor; }
     void SetFillColor(Color c) { Change(_fillColor, c); }
@@ -42,9 +44,12 @@ public:
     void SetGradient(Color end, float directionDegrees);
     void ClearGradient() { Change(_gradient, false); }
     void SetOutline(Color color, float width);
+    float OutlineWidth() const { return _outlineWidth; }
     const std::string& Image() const { return _image; }
     void SetImage(std::string resourcePath) { Change(_image, std::move(resourcePath)); }
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
     void SetPixelsPerUnit(float ppu) { Change(_pixelsPerUnit, ppu); }
+    Vector2 Pivot() const { return _pivot; }
     void SetPivot(Vector2 pivot) { Change(_pivot, pivot); }
 
     Color GetTweenColor() const override { return _color; }

@@ -137,33 +137,42 @@ void Text::Rebuild(Graphics& g, float pixelScale, Vector2 rectPixels) {
     ++_renderCount;
 
     int outline = _outline ? std::max(1, int(std::lround(_outlineWidth * pixelScale))) : 0;
+    TTF_Font* outlineFont = outline > 0 ? fonts.Get(_font, pixelSize(size), outline) : nullptr;
+    TextTextures t = Rasterize(g, font, outlineFont, _lines, AnchorFraction(_alignment).x, outline);
+    _fill = t.fill;
+    _outlineTexture = t.outline;
+    _texturePixels = t.pixels;
+}
+
+Text::TextTextures Text::Rasterize(Graphics& g, TTF_Font* font, TTF_Font* outlineFont,
+                                   const std::vector<std::string>& lines, float alignX, int outline) {
+    TextTextures result;
     int skip = TTF_FontLineSkip(font);
     int widest = 0;
-    for (auto& line : _lines)
+    for (auto& line : lines)
         widest = std::max(widest, LineWidth(font, line));
-    if (widest == 0) return;
-    int width = widest + 2 * outline, height = skip * int(_lines.size()) + 2 * outline;
-    float alignX = AnchorFraction(_alignment).x;
-
+    if (widest == 0) return result;
+    int width = widest + 2 * outline, height = skip * int(lines.size()) + 2 * outline;
     // One pass per texture: the outline glyphs (grown by the outline on every side) and the fill glyphs.
     auto render = [&](TTF_Font* f, int grow) -> std::shared_ptr<Texture> {
         Surface target = BlankSurface(width, height);
         if (!f || !target) return nullptr;
-        for (size_t i = 0; i < _lines.size(); ++i) {
-            if (_lines[i].empty()) continue;
-            Surface glyphs(TTF_RenderUTF8_Blended(f, _lines[i].c_str(), SDL_Color{255, 255, 255, 255}));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].empty()) continue;
+            Surface glyphs(TTF_RenderUTF8_Blended(f, lines[i].c_str(), SDL_Color{255, 255, 255, 255}));
             if (!glyphs) continue;
             SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-            int lineWidth = LineWidth(font, _lines[i]);
+            int lineWidth = LineWidth(font, lines[i]);
             SDL_Rect at{outline - grow + int(std::lround(float(widest - lineWidth) * alignX)),
                         outline - grow + int(i) * skip, glyphs->w, glyphs->h};
             SDL_BlitSurface(glyphs.get(), nullptr, target.get(), &at);
         }
         return g.CreateTexture(target.get());
     };
-    _fill = render(font, 0);
-    if (outline > 0) _outlineTexture = render(fonts.Get(_font, pixelSize(size), outline), outline);
-    _texturePixels = {float(width), float(height)};
+    result.fill = render(font, 0);
+    if (outline > 0 && outlineFont) result.outline = render(outlineFont, outline);
+    result.pixels = {float(width), float(height)};
+    return result;
 }
 
 void Text::Draw(UiPainter& painter) {

@@ -57,6 +57,16 @@ public:
 
     void Draw(UiPainter& painter) override;
 
+    // Lines rendered white into textures (the fill and, with an outline font, the outline grown by
+    // `outline` pixels on every side), for a tint to colour; shared with the world-space label.
+    struct TextTextures {
+        std::shared_ptr<Texture> fill;
+        std::shared_ptr<Texture> outline;
+        Vector2 pixels;
+    };
+    static TextTextures Rasterize(Graphics& g, TTF_Font* font, TTF_Font* outlineFont,
+                                  const std::vector<std::string>& lines, float alignX, int outline);
+
 private:
     // Breaks the text into lines no wider than maxWidth pixels (at spaces where it can; anywhere in a
     // word that is longer than a line, as CJK text needs); no limit when maxWidth is 0.

@@ -112,7 +112,19 @@ protected:
     virtual bool IsSuite() const { return true; }
 
 private:
+    // The ad character's step before falling in love: false while its rewarded ad is still to come.
+    bool PassAdGate(ILoveSubject* partner);
+    void FallInLove(ILoveSubject* partner);
+    // Forgets the partner and shows the normal picture.
+    void ClearLove();
+    void ShowSteps(bool show);
+    void TellArcherBrokeLove();
+    // A partner that vanished without a couple (taken by someone else) frees this character again.
+    void ForgetVanishedPartner();
+    bool PartnerVanished() const { return _hasLoveSubject && !_loveSubject; }
+
     engine::Event<Character*> _onDeadEvent;
+    engine::Ref<engine::GameObject> _object;
     std::vector<std::string> _hitSounds;
     MoveType _moveType = MoveType::Ground;
     engine::Ref<CharacterMovement> _movement;

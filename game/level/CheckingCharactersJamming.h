@@ -2,12 +2,13 @@
 
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace game {
 
 class ILoveSubject;
 
-// Reports lovers that are still apart long after they were paired.
+// Reports lovers that are still apart long after they were paired (a level where they can get stuck).
 class CheckingCharactersJamming : public engine::Component {
 public:
     ENGINE_COMPONENT(CheckingCharactersJamming)
@@ -20,6 +21,8 @@ public:
     }
 
 private:
+    engine::Routine CheckCouple(engine::Ref<ILoveSubject> c1, engine::Ref<ILoveSubject> c2);
+
     bool _useChecker = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -99,7 +100,8 @@ public:
             .Field("_confettiPrefab", &LevelMaster::_confettiPrefab)
             .Field("_loveEffect", &LevelMaster::_loveEffect)
             .Field("_loveEffectNoKids", &LevelMaster::_loveEffectNoKids)
-            .Field("_autoNext", &LevelMaster::_autoNext);
+            .Field("_autoNext", &LevelMaster::_autoNext)
+            .Field("PhantomCharacters", &LevelMaster::PhantomCharacters);
     }
 
 private:
@@ -107,6 +109,21 @@ private:
     void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+
+    void SubscribeBow();
+    void SubscribeCharacters();
+    void ShowLevelStartAds();
+    void OnFie();
+    void OnDestroyCharacter(Character* character);
+    engine::Routine StartGameRoutine();
+    engine::Routine HeartRoutine(engine::Vector3 centre, float time);
+    engine::Routine KidRoutine(std::string kidPath, engine::Vector3 place, bool has, float time);
+    engine::Routine VibrationRoutine(float tick, float total);
+    engine::Routine WinRoutine(bool instant);
+    // The big heart shown over a new couple, with its buzz.
+    engine::GameObject* ShowLoveEffect(engine::Vector3 place);
+    void Vibrate(int milliseconds);
+    void PlaySound(const std::string& name);
 
     std::vector<const data::Couple*> _createdChildrenPrefabs;
     LevelSettings _settings;

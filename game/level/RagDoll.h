@@ -43,6 +43,8 @@ public:
     void Free();
     void TearIntoPieces();
     void SetEnable(bool a);
+    const std::vector<RigPart>& Parts() const { return _parts; }
+    const std::vector<engine::Ref<engine::Rigidbody2D>>& Rigids() const { return _rigids; }
 
     template <class B>
     static void Reflect(B& b) {
@@ -56,6 +58,7 @@ public:
 private:
     void Awake() override;
     void FixedUpdate() override;
+    engine::GameObject* NearestPart(engine::Vector3 point);
 
     std::vector<engine::Ref<engine::Rigidbody2D>> _rigids;
     std::vector<RigPart> _parts;

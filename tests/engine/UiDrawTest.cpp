@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextRenderer.h"
 
 namespace engine {
 namespace {
@@ -135,6 +136,26 @@ TEST_F(UiDrawTest, BestFitShrinksTextUntilItFits) {
     label->SetText("Hi");
     At(0, 0);
     EXPECT_GT(label->ShownFontSize(), fitted);
+}
+
+TEST_F(UiDrawTest, AWorldLabelDrawsWhereItsObjectIsAndFadesWithItsColour) {
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    cam->gameObject().Tag = "MainCamera";
+    cam->SetBackgroundColor(Color::Black());
+    cam->SetOrthographicSize(5.f);  // 10 px a world unit on the 100 px tall screen
+    auto* go = GameObject::Create("NoKids");
+    go->transform().SetPosition({5.f, 0.f, 0.f});
+    auto* label = go->AddComponent<TextRenderer>();
+    label->SetText("HHHH");
+    label->SetSize(2.f);
+    label->SetColor(Color::FromBytes(0, 255, 0));
+    At(0, 0);
+    EXPECT_GT(BrightPixels({135, 40, 30, 20}), 20) << "the label sits 5 units right of the centre";
+    EXPECT_EQ(BrightPixels({20, 30, 60, 40}), 0) << "and nowhere else";
+    label->SetTweenAlpha(0.f);
+    At(0, 0);
+    EXPECT_EQ(BrightPixels({135, 40, 30, 20}), 0) << "a faded label is gone";
+    EXPECT_EQ(label->RenderCount(), 1) << "a colour change is only a tint";
 }
 
 TEST(UiFont, TheShippedFontCoversLatinCyrillicAndChinese) {

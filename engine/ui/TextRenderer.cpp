@@ -1,0 +1,56 @@
+#include "engine/ui/TextRenderer.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(TextRenderer);
+
+void TextRenderer::Rebuild(Graphics& g, int pixelSize, int outline) {
+    std::string key = Str(_text, '\x1f', _font, ' ', pixelSize, ' ', outline);
+    if (key == _cacheKey) return;
+    _cacheKey = key;
+    _fill.reset();
+    _outline.reset();
+    FontLibrary& fonts = gameObject().GetWorld()->GetSystem<UiSystem>().Fonts();
+    TTF_Font* font = fonts.Get(_font, pixelSize);
+    if (!font || _text.empty()) return;
+    ++_renderCount;
+    TTF_Font* outlineFont = outline > 0 ? fonts.Get(_font, pixelSize, outline) : nullptr;
+    Text::TextTextures t = Text::Rasterize(g, font, outlineFont, {_text}, 0.5f, outline);
+    _fill = t.fill;
+    _outline = t.outline;
+    _texturePixels = t.pixels;
+}
+
+void TextRenderer::Render(DrawContext& ctx) {
+    if (ctx.pixelsPerUnit <= 0.f) return;
+    int pixelSize = std::max(1, int(std::lround(_size * ctx.pixelsPerUnit)));
+    int outline = _outlineWidth > 0.f ? std::max(1, int(std::lround(_outlineWidth * ctx.pixelsPerUnit))) : 0;
+    Rebuild(ctx.graphics, pixelSize, outline);
+    if (!_fill) return;
+    Vector2 half = _texturePixels / ctx.pixelsPerUnit * 0.5f;
+    Mesh quad;
+    Color white = Color::White();
+    quad.vertices = {{{-half.x, -half.y}, white, {0.f, 1.f}},
+                     {{half.x, -half.y}, white, {1.f, 1.f}},
+                     {{half.x, half.y}, white, {1.f, 0.f}},
+                     {{-half.x, half.y}, white, {0.f, 0.f}}};
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    Matrix4x4 toScreen = ctx.worldToScreen * transform().LocalToWorldMatrix();
+    if (_outline) {
+        Color c = _outlineColor;
+        c.a *= _color.a;
+        quad.Draw(ctx.graphics, toScreen, c, _outline.get(), _scratch);
+    }
+    quad.Draw(ctx.graphics, toScreen, _color, _fill.get(), _scratch);
+}
+
+}  // namespace engine
