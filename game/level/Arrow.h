@@ -5,6 +5,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -43,6 +44,12 @@ public:
 
     engine::Rigidbody2D* Rigid() const;
     engine::Transform* CatchTransform() const;
+    float MinVelocity() const { return minVelocity; }
+
+    // The mirror image of the unit direction u across a surface of normal n (either sign of n).
+    static engine::Vector2 Mirror(engine::Vector2 u, engine::Vector2 n);
+    // The unit vector along v, or zero for a (nearly) zero v.
+    static engine::Vector2 Unit(engine::Vector2 v);
 
     template <class B>
     static void Reflect(B& b) {
@@ -60,6 +67,9 @@ private:
     void FixedUpdate() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    void FaceTo(engine::Vector2 dir);
+    void HideTrail();
+    void FollowHost();
 
     engine::Ref<engine::Transform> _trail;
     engine::Ref<engine::Transform> _catchTransform;
@@ -73,11 +83,11 @@ private:
     engine::Vector3 _lastPosition;
     float _lifeTime = 0.f;
 
-    // Where a stuck arrow follows its host.
+    // Where a stuck arrow follows its host: a point and a rotation in the host's space.
     engine::Ref<engine::Transform> _stuckTarget;
     bool _stuck = false;
     engine::Vector3 _stuckLocalPosition;
-    float _stuckAngle = 0.f;
+    engine::Quaternion _stuckLocalRotation;
 };
 
 }  // namespace game

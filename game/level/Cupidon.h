@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/content/Reflection.h"
@@ -82,6 +83,14 @@ private:
     void Start() override;
     void Update() override;
 
+    void OnGameAwake();
+    // Shows the draw indicator at the given draw, with the colour of that draw.
+    void ShowDraw(float draw);
+    void KeepHandsOnString();
+    void Face(engine::Vector3 xAxis, bool mirrored);
+    void WatchDeath(ILoveSubject& subject);
+    void ShowHearts(ILoveSubject& subject);
+
     engine::Ref<CupidonBase> _base;
     std::shared_ptr<const engine::Template> _brokeLoveEffectPrefab;
     std::shared_ptr<const engine::Template> _loveEffectPrefab;
@@ -110,6 +119,8 @@ private:
     engine::Ref<LevelMaster> _master;
     engine::Ref<CheckingCharactersJamming> _checkingCharactersJamming;
     std::vector<engine::Subscription> _subscriptions;
+    // The subjects struck so far whose death would free the pending slot.
+    std::vector<std::pair<engine::Ref<ILoveSubject>, engine::Subscription>> _deathWatch;
 };
 
 }  // namespace game

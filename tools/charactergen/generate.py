@@ -420,7 +420,9 @@ def character(name, ctype, sex, body, swim=False):
                 {"name": "LowerPoint", "position": [0, -height / 2]},
                 sex_marker(sex, height / 2 + 0.28 if swim else 1.05),
                 steps(-height / 2 + 0.05)] + [bubbles(height / 2)] + helmets(head_centre, 0.7 if swim else 1.0)
-    capsule = {"type": "CapsuleCollider2D", "_size": r((width * 0.9, height)) if swim else r((0.7, height))}
+    # No friction, so a walker pressed against a step still hops it.
+    capsule = {"type": "CapsuleCollider2D", "_size": r((width * 0.9, height)) if swim else r((0.7, height)),
+               "_material": {"Friction": 0, "Bounciness": 0}}
     if swim:
         capsule["_direction"] = "Horizontal"
     body_comp = {"type": "Rigidbody2D", "_mass": 1, "_constraints": 4}
@@ -432,7 +434,11 @@ def character(name, ctype, sex, body, swim=False):
               "_hitSounds": ["ArrowHitOnCharacter"], "_lowerPoint": "LowerPoint", "_model": "Model", "_rigid": ".",
               "_steps": "Steps", "_bubblesEffect": "Bubbles", "_waterHelmet": "WaterHelmet",
               "_spaceHelmet": "SpaceHelmet", "_sexMarker": "SexMarker", "_look": "Model/Look",
-              "_colliderSolid": ".", "_isADSCharacter": sex == 2}]
+              "_colliderSolid": ".", "_isADSCharacter": sex == 2, "_movement": "."},
+             {"type": "CharacterMovementWater"} if swim else
+             {"type": "CharacterMovementGround", "_char": ".", "_jumpPower": 250, "_moveAcceleration": 150}]
+    if swim:
+        comps[-1].update({"_char": ".", "_moveAcceleration": 6})
     return {"name": name, "layer": 9, "components": comps, "children": children}
 
 
@@ -446,7 +452,7 @@ def group_children(parts):
 def kid(couple_id, color):
     skin = lighter(color[:7], 0.35)
     body = color[:7] + "ff"
-    return {"name": "Baby" + couple_id, "children": [
+    return {"name": "Baby" + couple_id, "components": [{"type": "CharacterKid"}], "children": [
         shape("Body", "Circle", (0.5, 0.5), body, pos=(0, -0.12), order=BODY, line=(darker(body), OUTLINE_W)),
         shape("Head", "Circle", (0.44, 0.44), skin, pos=(0, 0.2), order=HEAD, line=(darker(skin), OUTLINE_W)),
         shape("Curl", "Circle", (0.1, 0.1), darker(body, 0.8), pos=(0.02, 0.43), order=HEAD + 1),
@@ -464,7 +470,8 @@ def kid(couple_id, color):
 def dummy():
     return {"name": "Dummy", "layer": 9, "components": [
         {"type": "Rigidbody2D", "_bodyType": "Static"},
-        {"type": "BoxCollider2D", "_isTrigger": True, "_size": [0.9, 1.6]}],
+        {"type": "BoxCollider2D", "_isTrigger": True, "_size": [0.9, 1.6]},
+        {"type": "Dummy"}],
         "children": [
             shape("Post", "RoundedBox", (0.14, 1.3), "#9a6a3eff", pos=(0, -0.15), corner=0.05, order=LEGS,
                   line=("#5e3d20ff", OUTLINE_W)),

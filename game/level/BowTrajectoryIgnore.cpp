@@ -1,0 +1,7 @@
+#include "game/level/BowTrajectoryIgnore.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(BowTrajectoryIgnore);
+
+}  // namespace game

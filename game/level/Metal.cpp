@@ -1,0 +1,7 @@
+#include "game/level/Metal.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(Metal);
+
+}  // namespace game
