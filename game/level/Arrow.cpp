@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/level/IArrowEdgeColliderReceiver.h"
 #include "game/level/LevelLayers.h"
 #include "game/level/RagDoll.h"
@@ -52,6 +53,11 @@ void Arrow::Push(engine::Vector3 impulse) {
     // An impulse changes the momentum at once; the body may not exist in Box2D yet, so go through velocity.
     if (_rigid) _rigid->SetVelocity(_rigid->Velocity() + impulse.XY() / std::max(_rigid->Mass(), 1e-4f));
     _lifeTime = LifeTime;
+    // The trail starts at the shot, not with the aiming in the bow.
+    if (auto* trail = _trail ? _trail->gameObject().GetComponent<engine::TrailRenderer>() : nullptr) {
+        trail->Clear();
+        trail->SetEmitting(true);
+    }
     PlaySound(_bowShotSound);
 }
 

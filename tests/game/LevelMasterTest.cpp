@@ -147,7 +147,7 @@ TEST_F(LevelMasterTest, CheckDecidesWinAndLossByCouplesCharactersAndArrows) {
         for (int i = 0; i < c.waiting; ++i)
             people[size_t(c.failed + i)]->SetInLove(true);
         Arrow* arrow = engine::GameObject::Create("Arrow")->AddComponent<Arrow>();
-        arrow->IsActive = c.arrowFlying;
+        if (c.arrowFlying) arrow->Push({});  // in play for its whole life, far longer than the test
         Bow* bow = play->Archer()->GetBow();
         for (int i = 0; i < c.shots; ++i) {
             EXPECT_FALSE(play->Archer()->IsDisabled()) << "shot " << i;
