@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Demo.h"
 #include "app/Game.h"
 #include "engine/platform/CommandLine.h"
 
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         std::fputs(engine::CommandLineUsage("heartbow").c_str(), stdout);
         return 0;
     }
-    int code = app::RunGame(parsed.options);
+    int code = parsed.options.demo.empty() ? app::RunGame(parsed.options) : app::RunDemo(parsed.options);
     SDL_Quit();  // releases what SDL's subsystems opened on the way (the desktop bus connection among them)
     return code;
 }

@@ -113,6 +113,9 @@ const std::vector<Flag>& Flags() {
         {"--ads", "MODE", "test ads: online, offline (no connection), nofill or instant (no ad screen)",
          ReadAds},
         {"--network", "STATE", "network reachability: online or offline", ReadNetwork},
+        {"--demo", "DIR",
+         "play the first levels headless with their stored solutions; pictures of their ends into DIR",
+         Text(&LaunchOptions::demo)},
         {"--help", nullptr, "show this help", Switch(&LaunchOptions::help)},
     };
     return flags;

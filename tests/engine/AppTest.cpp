@@ -79,6 +79,6 @@ TEST(AppCommandLine, BadLinesGiveOneHeartbowLineAndExitCodeTwo) {
 TEST(AppCommandLine, UsageListsEveryFlag) {
     std::string usage = engine::CommandLineUsage("heartbow");
     for (const char* flag : {"--headless", "--data-dir", "--scene", "--frames", "--seconds", "--fps",
-                             "--script", "--record", "--screenshot", "--seed", "--size", "--help"})
+                             "--script", "--record", "--screenshot", "--seed", "--size", "--demo", "--help"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }

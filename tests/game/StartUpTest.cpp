@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "engine/storage/Prefs.h"
 #include "game/core/GameMaster.h"
@@ -41,11 +42,17 @@ TEST_F(GameTest, AFreshStartWithConsentGivenPlaysTheFirstTutorialAndReportsItsLo
               "\n"
               R"({"event":"ShowWindow_WindowSplash","params":{"Scene":"Initialize","Window":"None"}})"
               "\n"
+              R"({"event":"StartLevel","params":{"Scene":"Tutorial1","Window":"WindowSplash"}})"
+              "\n"
               R"({"event":"CloseWindow_WindowSplash","params":{"Scene":"Tutorial1","Window":"WindowSplash"}})"
               "\n"
               R"({"event":"LoadSceneDone_Tutorial1","params":{"Scene":"Tutorial1","Window":"None"}})"
               "\n");
-    EXPECT_FALSE(std::filesystem::exists(data.Path() + "/analytics/events.jsonl")) << "no product event yet";
+    EXPECT_EQ(ReadText(data.Path() + "/analytics/events.jsonl"),
+              R"({"event":"level_start","params":{"level_loop":1,"level_count":1,"level_number":1,)"
+              R"("level_name":"Tutorial1"}})"
+              "\n")
+        << "the level's start is the only product event yet";
     EXPECT_TRUE(WindowManager::Instance()->Windows().empty())
         << "the splash is destroyed after the first load";
 }
@@ -154,8 +161,12 @@ TEST_F(GameTest, AnAbandonedLevelIsReportedOnceAndAResumedOneNever) {
             StartGame(again);
             EXPECT_FALSE(PlayerPrefsHelper::IsExist(Prefs::LeaveSessionEvent));
         }
-        std::string events = ReadText(folder.Path() + "/analytics/events.jsonl");
-        EXPECT_EQ(events, resumed ? "" : leave + "\n");
+        // Each start plays the first tutorial, which reports its own start; the ends are what count here.
+        std::istringstream events(ReadText(folder.Path() + "/analytics/events.jsonl"));
+        std::string ends;
+        for (std::string line; std::getline(events, line);)
+            if (line.find("\"level_finish\"") != std::string::npos) ends += line + "\n";
+        EXPECT_EQ(ends, resumed ? "" : leave + "\n");
     }
 }
 

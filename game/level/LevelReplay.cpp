@@ -1,0 +1,127 @@
+#include "game/level/LevelReplay.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/render/RenderSystem.h"
+#include "game/level/LevelMaster.h"
+
+namespace game {
+
+namespace {
+
+// When a drag's pointer reaches its end point and when it is let go, after the press.
+constexpr double MoveDelay = 0.1;
+constexpr double ReleaseDelay = 0.25;
+
+engine::InputAction Pointer(double at, engine::InputAction::Kind kind, engine::Vector2 world) {
+    engine::InputAction a;
+    a.at = at;
+    a.kind = kind;
+    a.worldSpace = true;
+    a.position = world;
+    return a;
+}
+
+}  // namespace
+
+LevelReplay::LevelReplay(const std::string& scene, const std::string& dataDir,
+                         std::vector<engine::InputAction> script, bool drawEveryFrame) {
+    // As the executable starts: the default seed, then the world, its drawing, input and sound.
+    engine::Random::Seed(1);
+    engine::WorldOptions options;
+    options.headless = true;
+    options.width = Width;
+    options.height = Height;
+    options.dataDir = dataDir;
+    _world = std::make_unique<engine::World>(options);
+    _world->GetSystem<engine::RenderSystem>();
+    _world->GetSystem<engine::InputSystem>().SetScript(std::move(script));
+    _world->GetSystem<engine::AudioSystem>();
+    _world->SetDrawThisFrame(drawEveryFrame);
+    _loaded = _world->LoadSceneNow(scene);
+}
+
+LevelReplay::~LevelReplay() {
+    if (_world) _world->SendApplicationQuit();
+}
+
+LevelMaster* LevelReplay::Master() const {
+    return _world->FindObjectOfType<LevelMaster>();
+}
+
+double LevelReplay::Time() const {
+    return _world->GetClock().unscaledTime;
+}
+
+void LevelReplay::Step() {
+    auto& clock = _world->GetClock();
+    float frame = 1.f / float(Fps);
+    if (clock.maxFrameDelta < frame) clock.maxFrameDelta = frame;
+    _world->Step(frame);
+}
+
+void LevelReplay::RunUntil(double until) {
+    while (!_world->QuitRequested() && Time() < until - 1e-6)
+        Step();
+}
+
+void LevelReplay::RunUntilEnd(double until) {
+    while (!_world->QuitRequested() && Time() < until - 1e-6) {
+        if (auto* master = Master(); master && master->IsEnd) return;
+        Step();
+    }
+}
+
+bool LevelReplay::Won() const {
+    auto* master = Master();
+    return master && master->IsEnd && master->Result == LevelMaster::ResultType::Win;
+}
+
+std::vector<engine::InputAction> LevelReplay::Script(const std::vector<Drag>& drags) {
+    using Kind = engine::InputAction::Kind;
+    std::vector<engine::InputAction> script;
+    for (const Drag& d : drags) {
+        script.push_back(Pointer(d.At, Kind::PointerDown, d.From));
+        script.push_back(Pointer(d.At + MoveDelay, Kind::PointerMove, d.To));
+        script.push_back(Pointer(d.At + ReleaseDelay, Kind::PointerUp, d.To));
+    }
+    return script;
+}
+
+bool LevelReplay::Drags(const std::vector<engine::InputAction>& script, std::vector<Drag>& out) {
+    using Kind = engine::InputAction::Kind;
+    out.clear();
+    for (const auto& a : script) {
+        if (!a.worldSpace) return false;
+        if (a.kind == Kind::PointerDown)
+            out.push_back({a.at, a.position, a.position});
+        else if ((a.kind == Kind::PointerMove || a.kind == Kind::PointerUp) && !out.empty())
+            out.back().To = a.position;
+        else
+            return false;
+    }
+    return true;
+}
+
+bool LevelReplay::WriteScript(const std::string& path, const std::vector<Drag>& drags, std::string& error) {
+    static const char* names[] = {"down", "move", "up"};
+    std::ofstream out(path, std::ios::trunc);
+    auto script = Script(drags);
+    out << "[\n";
+    for (size_t i = 0; i < script.size(); ++i) {
+        const auto& a = script[i];
+        char line[160];
+        std::snprintf(line, sizeof line, "  {\"at\": %.3f, \"pointer\": \"%s\", \"world\": [%.3f, %.3f]}%s\n",
+                      a.at, names[i % 3], a.position.x, a.position.y, i + 1 < script.size() ? "," : "");
+        out << line;
+    }
+    out << "]\n";
+    if (out.flush()) return true;
+    error = "cannot write " + path;
+    return false;
+}
+
+}  // namespace game
