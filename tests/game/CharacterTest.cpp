@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/level/CharacterModel.h"
-#include "game/level/Cupidon.h"
 #include "game/level/CheckingCharactersJamming.h"
+#include "game/level/Cupidon.h"
 #include "game/level/Dummy.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/WindowNoInternet.h"

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "game/level/Character.h"
+#include "game/level/CharacterKid.h"
+#include "game/level/Cupidon.h"
+#include "game/level/LevelMaster.h"
+#include "game/level/LevelReplay.h"
+#include "tests/game/GameTestSupport.h"
+
+namespace game {
+namespace {
+
+// The second tutorial played as a player plays it, with its stored two shots: the first one struck waits
+// with its hearts, the second falls in love with it, they walk together, become a couple, their kid flies
+// in and is kept in the collection, and the level is won.
+TEST(LevelPlay, TheSecondTutorialIsWonWithTwoShotsAndKeepsItsKid) {
+    testing::TempFolder data;
+    std::vector<engine::InputAction> script;
+    std::string error;
+    ASSERT_TRUE(engine::ReadInputScript(HEARTBOW_CONTENT_DIR "/solutions/Tutorial2.json", script, error))
+        << error;
+    LevelReplay play("Tutorial2", data.Path(), script);
+    ASSERT_TRUE(play.Loaded());
+    LevelMaster* master = play.Master();
+    ASSERT_NE(master, nullptr);
+    int couples = 0, kids = 0, newKids = 0;
+    auto onCouple =
+        master->OnMakeCoupleEvent.Subscribe([&](Character*, Character*, engine::Vector3) { ++couples; });
+    auto onKid = master->OnCreateKidEvent.Subscribe([&](engine::GameObject* kid, bool owned) {
+        ++kids;
+        newKids += !owned;
+        EXPECT_NE(kid->GetComponent<CharacterKid>(), nullptr);
+    });
+    auto waiting = [&] {
+        int n = 0;
+        for (auto& c : master->Characters())
+            n += c && c->InLove() && !c->LoveSubject();
+        return n;
+    };
+
+    play.RunUntil(1.5);  // after the first shot, before the second
+    EXPECT_EQ(waiting(), 1) << "the first one struck waits for a partner";
+    EXPECT_NE(master->GetCupidon()->Hit(), nullptr);
+    EXPECT_FALSE(master->IsEnd);
+
+    play.RunUntilEnd(20.0);
+    ASSERT_TRUE(play.Won());
+    play.RunUntil(play.Time() + 1.0);  // the kid is still on its way to its place when the level ends
+    EXPECT_EQ(couples, 1);
+    EXPECT_EQ(master->CurrentCouple, 1);
+    EXPECT_FALSE(master->IsLastNoKids);
+    EXPECT_EQ(kids, 1);
+    EXPECT_EQ(newKids, 1);
+    EXPECT_TRUE(master->Characters().empty()) << "the couple left the field";
+    EXPECT_NE(testing::ReadText(data.Path() + "/Saves/Kinds").find("EurAfro"), std::string::npos)
+        << "the kid is in the collection";
+    EXPECT_NE(testing::ReadText(data.Path() + "/analytics/events.jsonl").find(R"("result":"win")"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
