@@ -21,7 +21,8 @@ std::string DataDir() {
 std::vector<engine::InputAction> Solution() {
     std::vector<engine::InputAction> script;
     std::string error;
-    engine::ReadInputScript(std::string(HEARTBOW_CONTENT_DIR "/solutions/") + kLevel + ".json", script, error);
+    engine::ReadInputScript(std::string(HEARTBOW_CONTENT_DIR "/solutions/") + kLevel + ".json", script,
+                            error);
     return script;
 }
 

@@ -28,7 +28,8 @@ engine::InputAction Pointer(double at, engine::InputAction::Kind kind, engine::V
 }  // namespace
 
 LevelReplay::LevelReplay(const std::string& scene, const std::string& dataDir,
-                         std::vector<engine::InputAction> script, bool drawEveryFrame) {
+                         std::vector<engine::InputAction> script, bool drawEveryFrame,
+                         const std::string& contentDir) {
     // As the executable starts: the default seed, then the world, its drawing, input and sound.
     engine::Random::Seed(1);
     engine::WorldOptions options;
@@ -36,6 +37,7 @@ LevelReplay::LevelReplay(const std::string& scene, const std::string& dataDir,
     options.width = Width;
     options.height = Height;
     options.dataDir = dataDir;
+    options.contentDir = contentDir;
     _world = std::make_unique<engine::World>(options);
     _world->GetSystem<engine::RenderSystem>();
     _world->GetSystem<engine::InputSystem>().SetScript(std::move(script));

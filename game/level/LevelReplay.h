@@ -27,8 +27,9 @@ public:
         engine::Vector2 To;
     };
 
+    // contentDir empty: the game's own content.
     LevelReplay(const std::string& scene, const std::string& dataDir, std::vector<engine::InputAction> script,
-                bool drawEveryFrame = false);
+                bool drawEveryFrame = false, const std::string& contentDir = "");
     ~LevelReplay();
 
     bool Loaded() const { return _loaded; }

@@ -38,7 +38,8 @@ using engine::Vector2;
 using game::LevelReplay;
 using Drag = LevelReplay::Drag;
 
-const fs::path Content = HEARTBOW_CONTENT_DIR;
+// The content checked: the game's own, or another folder given with --content.
+fs::path Content = HEARTBOW_CONTENT_DIR;
 constexpr double FirstShotAt = 0.5;
 // How long after the last shot the celebrations may take to end the level.
 constexpr double EndWait = 20.0;
@@ -76,7 +77,10 @@ int ValidateContent() {
 }
 
 std::vector<game::Level> CatalogueLevels() {
-    engine::World world;
+    engine::WorldOptions options;
+    options.headless = true;
+    options.contentDir = Content.string();
+    engine::World world(options);
     game::Levels levels;
     std::vector<game::Level> out;
     if (!engine::Resources::LoadRecord("Data/Levels", levels)) return out;
@@ -151,7 +155,7 @@ void Score(game::LevelMaster& master, State& s, int& lovers) {
 // the end when the lovers on their way may already win.
 State Play(const std::string& id, const std::vector<Drag>& drags) {
     DataFolder data;
-    LevelReplay replay(id, data.Path(), LevelReplay::Script(drags));
+    LevelReplay replay(id, data.Path(), LevelReplay::Script(drags), false, Content.string());
     State s;
     s.drags = drags;
     auto* master = replay.Master();
@@ -176,7 +180,7 @@ State Play(const std::string& id, const std::vector<Drag>& drags) {
 Ballistics Probe(const std::string& id) {
     Ballistics b;
     DataFolder data;
-    LevelReplay replay(id, data.Path(), {});
+    LevelReplay replay(id, data.Path(), {}, false, Content.string());
     replay.RunUntil(0.1);
     auto* master = replay.Master();
     auto* cupidon = master ? master->GetCupidon() : nullptr;
@@ -311,7 +315,7 @@ struct Replayed {
 
 Replayed Replay(const std::string& id, const std::vector<engine::InputAction>& script) {
     DataFolder data;
-    LevelReplay replay(id, data.Path(), script);
+    LevelReplay replay(id, data.Path(), script, false, Content.string());
     Replayed r;
     auto* master = replay.Master();
     if (!replay.Loaded() || !master) {
@@ -343,8 +347,12 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg == "--solve")
             solve = true;
+        else if (arg == "--content" && i + 1 < argc)
+            Content = argv[++i];
         else if (arg.starts_with("-")) {
-            std::fprintf(stderr, "usage: levelcheck [--solve] [ID...]\n");
+            std::fprintf(stderr,
+                         "levelcheck: unknown flag %s\nusage: levelcheck [--solve] [--content DIR] [ID...]\n",
+                         arg.c_str());
             return 2;
         } else
             only.push_back(arg);
@@ -360,6 +368,13 @@ int main(int argc, char** argv) {
     for (const auto& level : levels) {
         if (!only.empty() && std::ranges::find(only, level.Id) == only.end()) continue;
         const std::string path = (solutions / (level.Id + ".json")).string();
+        // A level that cannot load cannot be played: say so once instead of trying shots on it.
+        std::string sceneError;
+        if (!engine::ValidateContentFile((Content / "Scenes" / (level.Id + ".json")).string(), sceneError)) {
+            std::printf("%s: not played: %s\n", level.Id.c_str(), sceneError.c_str());
+            ++failures;
+            continue;
+        }
         std::string why = "no stored solution";
         if (fs::exists(path)) {
             std::vector<engine::InputAction> script;
@@ -389,5 +404,10 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
+    for (const auto& id : only)
+        if (std::ranges::none_of(levels, [&id](const game::Level& l) { return l.Id == id; })) {
+            std::printf("%s: not a level of the catalogue\n", id.c_str());
+            ++failures;
+        }
     return failures ? 1 : 0;
 }
