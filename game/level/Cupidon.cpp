@@ -185,7 +185,9 @@ void Cupidon::DisableAim() {
 }
 
 void Cupidon::OnBrokeLove(Character& character) {
-    _hit = nullptr;
+    // Only the waiting one's own broken love frees the place: anyone else's would strand it, in love with
+    // nobody and never to be struck again.
+    if (_hit == &character) _hit = nullptr;
     engine::GameObject* marker = character.SexMarker();
     engine::Vector3 at = marker ? marker->transform().Position() : character.transform().Position();
     if (auto* effect = Spawn(_brokeLoveEffectPrefab, at)) engine::Destroy(effect, EffectSeconds);

@@ -149,6 +149,23 @@ TEST_F(CharacterTest, AWalkerSentToADummyReachesItAndIsRefused) {
     EXPECT_TRUE(Object("D"));
 }
 
+TEST_F(CharacterTest, ARefusedLoverLeavesAnotherWaitingCharacterWaiting) {
+    // A walks to the dummy while C, struck meanwhile, waits for its partner.
+    Level(Box("Floor", 0, -0.5f, 40, 1) + R"(, {"name": "Cupidon", "components": [{"type": "Cupidon"}]}, )" +
+          Placed("A", "Test/Walker", -4, 0) + "," + Placed("C", "Test/Walker", 8, 0) + "," +
+          Dummy("D", 2, 0.8f));
+    auto* archer = Get<Cupidon>("Cupidon");
+    Character* a = Get("A");
+    Character* c = Get("C");
+    a->Love(Get<game::Dummy>("D"));
+    c->Love(nullptr);
+    archer->SetHit(c);
+    for (int i = 0; i < 180 && a->InLove(); ++i)
+        world.RunFrames(1);
+    ASSERT_FALSE(a->InLove()) << "the dummy refused A";
+    EXPECT_EQ(archer->Hit(), c) << "C still waits and can be paired by the next strike";
+}
+
 TEST_F(CharacterTest, ALoverWhosePartnerVanishedUncoupledIsFreeToBeStruckAgain) {
     TwoWalkers();
     Character* a = Get("A");
