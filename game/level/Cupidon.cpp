@@ -211,15 +211,14 @@ void Cupidon::OnHitTrigger(engine::Collider2D& collider) {
         _hit = s;
     }
     s->Love(p);
-    if (s->InLove()) {
+    // An ad character falls in love only once its video has paid: nobody walks to it before, and the strike
+    // is finished when (and if) it does. A dummy never falls in love, and is paired all the same.
+    auto* character = dynamic_cast<Character*>(s);
+    if (!character || !character->IsADSCharacter()) {
         FinishStrike(*s, p);
         return;
     }
-    // An ad character falls in love only once its ad has paid: nobody walks to it before, and the strike
-    // is finished when (and if) it does.
     if (!p) _hit = nullptr;
-    auto* character = dynamic_cast<Character*>(s);
-    if (!character) return;
     engine::Ref<ILoveSubject> subject = s, partner = p;
     _paidLove = character->OnLoveEvent.Subscribe([this, subject, partner, hadPartner = p != nullptr] {
         _paidLove.Reset();

@@ -249,20 +249,5 @@ TEST_F(PairingTest, AnAdSubjectThatRefusesIsPairedByTheRetry) {
     EXPECT_EQ(paired.size(), 1u);
 }
 
-TEST_F(PairingTest, NobodyWalksToAnAdSubjectWhoseAdIsStillRunning) {
-    auto* a = Subject("A", 0.f);
-    auto* ad = Subject("Ad", 3.f);
-    ad->LovesAtOnce = false;
-    Strike(ad);
-    EXPECT_EQ(cupidon->Hit(), nullptr) << "an unpaid first strike does not wait";
-    Strike(a);
-    Strike(ad);
-    EXPECT_EQ(ad->Loves, 2);
-    EXPECT_EQ(a->Partner, nullptr);
-    EXPECT_EQ(cupidon->Hit(), a);
-    EXPECT_TRUE(paired.empty());
-    EXPECT_EQ(loved, (std::vector<ILoveSubject*>{a}));
-}
-
 }  // namespace
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/level/CheckingCharactersJamming.h"
 #include "game/level/Cupidon.h"
 #include "game/level/Dummy.h"
+#include "game/level/LevelMaster.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/WindowNoInternet.h"
 #include "game/ui/WindowWaitAds.h"
@@ -240,6 +241,47 @@ TEST_F(CharacterTest, AnAdCharacterStruckSecondPairsWithTheWaitingOneOnceItsVide
     EXPECT_EQ(b->LoveSubject(), a) << "the waiting one answers once the video paid";
     EXPECT_EQ(archer->Hit(), nullptr);
     EXPECT_EQ(couples, 1);
+}
+
+TEST_F(CharacterTest, AnAdCharacterStruckFirstWaitsOnlyOnceItsVideoPaid) {
+    Level(Box("Floor", 0, -0.5f, 40, 1) + R"(, {"name": "Cupidon", "components": [{"type": "Cupidon"}]},
+          {"template": "Test/Walker", "name": "A", "position": [-4, 0.8], "components": [
+              {"type": "Character", "_sex": 2, "_isADSCharacter": true}]})");
+    auto* archer = Get<Cupidon>("Cupidon");
+    Character* a = Get("A");
+    RunToFirstLoad();
+    for (auto* col : a->gameObject().GetComponents<engine::Collider2D>())
+        if (col->IsTrigger()) archer->OnHitTrigger(*col);
+    ASSERT_TRUE(sdk->IsShowing());
+    EXPECT_EQ(archer->Hit(), nullptr) << "an unpaid strike does not wait";
+    WatchAd();
+    EXPECT_TRUE(a->InLove());
+    EXPECT_EQ(archer->Hit(), a) << "paid, it waits for its partner";
+}
+
+TEST_F(CharacterTest, ADummyStruckFirstOrSecondDrawsTheCharacterWhichIsRefusedThere) {
+    const std::string dummy = R"(, {"name": "D", "layer": 9, "position": [0, 0.8], "components": [
+        {"type": "BoxCollider2D", "_isTrigger": true, "_size": [0.9, 1.6]}, {"type": "Dummy"}]})";
+    for (bool dummyFirst : {true, false}) {
+        SCOPED_TRACE(dummyFirst ? "dummy struck first" : "dummy struck second");
+        Level(Box("Floor", 0, -0.5f, 40, 1) +
+              R"(, {"name": "Cupidon", "components": [{"type": "Cupidon"}]}, )" +
+              Placed("A", "Test/Walker", -4, 0) + dummy);
+        auto* archer = Get<Cupidon>("Cupidon");
+        Character* a = Get("A");
+        auto strike = [&](const char* name) {
+            for (auto* col : Object(name)->GetComponents<engine::Collider2D>())
+                if (col->IsTrigger()) archer->OnHitTrigger(*col);
+        };
+        strike(dummyFirst ? "D" : "A");
+        strike(dummyFirst ? "A" : "D");
+        EXPECT_EQ(archer->Hit(), nullptr) << "the two were paired";
+        EXPECT_EQ(a->LoveSubject(), Get<game::Dummy>("D")) << "the character walks to the dummy";
+        for (int i = 0; i < 240 && a->InLove(); ++i)
+            world.RunFrames(1);
+        EXPECT_FALSE(a->InLove()) << "refused there, its heart broken";
+        EXPECT_EQ(LevelMaster::Instance()->CurrentCouple, 0);
+    }
 }
 
 TEST_F(CharacterTest, AnAdCharacterWhoseVideoIsClosedEarlyStaysFree) {
