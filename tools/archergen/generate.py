@@ -36,7 +36,8 @@ HAIR_BACK, HEAD, EAR, FACE, FACE_TOP, CURLS, ACCESSORY = 6, 7, 8, 9, 10, 9, 11
 
 HEAD_AT = (0.03, 0.9)
 HEAD_D = 0.96
-GRIP_AT = (0.93, 0.2)  # the bow's grip in the archer's frame
+# Where the fist holds the bow: on the archer's axis, since the bow stays put when the model mirrors.
+GRIP_AT = (0.9, 0.0)
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -135,7 +136,6 @@ def feather_rows(order):
 # The model
 
 def head():
-    hr = HEAD_D / 2
     parts = []
     for i, a in enumerate(range(40, 250, 30)):  # the curly mop behind the head
         rad = math.radians(a)
@@ -169,7 +169,6 @@ def head():
     root = shape("Head", "Circle", (HEAD_D, HEAD_D), SKIN, pos=HEAD_AT, order=HEAD, line=(SKIN_LINE, LINE_W),
                  gradient=("#ffe8d1ff", 90))
     root["children"] = parts
-    assert hr > 0
     return root
 
 
@@ -204,7 +203,7 @@ def model():
     ]
     neck = shape("Neck", "Ellipse", (0.3, 0.24), SKIN, pos=(0.02, 0.42), order=LEG_NEAR, line=(SKIN_LINE, LINE_W))
     bow_arm = [
-        limb("BowArm", (0.2, 0.3), (GRIP_AT[0] - 0.06, GRIP_AT[1] + 0.01), 0.16, SKIN, BOW_ARM),
+        limb("BowArm", (0.2, 0.28), (GRIP_AT[0] - 0.06, GRIP_AT[1] + 0.02), 0.16, SKIN, BOW_ARM),
         shape("BowFist", "Circle", (0.2, 0.2), SKIN, pos=GRIP_AT, order=FIST, line=(SKIN_LINE, LINE_W)),
         shape("BowThumb", "Ellipse", (0.1, 0.07), SKIN, pos=(GRIP_AT[0] + 0.03, GRIP_AT[1] + 0.08), order=FIST,
               line=(SKIN_LINE, 0.025)),
