@@ -59,5 +59,25 @@ TEST(LevelPlay, TheSecondTutorialIsWonWithTwoShotsAndKeepsItsKid) {
               std::string::npos);
 }
 
+// The one-arrow level: a shot into the floor uses the only arrow; the archer can draw no more and the level
+// is lost once that arrow has stopped.
+TEST(LevelPlay, TheOneArrowLevelIsLostWhenItsOnlyArrowMisses) {
+    testing::TempFolder data;
+    LevelReplay play("Level6", data.Path(), LevelReplay::Script({{1.0, {0.f, 0.f}, {0.f, 4.f}}}));
+    ASSERT_TRUE(play.Loaded());
+    LevelMaster* master = play.Master();
+    ASSERT_NE(master, nullptr);
+    int failed = 0;
+    auto onFailed = master->OnFailedEvent.Subscribe([&] { ++failed; });
+    play.RunUntil(0.9);
+    ASSERT_EQ(master->GetCupidon()->ArrowLimit(), 1) << "the limit comes from the catalogue";
+    play.RunUntilEnd(10.0);
+    EXPECT_TRUE(master->GetCupidon()->IsDisabled());
+    EXPECT_EQ(master->FireCount(), 1);
+    EXPECT_TRUE(master->IsEnd);
+    EXPECT_EQ(master->Result, LevelMaster::ResultType::Loose);
+    EXPECT_EQ(failed, 1);
+}
+
 }  // namespace
 }  // namespace game
