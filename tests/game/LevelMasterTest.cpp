@@ -19,6 +19,7 @@
 #include "game/level/Arrow.h"
 #include "game/level/Bow.h"
 #include "game/level/Character.h"
+#include "game/level/CharacterLookAtBase.h"
 #include "game/level/Cupidon.h"
 #include "game/level/LevelClickHandler.h"
 #include "tests/game/GameTestSupport.h"
@@ -203,6 +204,41 @@ public:
 private:
     engine::Event<Character*> _dead;
 };
+
+// A couple of two different kinds draws every free onlooker's eyes, except the everyday pair of Eur and Afr.
+TEST_F(LevelMasterTest, OnlookersWatchAMixedCoupleButNotEurAndAfr) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool watched;
+    };
+    const Case cases[] = {{"CharacterCatMale", "CharacterDogFemale", true},
+                          {"CharacterEurMale", "CharacterAfroFemale", false},
+                          {"CharacterCatMale", "CharacterCatFemale", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " + " + c.b);
+        auto placed = [](const char* name, const std::string& templ, int x) {
+            return R"({"template": "Game/Prefabs/Characters/)" + templ + R"(", "name": ")" + name +
+                   R"(", "position": [)" + std::to_string(x) + R"(, 0, 0]})";
+        };
+        Write("Scenes/A.json", R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
+            "components": [{"type": "Camera"}]},
+            {"name": "LevelMaster", "components": [{"type": "LevelMaster", "requireCouples": 2}]}, )" +
+                                   placed("A", c.a, -2) + ", " + placed("B", c.b, 0) + ", " +
+                                   placed("Onlooker", "CharacterOrkMale", 5) + "]}");
+        testing::TempFolder data;
+        engine::World world(testing::Options(data.Path(), content.Path()));
+        ASSERT_TRUE(world.LoadSceneNow("A"));
+        world.RunFrames(2);
+        auto get = [&](const char* name) { return world.Find(name)->GetComponent<Character>(); };
+        ASSERT_TRUE(LevelMaster::Instance()->MakeCouple(get("A"), get("B")));
+        engine::Vector3 target = get("Onlooker")->Look()->Target();
+        if (c.watched)
+            EXPECT_EQ(target, get("A")->transform().Position()) << "the onlooker watches the couple";
+        else
+            EXPECT_EQ(target, engine::Vector3{}) << "nobody turns to look";
+    }
+}
 
 TEST_F(LevelMasterTest, ADummyNeverMakesACouple) {
     auto play = Start("A", 1, {EurMale});
