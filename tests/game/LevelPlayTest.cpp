@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/level/BowTrajectory.h"
 #include "game/level/Character.h"
 #include "game/level/CharacterKid.h"
 #include "game/level/Cupidon.h"
@@ -77,6 +79,35 @@ TEST(LevelPlay, TheOneArrowLevelIsLostWhenItsOnlyArrowMisses) {
     EXPECT_TRUE(master->IsEnd);
     EXPECT_EQ(master->Result, LevelMaster::ResultType::Loose);
     EXPECT_EQ(failed, 1);
+}
+
+// While the player draws, the dotted path shows in the colour of the level's style.
+TEST(LevelPlay, ThePreviewDotsTakeTheColourOfTheLevelsStyle) {
+    struct Case {
+        const char* level;
+        engine::Color color;
+    };
+    const Case cases[] = {{"Level1", engine::Color::FromHex(0xffffffff)},
+                          {"Level7", engine::Color::FromHex(0xfff1b0ff)},
+                          {"Level10", engine::Color::FromHex(0xffd6e7ff)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        testing::TempFolder data;
+        // Pressed and pulled, never released: the preview shows.
+        using Kind = engine::InputAction::Kind;
+        std::vector<engine::InputAction> script = {{0.5, Kind::PointerDown, true, {0.f, 0.f}, ""},
+                                                   {0.6, Kind::PointerMove, true, {2.f, 1.f}, ""}};
+        LevelReplay play(c.level, data.Path(), script);
+        ASSERT_TRUE(play.Loaded());
+        play.RunUntil(1.0);
+        auto* preview = play.World().FindObjectOfType<BowTrajectory>();
+        ASSERT_NE(preview, nullptr);
+        ASSERT_GT(preview->ShownPoints(), 0);
+        engine::Color first = preview->Points().front()->GetColor();
+        EXPECT_NEAR(first.r, c.color.r, 0.01f);
+        EXPECT_NEAR(first.g, c.color.g, 0.01f);
+        EXPECT_NEAR(first.b, c.color.b, 0.01f);
+    }
 }
 
 }  // namespace
