@@ -26,6 +26,11 @@ protected:
         Level(Box("Floor", 0, -0.5f, 40, 1) + "," + Placed("A", "Test/Walker", -4, 0) + "," +
               Placed("B", "Test/Walker", 4, 0) + "," + Dummy("D", 0, 30));
     }
+    // The arrow's tip entering a subject's trigger, as the archer hears it.
+    void Strike(Cupidon& archer, const std::string& name) {
+        for (auto* col : Object(name)->GetComponents<engine::Collider2D>())
+            if (col->IsTrigger()) archer.OnHitTrigger(*col);
+    }
     bool Shown(const std::string& path) {
         return Object("A")->transform().Find(path)->gameObject().ActiveSelf();
     }
@@ -222,16 +227,12 @@ TEST_F(CharacterTest, AnAdCharacterStruckSecondPairsWithTheWaitingOneOnceItsVide
     auto* archer = Get<Cupidon>("Cupidon");
     Character* a = Get("A");
     Character* b = Get("B");
-    auto strike = [&](Character* c) {
-        for (auto* col : c->gameObject().GetComponents<engine::Collider2D>())
-            if (col->IsTrigger()) archer->OnHitTrigger(*col);
-    };
     int couples = 0;
     auto counting = archer->OnLoveCoupleEvent.Subscribe([&](ILoveSubject*, ILoveSubject*) { ++couples; });
     RunToFirstLoad();
-    strike(b);
+    Strike(*archer, "B");
     ASSERT_EQ(archer->Hit(), b) << "the first one struck waits";
-    strike(a);
+    Strike(*archer, "A");
     ASSERT_TRUE(sdk->IsShowing());
     EXPECT_FALSE(a->InLove());
     EXPECT_EQ(b->LoveSubject(), nullptr) << "nobody walks to an unpaid ad character";
@@ -250,8 +251,7 @@ TEST_F(CharacterTest, AnAdCharacterStruckFirstWaitsOnlyOnceItsVideoPaid) {
     auto* archer = Get<Cupidon>("Cupidon");
     Character* a = Get("A");
     RunToFirstLoad();
-    for (auto* col : a->gameObject().GetComponents<engine::Collider2D>())
-        if (col->IsTrigger()) archer->OnHitTrigger(*col);
+    Strike(*archer, "A");
     ASSERT_TRUE(sdk->IsShowing());
     EXPECT_EQ(archer->Hit(), nullptr) << "an unpaid strike does not wait";
     WatchAd();
@@ -269,12 +269,8 @@ TEST_F(CharacterTest, ADummyStruckFirstOrSecondDrawsTheCharacterWhichIsRefusedTh
               Placed("A", "Test/Walker", -4, 0) + dummy);
         auto* archer = Get<Cupidon>("Cupidon");
         Character* a = Get("A");
-        auto strike = [&](const char* name) {
-            for (auto* col : Object(name)->GetComponents<engine::Collider2D>())
-                if (col->IsTrigger()) archer->OnHitTrigger(*col);
-        };
-        strike(dummyFirst ? "D" : "A");
-        strike(dummyFirst ? "A" : "D");
+        Strike(*archer, dummyFirst ? "D" : "A");
+        Strike(*archer, dummyFirst ? "A" : "D");
         EXPECT_EQ(archer->Hit(), nullptr) << "the two were paired";
         EXPECT_EQ(a->LoveSubject(), Get<game::Dummy>("D")) << "the character walks to the dummy";
         for (int i = 0; i < 240 && a->InLove(); ++i)
