@@ -106,6 +106,9 @@ int RunGame(const engine::LaunchOptions& options) {
         code = Fail(1, error);
     if (!options.screenshot.empty() && !SaveScreenshot(world, options.screenshot, error))
         code = Fail(1, error);
+    if (input.RefusedActions() > 0)
+        code = Fail(1, std::to_string(input.RefusedActions()) +
+                           " press action(s) of the script found nothing to press");
     return code;
 }
 

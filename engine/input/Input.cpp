@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -128,6 +129,8 @@ void InputSystem::BeginFrame() {
     _state.keysDown.clear();
     _state.keysUp.clear();
 
+    if (std::exchange(_pressRelease, false) && _state.held)
+        Apply(Pointer(InputAction::Kind::PointerUp, _state.position));
     for (auto& action : std::exchange(_pushed, {}))
         Apply(std::move(action));
     // Script times are on the unscaled clock, so a game paused by its time scale still gets its input.
@@ -184,8 +187,26 @@ void InputSystem::Apply(InputAction action) {
             Record(action);
             _world.SendApplicationQuit();
             return;
+        case K::Press:
+            Press(action);
+            return;
     }
     Record(action);
+}
+
+// Presses the centre of a UI object the way a finger would: down now, up at the start of the next frame.
+void InputSystem::Press(const InputAction& action) {
+    auto* ui = _world.FindSystem<UiSystem>();
+    Vector2 centre;
+    if (!ui || !ui->FindPressPoint(action.target, centre)) {
+        ++_refused;
+        Log::Error("input script: [" + std::to_string(action.index) + "]: press \"" + action.target +
+                   "\": nothing visible has that name");
+        return;
+    }
+    if (_state.held) return;
+    Apply(Pointer(InputAction::Kind::PointerDown, centre));
+    _pressRelease = true;
 }
 
 void InputSystem::Record(const InputAction& action) {

@@ -12,12 +12,24 @@ namespace engine {
 
 // One timed input action of a headless script (and of a recording).
 struct InputAction {
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, AppPause, AppResume, AppQuit };
+    enum class Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        KeyDown,
+        KeyUp,
+        AppPause,
+        AppResume,
+        AppQuit,
+        Press
+    };
     double at = 0.0;  // seconds of game time since start
     Kind kind = Kind::PointerMove;
     bool worldSpace = false;  // position is in world units of the main camera, else screen pixels
     Vector2 position;
-    std::string key;  // key name as SDL names it ("Space", "Escape", "A")
+    std::string key;     // key name as SDL names it ("Space", "Escape", "A")
+    std::string target;  // Press: the name or path of the UI object to press
+    int index = -1;      // where the action stands in its script, for error lines
 };
 
 // The frame's pointer (mouse, or touch folded into it) and keys. Read it from Update.
@@ -56,6 +68,8 @@ public:
     bool Paused() const { return _paused; }
     // Whether a quit was delivered (window closed, or a scripted quit).
     bool QuitSent() const { return _quitSent; }
+    // Press actions whose target nothing visible matched (each was reported in one error line).
+    int RefusedActions() const { return _refused; }
 
     struct State {
         bool down = false, held = false, up = false;
@@ -69,6 +83,7 @@ private:
     void Record(const InputAction& action);
     void PollSdl();
     void ReleaseAll();
+    void Press(const InputAction& action);
 
     World& _world;
     State _state;
@@ -79,7 +94,9 @@ private:
     bool _recordingOn = false;
     bool _paused = false;
     bool _quitSent = false;
-    long long _finger = -1;  // the touch that drives the pointer, -1 when none
+    long long _finger = -1;      // the touch that drives the pointer, -1 when none
+    bool _pressRelease = false;  // a pressed UI object is released at the start of the next frame
+    int _refused = 0;
 };
 
 // Reads and writes the script format: a JSON array of {"at", "pointer"|"key"|"app", ...}.

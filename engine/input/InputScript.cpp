@@ -43,7 +43,7 @@ bool IsKey(K k) {
 std::string ReadAction(const Json& j, InputAction& out) {
     if (!j.is_object()) return "expected an object";
     for (auto& [member, value] : j.items()) {
-        static const char* known[] = {"at", "pointer", "world", "screen", "key", "action", "app"};
+        static const char* known[] = {"at", "pointer", "world", "screen", "key", "action", "app", "press"};
         if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return member == k; }))
             return "unknown member \"" + member + "\"";
     }
@@ -51,8 +51,18 @@ std::string ReadAction(const Json& j, InputAction& out) {
     out.at = j["at"].get<double>();
     if (!std::isfinite(out.at) || out.at < 0.0) return "\"at\" must be zero or more seconds";
 
-    int kinds = int(j.contains("pointer")) + int(j.contains("key")) + int(j.contains("app"));
-    if (kinds != 1) return "needs exactly one of \"pointer\", \"key\" or \"app\"";
+    int kinds = int(j.contains("pointer")) + int(j.contains("key")) + int(j.contains("app")) +
+                int(j.contains("press"));
+    if (kinds != 1) return "needs exactly one of \"pointer\", \"key\", \"app\" or \"press\"";
+    if (j.contains("press")) {
+        if (!j["press"].is_string() || j["press"].get<std::string>().empty())
+            return "\"press\" must name a UI object";
+        if (j.contains("world") || j.contains("screen") || j.contains("action"))
+            return "a press action has only \"at\" and \"press\"";
+        out.kind = K::Press;
+        out.target = j["press"].get<std::string>();
+        return {};
+    }
     const char* member = j.contains("pointer") ? "pointer" : j.contains("app") ? "app" : "key";
     std::string value;
     if (std::string(member) == "key") {
@@ -87,6 +97,7 @@ std::string ReadAction(const Json& j, InputAction& out) {
 }
 
 Json WriteAction(const InputAction& a) {
+    if (a.kind == K::Press) return Json{{"at", a.at}, {"press", a.target}};
     auto name =
         std::find_if(std::begin(kNames), std::end(kNames), [&](const Name& n) { return n.kind == a.kind; });
     Json j = Json::object();
@@ -129,6 +140,7 @@ bool ReadInputScript(const std::string& path, std::vector<InputAction>& out, std
             out.clear();
             return false;
         }
+        action.index = int(i);
         out.push_back(action);
     }
     return true;

@@ -197,6 +197,50 @@ std::vector<UiSystem::Element> UiSystem::Elements(Canvas& canvas) const {
     return out;
 }
 
+namespace {
+
+// Whether the object's path ends with the given segments ("Panel/ButtonNext" matches ".../Panel/ButtonNext").
+bool PathEndsWith(const Transform& t, const std::string& path) {
+    const Transform* at = &t;
+    size_t end = path.size();
+    while (true) {
+        size_t slash = path.rfind('/', end == 0 ? 0 : end - 1);
+        size_t begin = slash == std::string::npos ? 0 : slash + 1;
+        if (!at || at->gameObject().Name != std::string_view(path).substr(begin, end - begin)) return false;
+        if (slash == std::string::npos) return true;
+        end = slash;
+        at = at->Parent();
+    }
+}
+
+bool IsUnder(const Transform* t, const Transform& ancestor) {
+    for (; t; t = t->Parent())
+        if (t == &ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+bool UiSystem::FindPressPoint(const std::string& nameOrPath, Vector2& out) {
+    UpdateLayout();
+    Rect screen{0.f, 0.f, ScreenSize().x, ScreenSize().y};
+    bool found = false;
+    for (auto* rt : _world.FindObjectsOfType<RectTransform>()) {
+        if (!Canvas::Of(rt->transform()) || !PathEndsWith(rt->transform(), nameOrPath)) continue;
+        Rect bounds = Rect::Intersect(ScreenBounds(rt->transform(), rt->GetRect()), screen);
+        if (bounds.width <= 0.f || bounds.height <= 0.f) continue;
+        Vector2 centre{bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
+        GameObject* hit = Raycast(centre);
+        if (hit && IsUnder(&hit->transform(), rt->transform())) {
+            out = centre;
+            return true;
+        }
+        if (!found) out = centre;
+        found = true;
+    }
+    return found;
+}
+
 GameObject* UiSystem::Raycast(Vector2 screen) const {
     auto canvases = SortedCanvases();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {

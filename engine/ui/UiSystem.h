@@ -46,6 +46,11 @@ public:
     // The element hit at a screen point: the last drawn raycast target of the topmost canvas.
     GameObject* Raycast(Vector2 screen) const;
 
+    // The screen centre of the UI object a script presses: by name ("ButtonNext") or by the end of its path
+    // ("FailedPanel/ButtonRestart"), among objects that are active and on screen, preferring one that a
+    // press at its centre would reach. False when nothing visible matches.
+    bool FindPressPoint(const std::string& nameOrPath, Vector2& out);
+
     // Places every rect and runs layout groups, parents first.
     void UpdateLayout();
     // Enabled canvases from the bottom up: sorting order, then hierarchy order.

@@ -71,9 +71,9 @@ inline void TapUi(engine::World& world, engine::GameObject& target) {
     engine::Rect r = engine::UiSystem::ScreenBounds(target.transform(), rt->GetRect());
     engine::Vector2 centre{r.x + r.width / 2.f, r.y + r.height / 2.f};
     auto& input = world.GetSystem<engine::InputSystem>();
-    input.Push({0.0, engine::InputAction::Kind::PointerDown, false, centre, ""});
+    input.Push({0.0, engine::InputAction::Kind::PointerDown, false, centre, "", "", -1});
     world.Step(1.f / 60.f);
-    input.Push({0.0, engine::InputAction::Kind::PointerUp, false, centre, ""});
+    input.Push({0.0, engine::InputAction::Kind::PointerUp, false, centre, "", "", -1});
     world.Step(1.f / 60.f);
 }
 
