@@ -71,9 +71,20 @@ inline void TapUi(engine::World& world, engine::GameObject& target) {
     engine::Rect r = engine::UiSystem::ScreenBounds(target.transform(), rt->GetRect());
     engine::Vector2 centre{r.x + r.width / 2.f, r.y + r.height / 2.f};
     auto& input = world.GetSystem<engine::InputSystem>();
-    input.Push({0.0, engine::InputAction::Kind::PointerDown, false, centre, "", "", -1});
+    input.Push({0.0, engine::InputAction::Kind::PointerDown, false, centre, ""});
     world.Step(1.f / 60.f);
-    input.Push({0.0, engine::InputAction::Kind::PointerUp, false, centre, "", "", -1});
+    input.Push({0.0, engine::InputAction::Kind::PointerUp, false, centre, ""});
+    world.Step(1.f / 60.f);
+}
+
+// Presses a UI object by name or path end as a script does (down now, up a frame later) and steps both
+// frames.
+inline void Press(engine::World& world, const std::string& target) {
+    engine::InputAction press;
+    press.kind = engine::InputAction::Kind::Press;
+    press.target = target;
+    world.GetSystem<engine::InputSystem>().Push(press);
+    world.Step(1.f / 60.f);
     world.Step(1.f / 60.f);
 }
 
