@@ -176,6 +176,7 @@ engine::Routine LevelHomeUi::OpenSkinShop() {
     engine::Ref<WindowBase> shop = ShowWindow(SkinShopWindow);
     Hide();
     if (_cupidon) {
+        engine::Tween::Kill(*_cupidon);  // the flight's last frame may still be due
         _cupidon->gameObject().SetActive(false);
         _cupidon->SetLocalScale(engine::Vector3::One());
         _cupidon->SetLocalPosition(engine::Vector3::Zero());
@@ -186,7 +187,9 @@ engine::Routine LevelHomeUi::OpenSkinShop() {
         co_return;
     }
     // The shop's on-close action: back home when it closes or goes away.
-    co_await engine::WaitUntil([shop] { return !shop || shop->IsClosing || !shop->gameObject().ActiveSelf(); });
+    // (A named awaiter: the compiler destroys a temporary one holding a capture twice.)
+    auto closed = engine::WaitUntil([shop] { return !shop || shop->IsClosing || !shop->gameObject().ActiveSelf(); });
+    co_await closed;
     BackHome();
 }
 

@@ -51,15 +51,7 @@ protected:
         ASSERT_EQ(world.ActiveSceneName(), "Home");
     }
 
-    // Presses a UI object by name through the pointer, as a player's tap.
-    void Press(const std::string& name) {
-        engine::InputAction a;
-        a.kind = engine::InputAction::Kind::Press;
-        a.target = name;
-        world.GetSystem<engine::InputSystem>().Push(a);
-        world.Step(1.f / 60.f);
-        world.Step(1.f / 60.f);
-    }
+    void Press(const std::string& name) { testing::Press(world, name); }
 
     engine::GameObject* Find(const std::string& path) {
         size_t slash = path.find('/');
@@ -215,7 +207,9 @@ TEST_F(HomeTest, SkinBadgeCountsTheGoldSkinsThePlayerCanPay) {
         auto* badge = Find(std::string(kButtons) + "ButtonSkins/Badge");
         ASSERT_TRUE(badge);
         EXPECT_EQ(badge->ActiveSelf(), *c.badge != 0);
-        if (*c.badge) EXPECT_EQ(TextOf(std::string(kButtons) + "ButtonSkins/Badge/Count"), c.badge);
+        if (*c.badge) {
+            EXPECT_EQ(TextOf(std::string(kButtons) + "ButtonSkins/Badge/Count"), c.badge);
+        }
     }
 }
 
@@ -227,7 +221,9 @@ TEST_F(HomeTest, CityBadgeShowsTheBuildingsToBuild) {
         ASSERT_TRUE(world.LoadSceneNow("Home"));
         world.Step(1.f / 60.f);
         EXPECT_EQ(Shown(std::string(kButtons) + "ButtonCity/Badge"), *badge != 0);
-        if (*badge) EXPECT_EQ(TextOf(std::string(kButtons) + "ButtonCity/Badge/Count"), badge);
+        if (*badge) {
+            EXPECT_EQ(TextOf(std::string(kButtons) + "ButtonCity/Badge/Count"), badge);
+        }
     }
 }
 
@@ -236,7 +232,7 @@ TEST_F(HomeTest, TheLockedCityOnlyShakes) {
     EXPECT_TRUE(Shown(std::string(kButtons) + "ButtonCity/Locked"));
     EXPECT_FALSE(Shown(std::string(kButtons) + "ButtonCity/Open"));
     Press("ButtonCity");
-    world.RunSeconds(0.05f);
+    world.RunSeconds(0.3f);  // the button's own motion comes first
     EXPECT_NE(Find(std::string(kButtons) + "ButtonCity/Locked")->transform().LocalEulerAngles().z, 0.f);
     world.RunSeconds(1.5f);
     EXPECT_EQ(world.ActiveSceneName(), "Home");
@@ -257,10 +253,12 @@ TEST_F(HomeTest, OnceEnteredTheCityOpensFromHome) {
 
 TEST_F(HomeTest, SkinsAndSettingsWaitForTheirWindows) {
     EnterHome("B");
-    for (const char* name : {"ButtonSkins", "ButtonSettings"}) {
+    const std::pair<const char*, const char*> buttons[] = {{"ButtonSkins", LevelHomeUi::SkinShopWindow},
+                                                           {"ButtonSettings", LevelHomeUi::SettingsWindow}};
+    for (const auto& [name, window] : buttons) {
         SCOPED_TRACE(name);
-        std::string window = std::string("Game/Prefabs/Windows/Window") + (name + 6);
-        EXPECT_EQ(Shown(std::string(kButtons) + name), engine::Resources::Exists(window));
+        EXPECT_EQ(Shown(std::string(kButtons) + name),
+                  engine::Resources::Exists(std::string("Game/Prefabs/Windows/") + window));
     }
     EXPECT_TRUE(Shown(std::string(kButtons) + "ButtonContinue"));
     EXPECT_TRUE(Shown(std::string(kButtons) + "ButtonCity"));
@@ -286,7 +284,7 @@ TEST_F(HomeTest, TheSkinShopTakesTheArcherAndGivesItBack) {
     world.RunSeconds(0.5f);
     EXPECT_GT(cupidon.LocalPosition().y, 0.f);
     EXPECT_LT(cupidon.LocalScale().x, 1.f);
-    world.RunSeconds(0.6f);
+    world.RunSeconds(0.8f);  // the button's motion, then the archer's 1 s flight
     WindowBase* shop = nullptr;
     for (auto* w : WindowManager::Instance()->Windows())
         if (w->TypeName() == std::string(LevelHomeUi::SkinShopWindow) && w->gameObject().ActiveSelf()) shop = w;
@@ -358,7 +356,9 @@ TEST_P(StageMapTest, OpensOnceThenShowsTheSameState) {
         EXPECT_EQ(p->GetChild(StageProgressUi::OpenState)->GetChild(0)->LocalScale(), engine::Vector3::One());
         EXPECT_EQ(p->GetChild(StageProgressUi::PreOpenRing)->LocalScale(), engine::Vector3::One());
     }
-    if (c.newOpenGroup != -1) EXPECT_EQ(ReadText(SavePath("NewOpenGroupShowed")), "true");
+    if (c.newOpenGroup != -1) {
+        EXPECT_EQ(ReadText(SavePath("NewOpenGroupShowed")), "true");
+    }
 
     // A later visit shows the same at once and plays nothing.
     engine::Audio::System().ClearPlayed();
