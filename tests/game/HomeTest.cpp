@@ -98,8 +98,12 @@ protected:
         }
     }
     void WriteResource(const std::string& path, const std::string& json) {
+        std::string folder = "Resources/" + fs::path(path).parent_path().string();
+        OwnFolder(folder);
+        // Never through a link into the shipped content.
+        ASSERT_EQ(fs::canonical(fs::path(content.Path()) / folder),
+                  fs::canonical(content.Path()) / fs::path(folder).lexically_normal());
         fs::path file = fs::path(content.Path()) / "Resources" / (path + ".json");
-        OwnFolder(fs::relative(file.parent_path(), content.Path()).string());
         fs::remove(file);
         WriteText(file.string(), json);
     }
@@ -162,6 +166,22 @@ const ContinueCase kContinueCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Home, HomeContinueTest, ::testing::ValuesIn(kContinueCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The shipped game: the first group's last level won, home, Continue, the second group's first level.
+TEST(HomeShipped, AfterTheFirstGroupContinueStartsTheNextOne) {
+    testing::TempFolder data;
+    engine::World world(testing::Options(data.Path()));
+    testing::WriteText(data.Path() + "/Saves/CurrentLevel", R"({"LevelNumber":4,"IsComplete":true})");
+    ASSERT_TRUE(world.LoadSceneNow("Level3"));
+    world.RunSeconds(0.1f);  // the level has started
+    SceneManager::Instance()->CompletePhase(Phase::Level);
+    SceneManager::Instance()->ContinuePhase();
+    world.RunSeconds(1.5f);
+    ASSERT_EQ(world.ActiveSceneName(), "Home");
+    testing::Press(world, "ButtonContinue");
+    world.RunSeconds(1.5f);
+    EXPECT_EQ(world.ActiveSceneName(), "Level4");
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // The title, the badges and the buttons.
