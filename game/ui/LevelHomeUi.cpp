@@ -12,6 +12,7 @@
 #include "game/core/data/Cupidon.h"
 #include "game/core/data/Paths.h"
 #include "game/level/Cupidon.h"
+#include "game/level/CupidonBase.h"
 #include "game/services/ServiceProfile.h"
 #include "game/ui/ClickTweenerPlayUi.h"
 #include "game/ui/LevelMasterHome.h"
@@ -76,7 +77,8 @@ void LevelHomeUi::Start() {
 
     // The home archer only poses: the screen's taps are for the buttons.
     if (_cupidon)
-        if (auto* archer = _cupidon->gameObject().GetComponentInChildren<Cupidon>(true)) archer->Disable(true);
+        if (auto* archer = _cupidon->gameObject().GetComponentInChildren<Cupidon>(true))
+            archer->Disable(true);
 
     PlaceBackdrop();
     CheckDot();
@@ -188,7 +190,8 @@ engine::Routine LevelHomeUi::OpenSkinShop() {
     }
     // The shop's on-close action: back home when it closes or goes away.
     // (A named awaiter: the compiler destroys a temporary one holding a capture twice.)
-    auto closed = engine::WaitUntil([shop] { return !shop || shop->IsClosing || !shop->gameObject().ActiveSelf(); });
+    auto closed =
+        engine::WaitUntil([shop] { return !shop || shop->IsClosing || !shop->gameObject().ActiveSelf(); });
     co_await closed;
     BackHome();
 }
@@ -217,7 +220,13 @@ void LevelHomeUi::ShowBottom(bool a) {
 
 void LevelHomeUi::BackHome() {
     Show();
-    if (_cupidon) _cupidon->gameObject().SetActive(true);
+    if (!_cupidon) return;
+    _cupidon->gameObject().SetActive(true);
+    // Dressed in what the player now wears: a skin bought in the shop shows at once.
+    if (auto* base = _cupidon->gameObject().GetComponentInChildren<CupidonBase>()) {
+        base->UpdateSkin();
+        base->UpdateBow();
+    }
 }
 
 }  // namespace game

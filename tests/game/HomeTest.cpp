@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameMaster.h"
 #include "game/core/SceneManager.h"
+#include "game/core/data/Cupidon.h"
+#include "game/level/CupidonBase.h"
 #include "game/ui/LevelHomeUi.h"
 #include "game/ui/StageProgressUi.h"
 #include "game/ui/WindowBase.h"
@@ -116,13 +118,13 @@ protected:
 
 struct ContinueCase {
     const char* name;
-    const char* level;         // the level played last
-    DtoLevelState stored;      // its stored state
-    const char* phase;         // the stored phase record, "" for a fresh one
-    bool lonelyCharacters;     // characters left for the mini game
-    int lastOpenStage;         // completed stages (one building each)
-    const char* next;          // the scene Continue loads
-    Phase current;             // the phase after it
+    const char* level;      // the level played last
+    DtoLevelState stored;   // its stored state
+    const char* phase;      // the stored phase record, "" for a fresh one
+    bool lonelyCharacters;  // characters left for the mini game
+    int lastOpenStage;      // completed stages (one building each)
+    const char* next;       // the scene Continue loads
+    Phase current;          // the phase after it
 };
 
 void PrintTo(const ContinueCase& c, std::ostream* os) {
@@ -133,8 +135,8 @@ class HomeContinueTest : public HomeTest, public ::testing::WithParamInterface<C
 
 TEST_P(HomeContinueTest, GoesOnByThePhase) {
     const ContinueCase& c = GetParam();
-    Save("CurrentLevel", R"({"LevelNumber":)" + std::to_string(c.stored.LevelNumber) +
-                             R"(,"IsComplete":)" + (c.stored.IsComplete ? "true" : "false") + "}");
+    Save("CurrentLevel", R"({"LevelNumber":)" + std::to_string(c.stored.LevelNumber) + R"(,"IsComplete":)" +
+                             (c.stored.IsComplete ? "true" : "false") + "}");
     if (*c.phase) Save("GamePhase", c.phase);
     if (c.lonelyCharacters) Save("MiniGame", R"({"CharactersNoLove":["CharacterCatMale"]})");
     Save("LastOpenStage", std::to_string(c.lastOpenStage));
@@ -155,11 +157,29 @@ constexpr const char* kStageDoneBuilding = R"({"Current":3,"Prev":1,"Done":false
 const ContinueCase kContinueCases[] = {
     {"AfterTheTutorialTheFirstLevel", "T0", {0, true}, "", false, 0, "A", Phase::Level},
     {"AGroupFinishedTheNextGroup", "B", {2, true}, "", false, 0, "C", Phase::Level},
-    {"AStageFinishedWithNothingToDoTheNextLevel", "C", {3, true}, kStageDoneNothingToDo, false, 0, "D",
+    {"AStageFinishedWithNothingToDoTheNextLevel",
+     "C",
+     {3, true},
+     kStageDoneNothingToDo,
+     false,
+     0,
+     "D",
      Phase::Level},
-    {"AStageFinishedWithLonelyCharactersTheMiniGame", "C", {3, true}, kStageDoneDating, true, 0, "MiniGame",
+    {"AStageFinishedWithLonelyCharactersTheMiniGame",
+     "C",
+     {3, true},
+     kStageDoneDating,
+     true,
+     0,
+     "MiniGame",
      Phase::MiniGame},
-    {"AStageFinishedWithABuildingTheCity", "C", {3, true}, kStageDoneBuilding, false, 1, "City",
+    {"AStageFinishedWithABuildingTheCity",
+     "C",
+     {3, true},
+     kStageDoneBuilding,
+     false,
+     1,
+     "City",
      Phase::Building},
     {"ALevelLeftUnfinishedIsPlayedAgain", "B", {2, false}, "", false, 0, "B", Phase::Level},
 };
@@ -257,7 +277,8 @@ TEST_F(HomeTest, TheLockedCityOnlyShakes) {
     world.RunSeconds(1.5f);
     EXPECT_EQ(world.ActiveSceneName(), "Home");
     EXPECT_FALSE(SceneManager::Instance()->IsLoading());
-    EXPECT_NEAR(Find(std::string(kButtons) + "ButtonCity/Locked")->transform().LocalEulerAngles().z, 0.f, 1e-3f);
+    EXPECT_NEAR(Find(std::string(kButtons) + "ButtonCity/Locked")->transform().LocalEulerAngles().z, 0.f,
+                1e-3f);
     EXPECT_EQ(Played("ButtonClick"), 1);
 }
 
@@ -288,8 +309,9 @@ TEST_F(HomeTest, TheSkinShopTakesTheArcherAndGivesItBack) {
     if (!engine::TypeRegistry::Get().Find(LevelHomeUi::SkinShopWindow))
         engine::TypeRegistry::RegisterComponent<ShopStandIn>(LevelHomeUi::SkinShopWindow);
     if (!engine::Resources::Exists("Game/Prefabs/Windows/WindowSkinShop"))
-        WriteResource("Game/Prefabs/Windows/WindowSkinShop",
-                      R"({"name":"WindowSkinShop","components":[{"type":"Canvas"},{"type":"WindowSkinShop"}]})");
+        WriteResource(
+            "Game/Prefabs/Windows/WindowSkinShop",
+            R"({"name":"WindowSkinShop","components":[{"type":"Canvas"},{"type":"WindowSkinShop"}]})");
     WriteResource("Data/Cupidon", R"({"_cupidonModel":"Game/Prefabs/Cupidon/Cupidon",
         "_skins":[{"_id":"CupidonSkin0","_cost":0},{"_id":"CupidonSkin1","_cost":2,"_costQuantity":100}],
         "_arrowsSkins":[{"_id":"CupidonArrowSkin0","_cost":0}],"_bowSkins":[{"_id":"CupidonBowSkin0","_cost":0}]})");
@@ -307,15 +329,17 @@ TEST_F(HomeTest, TheSkinShopTakesTheArcherAndGivesItBack) {
     world.RunSeconds(0.8f);  // the button's motion, then the archer's 1 s flight
     WindowBase* shop = nullptr;
     for (auto* w : WindowManager::Instance()->Windows())
-        if (w->TypeName() == std::string(LevelHomeUi::SkinShopWindow) && w->gameObject().ActiveSelf()) shop = w;
+        if (w->TypeName() == std::string(LevelHomeUi::SkinShopWindow) && w->gameObject().ActiveSelf())
+            shop = w;
     ASSERT_TRUE(shop);
     EXPECT_FALSE(Shown(std::string(kButtons) + "ButtonContinue"));
     EXPECT_FALSE(cupidon.gameObject().ActiveSelf());
     EXPECT_FALSE(SceneManager::Instance()->IsLoading());
 
     // A skin bought in the shop; closing it brings the screen back with the badge counted again.
-    GameMaster::Instance()->GetProfile().Set(ProfileVariableType::CupidonSkins,
-                                             StringList{"CupidonSkin0", "CupidonSkin1"});
+    Profile& profile = GameMaster::Instance()->GetProfile();
+    profile.Set(ProfileVariableType::CupidonSkins, StringList{"CupidonSkin0", "CupidonSkin1"});
+    profile.Set(ProfileVariableType::CupidonSkin, std::string("CupidonSkin1"));
     shop->Close();
     world.RunSeconds(0.1f);
     EXPECT_TRUE(Shown(std::string(kButtons) + "ButtonContinue"));
@@ -323,7 +347,40 @@ TEST_F(HomeTest, TheSkinShopTakesTheArcherAndGivesItBack) {
     EXPECT_EQ(cupidon.LocalPosition(), engine::Vector3::Zero());
     EXPECT_EQ(cupidon.LocalScale(), engine::Vector3::One());
     EXPECT_FALSE(Shown(badge));
+    auto* dressed = cupidon.gameObject().GetComponentInChildren<CupidonBase>();
+    ASSERT_TRUE(dressed && dressed->Skin());
+    EXPECT_EQ(dressed->Skin()->Id(), "CupidonSkin1");
     EXPECT_EQ(world.ActiveSceneName(), "Home");
+}
+
+TEST_F(HomeTest, TheBackdropFollowsTheStyleOfTheCurrentLevel) {
+    // B in the second style, C in a style without a backdrop of its own.
+    std::string levels = ReadText(content.Path() + "/Resources/Data/Levels.json");
+    for (auto [id, style] : {std::pair{"\"Id\":\"B\"", 1}, std::pair{"\"Id\":\"C\"", 7}})
+        levels.insert(levels.find(id), "\"Style\":" + std::to_string(style) + ",");
+    WriteText(content.Path() + "/Resources/Data/Levels.json", levels);
+    struct Case {
+        int level;
+        const char* backdrop;  // "" for none
+        bool withoutTheFirst;
+    };
+    const Case cases[] = {{2, "HomeStyle2", false}, {3, "HomeStyle1", false}, {3, "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        if (c.withoutTheFirst) {
+            OwnFolder("Resources/Game/Prefabs/HomeStyle");
+            fs::remove(content.Path() + "/Resources/Game/Prefabs/HomeStyle/HomeStyle1.json");
+        }
+        GameMaster::Instance()->GetProfile().Set(ProfileVariableType::CurrentLevel,
+                                                 DtoLevelState{c.level, true});
+        ASSERT_TRUE(world.LoadSceneNow("Home"));
+        world.Step(1.f / 60.f);
+        engine::Transform& style = Find("Style")->transform();
+        ASSERT_EQ(style.ChildCount(), *c.backdrop ? 1 : 0);
+        if (*c.backdrop) {
+            EXPECT_EQ(style.GetChild(0)->gameObject().Name, c.backdrop);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -333,7 +390,8 @@ std::string State(const engine::Transform& point) {
     const char* names[] = {"", "open", "pre", "closed", "icon"};
     std::string out;
     for (int i = StageProgressUi::OpenState; i <= StageProgressUi::IconImage; ++i)
-        if (point.GetChild(i)->gameObject().ActiveSelf()) out += (out.empty() ? "" : "+") + std::string(names[i]);
+        if (point.GetChild(i)->gameObject().ActiveSelf())
+            out += (out.empty() ? "" : "+") + std::string(names[i]);
     return out;
 }
 
@@ -443,9 +501,12 @@ TEST_F(HomeTest, TheMapEndsWithTheDateTheBuildingAndTheNextStage) {
             EXPECT_EQ(p.GetChild(StageProgressUi::IconImage)->ChildCount(), 1);
         }
     }
-    EXPECT_EQ(points.GetChild(3)->GetChild(StageProgressUi::IconImage)->GetChild(0)->gameObject().Name, "Date");
-    EXPECT_EQ(points.GetChild(4)->GetChild(StageProgressUi::IconImage)->GetChild(0)->gameObject().Name, "Build");
-    EXPECT_EQ(points.GetChild(5)->GetChild(StageProgressUi::IconImage)->GetChild(0)->gameObject().Name, "Stage1");
+    EXPECT_EQ(points.GetChild(3)->GetChild(StageProgressUi::IconImage)->GetChild(0)->gameObject().Name,
+              "Date");
+    EXPECT_EQ(points.GetChild(4)->GetChild(StageProgressUi::IconImage)->GetChild(0)->gameObject().Name,
+              "Build");
+    EXPECT_EQ(points.GetChild(5)->GetChild(StageProgressUi::IconImage)->GetChild(0)->gameObject().Name,
+              "Stage1");
 }
 
 TEST_F(HomeTest, GetIconFallsBackToTheFirstStyle) {

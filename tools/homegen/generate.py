@@ -341,11 +341,12 @@ def home_scene():
 
     # The archer on a cloud, in a canvas of its own so its sprites sort among themselves.
     cloud = node("Cloud", [], [
-        sprite("Shade", (0, -22), (360, 96), "#dcebfaff", 3, -40),
+        sprite("Shade", (6, -34), (372, 100), "#cfe2f6ff", 3, -40),
         sprite("Left", (-105, 4), (150, 150), WHITE, 1, -39),
         sprite("Middle", (10, 28), (190, 190), WHITE, 1, -39),
         sprite("Right", (120, -2), (130, 130), WHITE, 1, -39),
-        sprite("Base", (0, -10), (350, 90), WHITE, 3, -38),
+        sprite("Base", (0, -14), (350, 84), WHITE, 3, -38),
+        sprite("Glint", (-40, 40), (60, 26), "#ffffffff", 3, -37),
     ])
     archer = {"name": "Archer", "template": "Game/Prefabs/Cupidon/Cupidon", "position": [-20, 150, 0],
               "scale": [165, 165, 1]}
