@@ -14,6 +14,7 @@
 #include "game/core/SceneManager.h"
 #include "game/core/data/Cupidon.h"
 #include "game/level/CupidonBase.h"
+#include "game/ui/LevelHomeCloud.h"
 #include "game/ui/LevelHomeUi.h"
 #include "game/ui/StageProgressUi.h"
 #include "game/ui/WindowBase.h"
@@ -380,6 +381,24 @@ TEST_F(HomeTest, TheBackdropFollowsTheStyleOfTheCurrentLevel) {
         if (*c.backdrop) {
             EXPECT_EQ(style.GetChild(0)->gameObject().Name, c.backdrop);
         }
+    }
+}
+
+TEST_F(HomeTest, CloudsDriftAroundWhereTheyWerePlaced) {
+    EnterHome("B");
+    auto clouds = world.FindObjectsOfType<LevelHomeCloud>();
+    ASSERT_FALSE(clouds.empty());
+    std::vector<float> farthest(clouds.size(), 0.f);
+    for (int second = 0; second < 30; ++second) {
+        world.RunSeconds(1.f);
+        for (size_t i = 0; i < clouds.size(); ++i)
+            farthest[i] =
+                std::max(farthest[i],
+                         (clouds[i]->transform().LocalPosition() - clouds[i]->originPosition).Magnitude());
+    }
+    for (float f : farthest) {
+        EXPECT_GT(f, 0.1f);   // each drifts
+        EXPECT_LE(f, 0.61f);  // and no farther than its range (at most 0.6 in the backdrops)
     }
 }
 
