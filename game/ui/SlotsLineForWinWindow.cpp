@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/data/Couples.h"
 
 namespace game {
@@ -20,6 +21,11 @@ engine::Image* SlotsLineForWinWindow::Slot(int index) const {
 
 void SlotsLineForWinWindow::SetX(int slot, float x) const {
     if (engine::Image* image = Slot(slot)) {
+        // Through the rect, so a slot not yet laid out keeps the place too.
+        if (auto* rect = image->gameObject().GetComponent<engine::RectTransform>()) {
+            rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+            return;
+        }
         engine::Transform& t = image->transform();
         engine::Vector3 p = t.LocalPosition();
         t.SetLocalPosition({x, p.y, p.z});

@@ -5,7 +5,6 @@
 #include "game/ui/ClickTweenerPlayUi.h"
 #include "game/ui/CurrencyPanel.h"
 
-
 #include "game/level/LevelMaster.h"
 
 namespace game {

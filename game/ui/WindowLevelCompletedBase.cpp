@@ -56,11 +56,13 @@ engine::Routine WindowLevelCompletedBase::Appear() {
     if (_icon) {
         engine::Transform& icon = *_icon;
         icon.SetLocalScale({0.f, 0.f, 0.f});
-        engine::DOScale(icon, _iconScale, 0.35f).OnComplete([this] {
-            if (_icon)
-                engine::DOScale(*_icon, _iconScale * 1.05f, 1.f).SetLoops(-1, engine::LoopType::Yoyo);
-            ResultMotion::PopStars(_stars, _starsBack);
-        }).SetLink(*this);
+        engine::DOScale(icon, _iconScale, 0.35f)
+            .OnComplete([this] {
+                if (_icon)
+                    engine::DOScale(*_icon, _iconScale * 1.05f, 1.f).SetLoops(-1, engine::LoopType::Yoyo);
+                ResultMotion::PopStars(_stars, _starsBack);
+            })
+            .SetLink(*this);
     } else {
         ResultMotion::PopStars(_stars, _starsBack);
     }

@@ -43,8 +43,8 @@ std::string StageTitle(int stage) {
 
 void WindowLevelWin::Awake() {
     WindowBase::Awake();
-    for (engine::Graphic* g : std::initializer_list<engine::Graphic*>{_fade.Get(), _amazingText.Get(),
-                                                                      _restartButton.Get(), _cityButton.Get()})
+    for (engine::Graphic* g : std::initializer_list<engine::Graphic*>{
+             _fade.Get(), _amazingText.Get(), _restartButton.Get(), _cityButton.Get()})
         if (g) _faded.push_back({g, g->GetColor()});
     if (_nextButtonTransform) _nextScale = _nextButtonTransform->LocalScale();
     auto bind = [this](const engine::Ref<ClickTweenerPlayUi>& button, void (WindowLevelWin::*handler)()) {
@@ -79,8 +79,8 @@ void WindowLevelWin::Init(bool, const Couples& newChildren, bool instant) {
         long unseen = std::count_if(kids.begin(), kids.end(), [](const Profile::Kid& k) { return !k.Seen; });
         if (_kidsCount) _kidsCount->SetText(std::to_string(unseen));
     } catch (const std::exception& e) {
-        engine::Log::Error(engine::Str("WindowLevelWin: the kids cannot be read (", e.what(), "); kids text \"",
-                                       _kidsCount ? _kidsCount->GetText() : "", "\""));
+        engine::Log::Error(engine::Str("WindowLevelWin: the kids cannot be read (", e.what(),
+                                       "); kids text \"", _kidsCount ? _kidsCount->GetText() : "", "\""));
     }
     // A window shown again starts over: its old rows and its endless pulse go.
     StopRoutine(_show);
@@ -156,7 +156,8 @@ engine::Routine WindowLevelWin::FillLines(const Couples& newChildren) {
     size_t next = 0;
     for (auto it = _slotsLineForWinWindowList.rbegin(); it != _slotsLineForWinWindowList.rend(); ++it) {
         size_t take = std::min<size_t>(4, oldKids.size() - next);
-        if (*it && take) (*it)->FillSlots(Couples(oldKids.begin() + long(next), oldKids.begin() + long(next + take)));
+        if (*it && take)
+            (*it)->FillSlots(Couples(oldKids.begin() + long(next), oldKids.begin() + long(next + take)));
         next += take;
     }
 
@@ -166,7 +167,8 @@ engine::Routine WindowLevelWin::FillLines(const Couples& newChildren) {
         auto moveY = [rect](float y, float duration) {
             return engine::DOTo<float>([rect] { return rect ? rect->AnchoredPosition().y : 0.f; },
                                        [rect](float v) {
-                                           if (rect) rect->SetAnchoredPosition({rect->AnchoredPosition().x, v});
+                                           if (rect)
+                                               rect->SetAnchoredPosition({rect->AnchoredPosition().x, v});
                                        },
                                        y, duration)
                 .SetTarget(*rect);
@@ -185,7 +187,8 @@ engine::Routine WindowLevelWin::AddNewKids(Couples newChildren) {
         const data::Couple* couple = newChildren.front();
         newChildren.erase(newChildren.begin());
         SlotsLineForWinWindow* room = nullptr;
-        for (auto it = _slotsLineForWinWindowList.rbegin(); it != _slotsLineForWinWindowList.rend() && !room; ++it)
+        for (auto it = _slotsLineForWinWindowList.rbegin(); it != _slotsLineForWinWindowList.rend() && !room;
+             ++it)
             if (*it && (*it)->HasEmptySlot()) room = it->Get();
         if (room) co_await room->FillEmptySlot(couple);
     }
@@ -193,7 +196,8 @@ engine::Routine WindowLevelWin::AddNewKids(Couples newChildren) {
 }
 
 SlotsLineForWinWindow* WindowLevelWin::CreateSlots(const Couples& childs) {
-    engine::GameObject* o = _slotsPrefab ? engine::Instantiate(_slotsPrefab, _containerForSlots.Get()) : nullptr;
+    engine::GameObject* o =
+        _slotsPrefab ? engine::Instantiate(_slotsPrefab, _containerForSlots.Get()) : nullptr;
     SlotsLineForWinWindow* line = o ? o->GetComponent<SlotsLineForWinWindow>() : nullptr;
     if (!line) {
         engine::Log::Error(gameObject().Name + ": the slot line template has no SlotsLineForWinWindow");

@@ -46,7 +46,9 @@ public:
     void OnClickCity();
     SlotsLineForWinWindow* CreateSlots(const Couples& childs);
 
-    const std::vector<engine::Ref<SlotsLineForWinWindow>>& Lines() const { return _slotsLineForWinWindowList; }
+    const std::vector<engine::Ref<SlotsLineForWinWindow>>& Lines() const {
+        return _slotsLineForWinWindowList;
+    }
     // The show routine has run to its end (the next button pulses).
     bool IsShown() const { return _shown; }
 
