@@ -320,8 +320,9 @@ TEST_F(ResultWindows, TheMiniGameGoldWindowPaysItsOwnAmountsAndGoesOnOnce) {
         ASSERT_TRUE(P().Press(video ? "ButtonAds" : "ButtonNoThanks", 2.2f));
         for (int i = 0; i < 180; ++i) {
             P().world.Step(GamePlayer::Frame);
-            if (video)
+            if (video) {
                 ASSERT_FALSE(P().Visible("ButtonNoThanks")) << "no decline after the video, frame " << i;
+            }
         }
         EXPECT_EQ(Gold(), video ? 2520 : 1260);
         EXPECT_EQ(onNext, 1);

@@ -218,10 +218,9 @@ def slots_line():
              for i in range(4)]
     return node("SlotsLineForWinWindow", [rect((0, 0), (900, LINE_HEIGHT)), {
         "type": "SlotsLineForWinWindow", "_slots": ["Row/Slot%d" % i for i in range(4)]}], [
-        box("Shelf", (0, -44), (700, 22), "#f7c6d6ff", 11),
-        node("Row", [rect((0, 0), (300, 72))], [
-            box("Place%d" % i, (-105 + 70 * i, 0), (62, 62), "#f9dbe4ff", 18) for i in range(4)] + slots,
-            scale=[ROW_SCALE, ROW_SCALE, 1]),
+        box("Shelf", (0, -46), (640, 18), "#f7c6d6ff", 9),
+        box("ShelfShine", (0, -42), (600, 6), "#ffffff80", 3),
+        node("Row", [rect((0, 0), (300, 72))], slots, scale=[ROW_SCALE, ROW_SCALE, 1]),
     ])
 
 
@@ -247,8 +246,10 @@ def window_level_win():
     w, h = 1180, 900
     kids = node("Kids", [rect((0, -236), (1000, 470), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1)),
                          image("#ffe9f0ff", 1, 44)], [
-        text("Stage", (-70, -52), (720, 70), "关卡 0 宝宝收集:", 50, PLUM, align=4),
-        node("Badge", [rect((330, -52), (150, 70))], [
+        node("Stage", [rect((-80, -50), (700, 70), anchor=((0.5, 1), (0.5, 1))),
+                       {"type": "Text", "_text": "关卡 0 宝宝收集:", "_fontSize": 50, "_alignment": 4,
+                        "_color": PLUM}]),
+        node("Badge", [rect((350, -50), (150, 70), anchor=((0.5, 1), (0.5, 1)))], [
             box("Back", (0, 0), (150, 70), PINK, 35),
             circle("Head", (-40, 0), 44, "#ffe1c7ff", children=[circle("Curl", (2, 22), 12, "#e8a56fff")]),
             text("Count", (22, 0), (90, 70), "0", 46, WHITE),
@@ -275,16 +276,15 @@ def window_level_win():
     card = node("Card", [rect((0, -60), (w, h))], [
         box("Shadow", (0, -12), (w, h), SHADOW, 70),
         box("Face", (0, 0), (w, h), CARD, 70, children=[kids, buttons]),
-        node("Stars", [rect((0, h / 2 - 150), (600, 200))], [
-            star_back("Back0", (-190, -20), 190), star_back("Back1", (0, 10), 240), star_back("Back2", (190, -20), 190),
-            star("Star0", (-190, -20), 150, 14), star("Star1", (0, 10), 190), star("Star2", (190, -20), 150, -14),
+        node("Stars", [rect((0, h / 2 - 125), (600, 200))], [
+            star_back("Back0", (-170, -12), 150), star_back("Back1", (0, 8), 190), star_back("Back2", (170, -12), 150),
+            star("Star0", (-170, -12), 120, 14), star("Star1", (0, 8), 155), star("Star2", (170, -12), 120, -14),
         ]),
         ribbon("Ribbon", (0, h / 2 + 20), 800, RED, "#b80f3dff",
                text("Title", (0, 4), (760, 120), "Amazing!", 88, WHITE, outline=("#b80f3dff", 4))),
     ])
     return canvas_root("WindowLevelWin", "WindowLevelWin", fields, [
         node("Fade", [stretch(), image(DIM, raycast=True)]),
-        circle("Glow", (0, 380), 900, "#ffd6e455"),
         card,
     ])
 
@@ -336,14 +336,13 @@ def window_completed(name, title, ribbon_color, ribbon_shade, declined, watched)
     card = node("Card", [rect((0, -60), (w, h))], [
         box("Shadow", (0, -12), (w, h), SHADOW, 70),
         box("Face", (0, 0), (w, h), CARD, 70, children=[
-            coin_pile("Icon", (0, 90)),
-            node("Coins", [rect((0, 90), (10, 10))]),
-            text("Reward", (0, -70), (800, 70), "Your reward", 48, PLUM),
+            coin_pile("Icon", (0, 50)),
+            node("Coins", [rect((0, 50), (10, 10))]),
             ads, no_thanks,
         ]),
-        node("Stars", [rect((0, h / 2 - 40), (700, 200))], [
-            star_back("Back0", (-300, -40), 150), star_back("Back1", (0, 120), 170), star_back("Back2", (300, -40), 150),
-            star("Star0", (-300, -40), 110, 18), star("Star1", (0, 120), 130), star("Star2", (300, -40), 110, -18),
+        node("Stars", [rect((0, h / 2 - 135), (700, 200))], [
+            star_back("Back0", (-160, -12), 120), star_back("Back1", (0, 8), 145), star_back("Back2", (160, -12), 120),
+            star("Star0", (-160, -12), 95, 16), star("Star1", (0, 8), 118), star("Star2", (160, -12), 95, -16),
         ]),
         ribbon("Ribbon", (0, h / 2 + 10), 760, ribbon_color, ribbon_shade,
                text("Title", (0, 4), (720, 120), title, 80, WHITE, outline=(ribbon_shade, 4))),
