@@ -364,7 +364,7 @@ def bean(female):
 SEX_COLORS = {0: "#2f7de1ff", 1: "#ff4f9aff", 2: "#9b4fe0ff"}
 
 
-def sex_marker(sex, y):
+def sex_marker_template(sex):
     c = SEX_COLORS[sex]
     parts = [shape("Ring", "Circle", (0.2, 0.2), "#00000000", line=(c, 0.045), order=MARKER)]
     if sex in (0, 2):  # an arrow up and right
@@ -375,11 +375,35 @@ def sex_marker(sex, y):
     if sex in (1, 2):  # a cross below
         parts.append(shape("Stem", "RoundedBox", (0.045, 0.14), c, pos=(0, -0.16), corner=0.02, order=MARKER))
         parts.append(shape("Bar", "RoundedBox", (0.12, 0.045), c, pos=(0, -0.17), corner=0.02, order=MARKER))
-    return group("SexMarker", parts, pos=(0, y))
+    return group("SexMarker", parts)
+
+
+# The pieces every character shares are templates of their own, placed by reference.
+PARTS = "Game/Prefabs/CharacterParts/"
+SEX_NAMES = {0: "Male", 1: "Female", 2: "Hermaphrodite"}
+
+
+def part(template, name, pos=(0, 0), active=True, scale=None):
+    o = {"template": PARTS + template, "name": name}
+    if pos != (0, 0):
+        o["position"] = r(pos)
+    if scale:
+        o["scale"] = r((scale, scale, 1))
+    if not active:
+        o["active"] = False
+    return o
+
+
+def sex_marker(sex, y):
+    return part("SexMarker" + SEX_NAMES[sex], "SexMarker", (0, y))
 
 
 def steps(y):
-    return group("Steps", [], pos=(0, y), active=False, components=[{
+    return part("Steps", "Steps", (0, y), active=False)
+
+
+def steps_template():
+    return group("Steps", [], components=[{
         "type": "ParticleSystem", "_playOnAwake": True, "_looping": True, "_rateOverTime": 8, "_maxParticles": 12,
         "_lifetime": 0.5, "_startSpeedMin": 0.3, "_startSpeedMax": 0.6, "_direction": 90, "_spread": 70,
         "_gravity": [0, 0], "_startColor": "#e8dccbd0", "_endColor": "#e8dccb00", "_startSize": 0.14,
@@ -387,38 +411,70 @@ def steps(y):
 
 
 def bubbles(top):
-    return group("Bubbles", [], pos=(0, top), active=False, components=[{
+    return part("Bubbles", "Bubbles", (0, top), active=False)
+
+
+def bubbles_template():
+    return group("Bubbles", [], components=[{
         "type": "ParticleSystem", "_playOnAwake": True, "_looping": True, "_rateOverTime": 3, "_maxParticles": 8,
         "_lifetime": 1.4, "_startSpeedMin": 0.4, "_startSpeedMax": 0.7, "_direction": 90, "_spread": 20,
         "_gravity": [0, 0], "_startColor": "#dff6ffd0", "_endColor": "#dff6ff00", "_startSize": 0.08,
         "_endSize": 0.16, "_shapeRadius": 0.1, "_sortingOrder": MARKER}])
 
 
-def helmets(centre, d):
+def helmet_templates(d=1.0):
     water = group("WaterHelmet", [
         shape("Water", "Circle", (d, d), "#7fd0ff55", order=LOOK_TOP + 1, line=("#4aa8e0c0", 0.04)),
         shape("Shine", "Ellipse", (d * 0.35, d * 0.12), "#ffffffa0", pos=(-d * 0.2, d * 0.3), rot=20,
-              order=LOOK_TOP + 1)], pos=centre, active=False)
+              order=LOOK_TOP + 1)])
     space = group("SpaceHelmet", [
         shape("Glass", "Circle", (d, d), "#d8f0ff40", order=LOOK_TOP + 1, line=("#b0bcc8ff", 0.07)),
         shape("Collar", "RoundedBox", (d * 0.8, 0.12), "#b0bcc8ff", pos=(0, -d * 0.5), corner=0.05,
               order=LOOK_TOP + 1),
         shape("Shine", "Ellipse", (d * 0.35, d * 0.12), "#ffffffb0", pos=(-d * 0.2, d * 0.3), rot=20,
-              order=LOOK_TOP + 1)], pos=centre, active=False)
+              order=LOOK_TOP + 1)])
     return [water, space]
 
 
-def character(name, ctype, sex, body, swim=False):
-    parts, eyes, mouth = body
+def helmets(centre, d):
+    """The helmet templates are one unit across; a smaller head scales them."""
+    scale = None if d == 1.0 else d
+    return [part("WaterHelmet", "WaterHelmet", centre, active=False, scale=scale),
+            part("SpaceHelmet", "SpaceHelmet", centre, active=False, scale=scale)]
+
+
+def top_of(parts):
+    """The highest point of a body's shapes (rotation ignored), to keep the sex marker clear of ears and hats."""
+    top = -1.0
+    for p in parts:
+        x, y = (p.get("position") or [0, 0])[:2]
+        c = p["components"][0] if p.get("components") else None
+        if c and c.get("_points"):
+            top = max(top, y + max(q[1] for q in c["_points"]))
+        elif c and c.get("_size"):
+            top = max(top, y + c["_size"][1] / 2)
+        for child in p.get("children", []):
+            top = max(top, y + top_of([child]))
+    return top
+
+
+def character(name, ctype, sex, body, swim=False, ads=None):
+    """body: (parts, eye centres, mouth centre) or with a fourth member of options: "eyeScale", "mouthWidth",
+    "clearMarker" (raise the sex marker above tall ears or hats)."""
+    parts, eyes, mouth = body[:3]
+    opts = body[3] if len(body) > 3 else {}
     height = 0.9 if swim else 1.6
     width = 1.6 if swim else 1.0
-    face_group = faces(eyes, mouth, eye_scale=1.0)
+    face_group = faces(eyes, mouth, mouth_w=opts.get("mouthWidth", 0.16), eye_scale=opts.get("eyeScale", 1.0))
     model = group("Model", group_children(parts) + face_group, components=[{
         "type": "CharacterModel", "_noLove": "Model/NoLove", "_inLove": "Model/InLove", "_death": "Model/Death"}])
     head_centre = (0.45, 0.08) if swim else (0, HEAD_Y + 0.05)
+    marker_y = height / 2 + 0.28 if swim else 1.05
+    if opts.get("clearMarker"):
+        marker_y = round(max(marker_y, top_of(parts) + 0.25), 2)
     children = [model,
                 {"name": "LowerPoint", "position": [0, -height / 2]},
-                sex_marker(sex, height / 2 + 0.28 if swim else 1.05),
+                sex_marker(sex, marker_y),
                 steps(-height / 2 + 0.05)] + [bubbles(height / 2)] + helmets(head_centre, 0.7 if swim else 1.0)
     # No friction, so a walker pressed against a step still hops it.
     capsule = {"type": "CapsuleCollider2D", "_size": r((width * 0.9, height)) if swim else r((0.7, height)),
@@ -434,7 +490,7 @@ def character(name, ctype, sex, body, swim=False):
               "_hitSounds": ["ArrowHitOnCharacter"], "_lowerPoint": "LowerPoint", "_model": "Model", "_rigid": ".",
               "_steps": "Steps", "_bubblesEffect": "Bubbles", "_waterHelmet": "WaterHelmet",
               "_spaceHelmet": "SpaceHelmet", "_sexMarker": "SexMarker", "_look": "Model/Look",
-              "_colliderSolid": ".", "_isADSCharacter": sex == 2, "_movement": "."},
+              "_colliderSolid": ".", "_isADSCharacter": sex == 2 if ads is None else ads, "_movement": "."},
              {"type": "CharacterMovementWater"} if swim else
              {"type": "CharacterMovementGround", "_char": ".", "_jumpPower": 250, "_moveAcceleration": 150}]
     if swim:
@@ -530,8 +586,21 @@ def write(path, obj):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
-        json.dump(hexfix(obj), f, indent=2)
-        f.write("\n")
+        f.write(dumps(hexfix(obj)) + "\n")
+
+
+def dumps(v, indent=0, lead=0, width=150):
+    """JSON with every object or array that fits on one line kept on one line, to keep the files short."""
+    flat = json.dumps(v, separators=(", ", ": "))
+    if indent + lead + len(flat) <= width or not isinstance(v, (dict, list)) or not v:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(v, dict):
+        items = [pad + json.dumps(k) + ": " + dumps(x, indent + 2, len(json.dumps(k)) + 2, width)
+                 for k, x in v.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + dumps(x, indent + 2, 0, width) for x in v]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 
 def gallery():
@@ -592,6 +661,13 @@ def main():
     write("Resources/Game/Prefabs/Eyes/EyeLove.json", eye_love())
     write("Resources/Game/Prefabs/Eyes/EyeWonder.json", eye_wonder())
     write("Resources/Game/Prefabs/Eyes/EyeDead.json", eye_dead())
+    parts = "Resources/" + PARTS
+    for sex, name in SEX_NAMES.items():
+        write(parts + "SexMarker%s.json" % name, sex_marker_template(sex))
+    write(parts + "Steps.json", steps_template())
+    write(parts + "Bubbles.json", bubbles_template())
+    for helmet in helmet_templates():
+        write(parts + helmet["name"] + ".json", helmet)
     for name, ctype, sex, body in WALKERS + BEANS:
         write("Resources/Game/Prefabs/Characters/Character%s.json" % name,
               character("Character" + name, ctype, sex, body()))
