@@ -296,10 +296,12 @@ TEST(CharacterTemplates, EveryCharacterLoadsWithTheCommonLayout) {
         ASSERT_NE(model, nullptr);
         for (const char* picture : {"NoLove", "InLove", "Death"})
             EXPECT_NE(model->transform().Find(picture), nullptr) << picture;
-        // As many eyes in each picture as the record counts (the cyclops has one).
+        // As many eyes in each picture as the record counts (the cyclops has one); a swimmer, drawn from the
+        // side, shows one.
         int eyes = 0;
         for (const auto& e : record.Eyes())
-            if (e.Type == data::CharacterEyeType::Usual) eyes = e.Count;
+            if (e.Type == data::Character::CharacterEyeType::Usual) eyes = e.Count;
+        if (swims) eyes = 1;
         for (const char* picture : {"NoLove", "InLove", "Death"}) {
             int shown = 0;
             for (engine::Transform* child : model->transform().Find(picture)->Children())
