@@ -62,6 +62,11 @@ void Utils::RotateZExtraOffset(engine::Transform& object, engine::Vector3 point,
     SetZ(object, AngleTowards(object.Position(), point) + offset);
 }
 
+engine::GameObject* Utils::GetChildObject(const engine::Transform* parent, int index) {
+    if (!parent || index < 0 || index >= parent->ChildCount()) return nullptr;
+    return &parent->GetChild(index)->gameObject();
+}
+
 void Utils::ClearChildObjects(engine::Transform& parent) {
     for (engine::Transform* child : parent.Children())
         engine::Destroy(&child->gameObject());
