@@ -77,4 +77,15 @@ inline void TapUi(engine::World& world, engine::GameObject& target) {
     world.Step(1.f / 60.f);
 }
 
+// Presses the first visible UI object of that name or path end through the real pointer path (down, then
+// up a frame later), as a script's press action does. False when nothing visible has that name.
+inline bool Press(engine::World& world, const std::string& nameOrPath) {
+    auto& input = world.GetSystem<engine::InputSystem>();
+    int refused = input.RefusedActions();
+    input.Push({0.0, engine::InputAction::Kind::Press, false, {}, "", nameOrPath, -1});
+    world.Step(1.f / 60.f);
+    world.Step(1.f / 60.f);
+    return input.RefusedActions() == refused;
+}
+
 }  // namespace game::testing
