@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -389,6 +390,46 @@ TEST(LevelHud, Level8EndsAsLostWhenLoversAreStuckApartWithNoArrowLeft) {
     EXPECT_TRUE(play.World().FindObjectOfType<FailedPanelUi>()->IsShown());
     EXPECT_NE(testing::ReadText(data.Path() + "/analytics/events.jsonl").find("characters_jamming"),
               std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The panels address the children of the templates they fill themselves with by index; the authored
+// templates keep that order.
+TEST(LevelHud, TheHudTemplatesHaveTheChildrenThePanelsAddress) {
+    struct Case {
+        const char* path;
+        std::vector<const char*> children;  // by index, as the code addresses them
+    };
+    const Case cases[] = {
+        {"Game/Prefabs/Level/HeartSlot", {"Empty", "Full"}},
+        {"Game/Prefabs/Level/ArrowIcon", {"Picture"}},
+        {"Game/Prefabs/Level/LevelPoint", {"Connector", "Open", "Current", "Done"}},
+        {"Game/Prefabs/StagePreview/Stage1", {"Picture", "Shade", "Lock"}},
+        {"Game/Prefabs/StagePreview/Stage2", {"Picture", "Shade", "Lock"}},
+        {"Game/Prefabs/StagePreview/Stage3", {"Picture", "Shade", "Lock"}},
+    };
+    testing::TempFolder data;
+    engine::World world(testing::Options(data.Path()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto original = engine::Resources::Load(c.path);
+        ASSERT_NE(original, nullptr);
+        engine::GameObject* copy = engine::Instantiate(original);
+        ASSERT_EQ(copy->transform().ChildCount(), int(c.children.size()));
+        for (size_t i = 0; i < c.children.size(); ++i)
+            EXPECT_EQ(copy->transform().GetChild(int(i))->gameObject().Name, c.children[i]);
+    }
+    EXPECT_FALSE(engine::Instantiate(engine::Resources::Load("Game/Prefabs/Level/HeartSlot"))
+                     ->transform()
+                     .GetChild(HeartsPanelUi::FullHeartChild)
+                     ->gameObject()
+                     .ActiveSelf())
+        << "a slot starts empty";
 }
 
 }  // namespace

@@ -416,7 +416,7 @@ def tutorial1():
         "type": "Tutorial1Helper", "_tutorial": ".", "_fill": "Hint/Gauge/Fill",
         "_fillContainer": "Hint/Gauge", "_animFill": "Hint/Gauge/Glow",
         "_releaseLabel": "Hint/Release", "_pullLabel": "Hint/Pull"}, [
-        node("Hint", [rect((0, 190), (1000, 360))], [
+        node("Hint", [rect((0, 120), (1000, 360))], [
             hint_bubble("Pull", "Drag back to pull the bow", 900),
             hint_bubble("Release", "Let go to shoot!", 640, active=False),
             node("Gauge", [rect((0, -120), (560, 64))], [
@@ -432,7 +432,7 @@ def tutorial1():
 
 def tutorial2():
     return tutorial_canvas("Tutorial2Ui", {"type": "Tutorial2Helper", "_tutorial": "."}, [
-        node("Hint", [rect((0, 250), (1200, 160))], [
+        node("Hint", [rect((0, 150), (1200, 160))], [
             hint_bubble("Bubble", "Hit one, then the other!", 1020),
             heart("HeartLeft", 70, RED, (-440, 4)),
             heart("HeartRight", 70, RED, (440, 4)),
