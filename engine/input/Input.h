@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -23,6 +24,11 @@ struct InputAction {
         AppQuit,
         Press
     };
+
+    InputAction(double at = 0.0, Kind kind = Kind::PointerMove, bool worldSpace = false,
+                Vector2 position = {}, std::string key = {})
+        : at(at), kind(kind), worldSpace(worldSpace), position(position), key(std::move(key)) {}
+
     double at = 0.0;  // seconds of game time since start
     Kind kind = Kind::PointerMove;
     bool worldSpace = false;  // position is in world units of the main camera, else screen pixels

@@ -39,8 +39,12 @@ public:
 
 private:
     friend class ToggleGroup;
+
+protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
     void Set(bool on, bool notify, bool byGroup = false);
     void ShowState();
 

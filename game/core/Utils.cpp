@@ -6,6 +6,10 @@
 
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/data/Tags.h"
 
 namespace game {
 
@@ -65,6 +69,22 @@ void Utils::RotateZExtraOffset(engine::Transform& object, engine::Vector3 point,
 engine::GameObject* Utils::GetChildObject(const engine::Transform* parent, int index) {
     if (!parent || index < 0 || index >= parent->ChildCount()) return nullptr;
     return &parent->GetChild(index)->gameObject();
+}
+
+engine::Vector3 Utils::WorldToUISpace(const engine::Canvas& canvas, engine::Vector3 worldPoint) {
+    auto* main = engine::Camera::Main();
+    if (!main) return worldPoint;
+    engine::Vector3 screen = main->WorldToScreenPoint(worldPoint);
+    engine::Vector2 local;
+    engine::UiSystem::ScreenToLocal(canvas.transform(), {screen.x, screen.y}, local);
+    return canvas.transform().TransformPoint({local.x, local.y, 0.f});
+}
+
+engine::GameObject* Utils::FindUiCamera() {
+    for (auto* go : engine::World::Get().FindGameObjectsWithTag(data::Tags::UiCamera))
+        if (go->GetComponent<engine::Camera>()) return go;
+    auto* main = engine::Camera::Main();
+    return main ? &main->gameObject() : nullptr;
 }
 
 void Utils::ClearChildObjects(engine::Transform& parent) {

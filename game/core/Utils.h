@@ -13,6 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace game {
 
 using engine::Json;
@@ -134,6 +138,12 @@ public:
     static void RotateZ(engine::Transform& object, engine::Vector3 point);
     static void RotateReverseZ(engine::Transform& object, engine::Vector3 point);
     static void RotateZExtraOffset(engine::Transform& object, engine::Vector3 point, float offset);
+
+    // A world point as the world position of a UI element on the canvas that sits over it on screen (through
+    // the main camera, then the canvas's own camera); the point itself without a main camera.
+    static engine::Vector3 WorldToUISpace(const engine::Canvas& canvas, engine::Vector3 worldPoint);
+    // The object tagged "UiCamera" that has a camera, else the main camera's object; none without either.
+    static engine::GameObject* FindUiCamera();
 
     // Children disappear at the end of the frame.
     static void ClearChildObjects(engine::Transform& parent);

@@ -407,9 +407,10 @@ void LevelMaster::Skip() {
 }
 
 void LevelMaster::Restart() {
-    if (IsEnd)
-        EndEvents(Result::Loose);
-    else
+    // A lost level reports its loss here; a won or skipped one has reported already.
+    if (IsEnd) {
+        if (!IsWinLike(Result)) EndEvents(Result::Loose);
+    } else
         Complete(Result::Restart, true);
     if (auto* scenes = SceneManager::Instance()) scenes->RestartLevel();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameMaster.h"
 #include "game/core/SceneManager.h"
@@ -12,6 +13,7 @@
 #include "game/level/LevelMaster.h"
 #include "game/ui/ClickTweenerPlayUi.h"
 #include "game/ui/HeartsPanelUi.h"
+#include "game/ui/WindowLevelWin.h"
 #include "game/ui/WindowManager.h"
 
 namespace game {
@@ -23,6 +25,10 @@ void GameUi::Start() {
     if (_master) {
         _subscriptions.push_back(_master->OnStartGameEvent.Subscribe([this] { OnGameStart(); }));
         _subscriptions.push_back(_master->OnStartGameLoadEvent.Subscribe([this] { OnStartGameLoad(); }));
+        _subscriptions.push_back(_master->OnGameCompleteEvent.Subscribe(
+            [this](bool a, const std::vector<const data::Couple*>& kids, bool instant) {
+                OnGameComplete(a, kids, instant);
+            }));
         if (_heartUi) _heartUi->Init(_master.Get());
     }
     // The game's buttons play "ButtonClick" themselves before their handlers run.
@@ -55,6 +61,19 @@ void GameUi::OnStartGameLoad() {
     if (!_fade) return;
     _fade->gameObject().SetActive(true);
     _fade->SetColor({0.f, 0.f, 0.f, 1.f});
+}
+
+void GameUi::OnGameComplete(bool a, const std::vector<const data::Couple*>& newChildren, bool instant) {
+    if (!a) return;
+    for (auto& o : _winDisableObjects)
+        if (o) o->SetActive(false);
+    auto* manager = WindowManager::Instance();
+    WindowLevelWin* window = manager ? manager->Show<WindowLevelWin>() : nullptr;
+    if (!window) {
+        engine::Log::Error("GameUi: the win window cannot be shown");
+        return;
+    }
+    window->Init(true, newChildren, instant);
 }
 
 void GameUi::OnClickRestart() {

@@ -13,6 +13,9 @@ class Image;
 
 namespace game {
 
+namespace data {
+class Couple;
+}
 class ClickTweenerPlayUi;
 class HeartsPanelUi;
 class LevelClickHandler;
@@ -46,6 +49,8 @@ private:
     void Start() override;
     void OnGameStart();
     void OnStartGameLoad();
+    // A won or skipped level: the play controls go and the win window opens.
+    void OnGameComplete(bool a, const std::vector<const data::Couple*>& newChildren, bool instant);
     void ShowRateUs();
 
     engine::Ref<LevelClickHandler> _clickHandler;

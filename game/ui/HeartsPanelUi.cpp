@@ -8,7 +8,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Utils.h"
-#include "game/core/data/Tags.h"
 #include "game/level/LevelMaster.h"
 
 namespace game {
@@ -16,12 +15,8 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(HeartsPanelUi);
 
 void HeartsPanelUi::Start() {
-    for (auto* go : engine::World::Get().FindGameObjectsWithTag(data::Tags::UiCamera))
-        if (auto* camera = go->GetComponent<engine::Camera>()) {
-            _camera = camera;
-            break;
-        }
-    if (!_camera) _camera = engine::Camera::Main();
+    engine::GameObject* camera = Utils::FindUiCamera();
+    _camera = camera ? camera->GetComponent<engine::Camera>() : nullptr;
 }
 
 void HeartsPanelUi::Init(LevelMaster* master) {

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/data/Tags.h"
+#include "game/core/Utils.h"
 #include "game/ui/WindowManager.h"
 
 namespace game {
@@ -34,19 +34,12 @@ void WindowBase::Ready() {
     OnReady();
 }
 
-static engine::GameObject* UiCameraObject() {
-    for (auto* go : engine::World::Get().FindGameObjectsWithTag(data::Tags::UiCamera))
-        if (go->GetComponent<engine::Camera>()) return go;
-    auto* main = engine::Camera::Main();
-    return main ? &main->gameObject() : nullptr;
-}
-
 void WindowBase::RefreshCamera() {
     bool unbound = false;
     for (auto& canvas : Canvases)
         if (canvas && !canvas->WorldCamera()) unbound = true;
     if (!unbound) return;
-    engine::GameObject* camera = UiCameraObject();
+    engine::GameObject* camera = Utils::FindUiCamera();
     for (auto& canvas : Canvases)
         if (canvas) canvas->SetWorldCamera(camera);
 }
@@ -59,12 +52,8 @@ void WindowBase::SetSortingOrder(int sortingOrder) {
 
 engine::Vector3 WindowBase::GetWorldToUi(engine::Vector3 pos) const {
     engine::Canvas* canvas = Canvases.empty() ? nullptr : Canvases.front().Get();
-    auto* main = engine::Camera::Main();
-    if (!canvas || !main) return {};
-    engine::Vector3 screen = main->WorldToScreenPoint(pos);
-    engine::Vector2 local;
-    engine::UiSystem::ScreenToLocal(canvas->transform(), {screen.x, screen.y}, local);
-    return canvas->transform().TransformPoint({local.x, local.y, 0.f});
+    if (!canvas || !engine::Camera::Main()) return {};
+    return Utils::WorldToUISpace(*canvas, pos);
 }
 
 bool WindowBase::IsCurrent() const {

@@ -161,8 +161,8 @@ TEST(InputSystem, PressAndReleaseInOneFrameAreBothSeenAndNothingStaysHeld) {
     auto* watcher = engine::GameObject::Create("watcher")->AddComponent<Watcher>();
     auto& input = world.GetSystem<InputSystem>();
     world.RunFrames(1);
-    InputAction down{0, K::PointerDown, false, {5, 6}, {}, {}};
-    InputAction up{0, K::PointerUp, false, {7, 8}, {}, {}};
+    InputAction down{0, K::PointerDown, false, {5, 6}, {}};
+    InputAction up{0, K::PointerUp, false, {7, 8}, {}};
     input.Push(down);
     input.Push(up);
     input.Push(up);  // a second release without a press is ignored
@@ -174,9 +174,9 @@ TEST(InputSystem, PressAndReleaseInOneFrameAreBothSeenAndNothingStaysHeld) {
 
 TEST(InputSystem, RepeatedPauseIsDeliveredOnce) {
     std::vector<InputAction> script = {
-        {0.0, K::AppPause, false, {}, {}, {}},  {0.0, K::AppPause, false, {}, {}, {}},
-        {0.1, K::AppResume, false, {}, {}, {}}, {0.1, K::AppResume, false, {}, {}, {}},
-        {0.2, K::AppQuit, false, {}, {}, {}},   {0.2, K::AppQuit, false, {}, {}, {}},
+        {0.0, K::AppPause, false, {}, {}},  {0.0, K::AppPause, false, {}, {}},
+        {0.1, K::AppResume, false, {}, {}}, {0.1, K::AppResume, false, {}, {}},
+        {0.2, K::AppQuit, false, {}, {}},   {0.2, K::AppQuit, false, {}, {}},
     };
     std::vector<bool> pauses;
     Play(script, nullptr, &pauses);
@@ -186,10 +186,10 @@ TEST(InputSystem, RepeatedPauseIsDeliveredOnce) {
 TEST(InputSystem, RecordingReplaysTheSameFrames) {
     // Several moves inside one frame collapse into one; a pushed (live) action is recorded at its frame time.
     std::vector<InputAction> script = {
-        {0.05, K::PointerDown, false, {10, 10}, {}, {}}, {0.21, K::PointerMove, false, {20, 15}, {}, {}},
-        {0.21, K::PointerMove, false, {25, 18}, {}, {}}, {0.33, K::PointerUp, false, {30, 20}, {}, {}},
-        {0.40, K::KeyDown, false, {}, "Space", {}},      {0.45, K::KeyUp, false, {}, "Space", {}},
-        {0.50, K::AppQuit, false, {}, {}, {}},
+        {0.05, K::PointerDown, false, {10, 10}, {}}, {0.21, K::PointerMove, false, {20, 15}, {}},
+        {0.21, K::PointerMove, false, {25, 18}, {}}, {0.33, K::PointerUp, false, {30, 20}, {}},
+        {0.40, K::KeyDown, false, {}, "Space"},      {0.45, K::KeyUp, false, {}, "Space"},
+        {0.50, K::AppQuit, false, {}, {}},
     };
     std::vector<InputAction> recording;
     auto first = Play(script, &recording);
@@ -217,7 +217,7 @@ TEST(InputSystem, WorldPointsGoThroughTheMainCamera) {
     cameraObject->AddComponent<engine::Camera>();
     cameraObject->transform().SetPosition({2, 0, 0});
     auto* watcher = engine::GameObject::Create("watcher")->AddComponent<Watcher>();
-    world.GetSystem<InputSystem>().Push({0, K::PointerDown, true, {3, 1}, {}, {}});
+    world.GetSystem<InputSystem>().Push({0, K::PointerDown, true, {3, 1}, {}});
     world.RunFrames(1);
     ASSERT_EQ(watcher->Frames.size(), 1u);
     EXPECT_NEAR(watcher->Frames[0].position.x, 640 + 72, 1e-3);

@@ -99,7 +99,7 @@ protected:
             world.Step(Frame);
     }
     void Pointer(engine::InputAction::Kind kind, engine::Vector2 at) {
-        world.GetSystem<engine::InputSystem>().Push({0.0, kind, true, at, "", ""});
+        world.GetSystem<engine::InputSystem>().Push({0.0, kind, true, at, ""});
         Step();
     }
     void Down(engine::Vector2 at) { Pointer(engine::InputAction::Kind::PointerDown, at); }

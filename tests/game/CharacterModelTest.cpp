@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/content/Template.h"
@@ -14,7 +15,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Profile.h"
+#include "game/core/data/Characters.h"
+#include "game/core/data/Couples.h"
+#include "game/core/data/DataBase.h"
 #include "game/level/Character.h"
+#include "game/level/CharacterEye.h"
+#include "game/level/CharacterKid.h"
 #include "game/level/CharacterLookAt.h"
 #include "game/level/CharacterModel.h"
 #include "game/level/OutlineController.h"
@@ -240,38 +247,47 @@ TEST(CharacterOutlines, EverySpriteOfACharacterGetsOneOutlineDrawnBehindIt) {
     EXPECT_EQ(outside.g, 255);
 }
 
-// Every kind of character the game ships, as its template, with the pieces the characters rely on.
+// Every character record's template (the devil, the succubus and the zombie come with their own behaviour and
+// are checked with it) loads with the pieces the characters rely on and agrees with its record.
 TEST(CharacterTemplates, EveryCharacterLoadsWithTheCommonLayout) {
     testing::TempFolder data;
     engine::World world(testing::Options(data.Path()));
-    struct Case {
-        const char* name;
-        bool swims;
-    } cases[] = {{"EurMale", false},    {"EurFemale", false},  {"AfroMale", false},
-                 {"AfroFemale", false}, {"CatMale", false},    {"CatFemale", false},
-                 {"DogMale", false},    {"DogFemale", false},  {"OrkMale", false},
-                 {"OrkFemale", false},  {"DolphinMale", true}, {"DolphinFemale", true},
-                 {"SharkMale", true},   {"SharkFemale", true}, {"AmongUsHermaphrodite", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto original = engine::Resources::Load(std::string("Game/Prefabs/Characters/Character") + c.name);
+    Profile profile;
+    data::DataBase db{profile};
+    const auto& records = db.LoadData<data::Characters>()->CharactersList();
+    const std::set<data::CharacterType> swimmers = {data::CharacterType::Dolphin,
+                                                    data::CharacterType::Octopus, data::CharacterType::Shark};
+    const std::set<data::CharacterType> special = {data::CharacterType::Zombie, data::CharacterType::Devil,
+                                                   data::CharacterType::Succube};
+    int checked = 0;
+    for (const auto& record : records) {
+        if (special.count(record.Type())) continue;
+        SCOPED_TRACE(record.Id());
+        ++checked;
+        EXPECT_EQ(record.Model3D(), "Game/Prefabs/Characters/" + record.Id());
+        auto original = engine::Resources::Load(record.Model3D());
         ASSERT_TRUE(original);
         engine::GameObject* go = engine::Instantiate(original);
         auto* character = go->GetComponent<Character>();
         ASSERT_NE(character, nullptr);
         EXPECT_EQ(go->Layer(), 9);
-        EXPECT_EQ(character->GetMoveType(),
-                  c.swims ? Character::MoveType::Water : Character::MoveType::Ground);
+        EXPECT_EQ(character->Type(), record.Type());
+        EXPECT_EQ(character->Sex(), record.Sex());
+        EXPECT_EQ(character->IsADSCharacter(), record.IsADSCharacter());
+        const bool swims = swimmers.count(record.Type()) > 0;
+        EXPECT_EQ(character->GetMoveType(), swims ? Character::MoveType::Water : Character::MoveType::Ground);
 
         auto* rigid = character->Rigid();
         ASSERT_EQ(rigid, go->GetComponent<engine::Rigidbody2D>());
         EXPECT_TRUE(rigid->FreezeRotation());
         EXPECT_EQ(rigid->BodyType(), engine::RigidbodyType2D::Dynamic);
-        EXPECT_EQ(rigid->GravityScale() == 0.f, c.swims);
+        EXPECT_EQ(rigid->GravityScale() == 0.f, swims);
         auto* solid = character->ColliderSolid();
         ASSERT_EQ(solid, go->GetComponent<engine::CapsuleCollider2D>());
         EXPECT_FALSE(solid->IsTrigger());
         EXPECT_EQ(solid->Offset().x, 0.f);
+        // Walkers share one body size, so any kind fits where a level places one.
+        EXPECT_EQ(solid->Size().y, swims ? 0.9f : 1.6f);
         auto* trigger = go->GetComponent<engine::BoxCollider2D>();
         ASSERT_NE(trigger, nullptr);
         EXPECT_TRUE(trigger->IsTrigger());
@@ -280,8 +296,21 @@ TEST(CharacterTemplates, EveryCharacterLoadsWithTheCommonLayout) {
         ASSERT_NE(model, nullptr);
         for (const char* picture : {"NoLove", "InLove", "Death"})
             EXPECT_NE(model->transform().Find(picture), nullptr) << picture;
+        // As many eyes in each picture as the record counts (the cyclops has one); a swimmer, drawn from the
+        // side, shows one.
+        int eyes = 0;
+        for (const auto& e : record.Eyes())
+            if (e.Type == data::Character::CharacterEyeType::Usual) eyes = e.Count;
+        if (swims) eyes = 1;
+        for (const char* picture : {"NoLove", "InLove", "Death"}) {
+            int shown = 0;
+            for (engine::Transform* child : model->transform().Find(picture)->Children())
+                if (child->gameObject().GetComponent<CharacterEye>()) ++shown;
+            EXPECT_EQ(shown, eyes) << picture;
+        }
         ASSERT_NE(character->Look(), nullptr);
         EXPECT_NE(dynamic_cast<CharacterLookAt*>(character->Look()), nullptr);
+        EXPECT_EQ(character->Look()->transform().ChildCount(), eyes);
         ASSERT_NE(character->SexMarker(), nullptr);
         EXPECT_GT(character->SexMarker()->transform().Position().y, go->transform().Position().y);
         engine::Transform* lower = go->transform().Find("LowerPoint");
@@ -292,6 +321,23 @@ TEST(CharacterTemplates, EveryCharacterLoadsWithTheCommonLayout) {
             ASSERT_NE(piece, nullptr) << hiddenByDefault;
             EXPECT_FALSE(piece->gameObject().ActiveSelf()) << hiddenByDefault;
         }
+    }
+    EXPECT_EQ(checked, int(records.size()) - 3);
+}
+
+// Every couple has a kid of its own, not the fallback.
+TEST(CharacterTemplates, EveryCoupleHasItsOwnKid) {
+    testing::TempFolder data;
+    engine::World world(testing::Options(data.Path()));
+    Profile profile;
+    data::DataBase db{profile};
+    for (const auto& couple : db.LoadData<data::Couples>()->CoupleList()) {
+        SCOPED_TRACE(couple.Id());
+        EXPECT_EQ(couple.GetChild3D(), "Game/Prefabs/Kid/3D/Baby" + couple.Id());
+        auto original = engine::Resources::Load(couple.GetChild3D());
+        ASSERT_TRUE(original);
+        engine::GameObject* kid = engine::Instantiate(original);
+        EXPECT_NE(kid->GetComponent<CharacterKid>(), nullptr);
     }
 }
 

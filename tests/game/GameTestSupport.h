@@ -71,9 +71,9 @@ inline void TapUi(engine::World& world, engine::GameObject& target) {
     engine::Rect r = engine::UiSystem::ScreenBounds(target.transform(), rt->GetRect());
     engine::Vector2 centre{r.x + r.width / 2.f, r.y + r.height / 2.f};
     auto& input = world.GetSystem<engine::InputSystem>();
-    input.Push({0.0, engine::InputAction::Kind::PointerDown, false, centre, "", "", -1});
+    input.Push({0.0, engine::InputAction::Kind::PointerDown, false, centre, ""});
     world.Step(1.f / 60.f);
-    input.Push({0.0, engine::InputAction::Kind::PointerUp, false, centre, "", "", -1});
+    input.Push({0.0, engine::InputAction::Kind::PointerUp, false, centre, ""});
     world.Step(1.f / 60.f);
 }
 
@@ -82,7 +82,10 @@ inline void TapUi(engine::World& world, engine::GameObject& target) {
 inline bool Press(engine::World& world, const std::string& nameOrPath) {
     auto& input = world.GetSystem<engine::InputSystem>();
     int refused = input.RefusedActions();
-    input.Push({0.0, engine::InputAction::Kind::Press, false, {}, "", nameOrPath, -1});
+    engine::InputAction press;
+    press.kind = engine::InputAction::Kind::Press;
+    press.target = nameOrPath;
+    input.Push(press);
     world.Step(1.f / 60.f);
     world.Step(1.f / 60.f);
     return input.RefusedActions() == refused;

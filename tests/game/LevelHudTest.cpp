@@ -294,10 +294,10 @@ TEST(LevelHud, TheAimingTutorialFollowsTheDraw) {
     engine::Vector2 from = script[0].position, to = script[2].position;
     double at = script[0].at;
     // The stored shot, pulled slowly: a quarter, then the whole way, then let go.
-    script = {{at, Kind::PointerDown, true, from, "", "", -1},
-              {at + 0.1, Kind::PointerMove, true, from + (to - from) * 0.15f, "", "", -1},
-              {at + 0.3, Kind::PointerMove, true, to, "", "", -1},
-              {at + 0.5, Kind::PointerUp, true, to, "", "", -1}};
+    script = {{at, Kind::PointerDown, true, from},
+              {at + 0.1, Kind::PointerMove, true, from + (to - from) * 0.15f},
+              {at + 0.3, Kind::PointerMove, true, to},
+              {at + 0.5, Kind::PointerUp, true, to}};
     LevelReplay play("Tutorial1", data.Path(), script);
     ASSERT_TRUE(play.Loaded());
     auto overlay = [&](const std::string& path) -> engine::GameObject* {

@@ -95,8 +95,8 @@ TEST(LevelPlay, ThePreviewDotsTakeTheColourOfTheLevelsStyle) {
         testing::TempFolder data;
         // Pressed and pulled, never released: the preview shows.
         using Kind = engine::InputAction::Kind;
-        std::vector<engine::InputAction> script = {{0.5, Kind::PointerDown, true, {0.f, 0.f}, "", ""},
-                                                   {0.6, Kind::PointerMove, true, {2.f, 1.f}, "", ""}};
+        std::vector<engine::InputAction> script = {{0.5, Kind::PointerDown, true, {0.f, 0.f}, ""},
+                                                   {0.6, Kind::PointerMove, true, {2.f, 1.f}, ""}};
         LevelReplay play(c.level, data.Path(), script);
         ASSERT_TRUE(play.Loaded());
         play.RunUntil(1.0);

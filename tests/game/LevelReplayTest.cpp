@@ -43,7 +43,7 @@ TEST(LevelReplay, ScriptsWithOtherActionsAreNotDrags) {
     auto script = LevelReplay::Script({{0.5, {0.f, 0.f}, {1.f, 1.f}}});
     std::vector<Drag> drags;
     EXPECT_TRUE(LevelReplay::Drags(script, drags));
-    script.push_back({2.0, Kind::KeyDown, false, {}, "Escape", ""});
+    script.push_back({2.0, Kind::KeyDown, false, {}, "Escape"});
     EXPECT_FALSE(LevelReplay::Drags(script, drags));
 }
 

@@ -371,7 +371,7 @@ def level_ui():
              "_matchWidthOrHeight": 0.5},
             {"type": "GameUi", "_clickHandler": "TouchArea", "_root": "Root", "_heartUi": "Root/Hearts",
              "_fade": "Fade", "_restartButton": "Root/ButtonLevelRestart", "_pauseButton": "Root/ButtonPause",
-             "_winDisableObjects": ["Root/ButtonLevelRestart", "Root/ButtonPause", "Root/Arrows"]},
+             "_winDisableObjects": ["TouchArea", "Root/ButtonLevelRestart", "Root/ButtonPause", "Root/Arrows"]},
         ],
         "children": [
             node("TouchArea", [rect(stretch=True), image("#00000000", raycast=True), {"type": "LevelClickHandler"}]),

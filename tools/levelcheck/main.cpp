@@ -203,9 +203,9 @@ Ballistics Probe(const std::string& id) {
             b.ricochet.push_back(col->Bounds());
     // The draw of a one-unit drag tells the full-draw length.
     auto& input = replay.World().GetSystem<engine::InputSystem>();
-    input.Push({0.0, engine::InputAction::Kind::PointerDown, true, {0.f, 0.f}, "", "", -1});
+    input.Push({0.0, engine::InputAction::Kind::PointerDown, true, {0.f, 0.f}, ""});
     replay.Step();
-    input.Push({0.0, engine::InputAction::Kind::PointerMove, true, {1.f, 0.f}, "", "", -1});
+    input.Push({0.0, engine::InputAction::Kind::PointerMove, true, {1.f, 0.f}, ""});
     replay.Step();
     replay.Step();
     if (cupidon->TeasPercent > 0.f) b.teasDistance = 1.f / cupidon->TeasPercent;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "game/ui/WindowLevelCompletedBase.h"
+
+namespace game {
+
+// The mini game's gold reward: 1260 gold, or 2520 for a watched video; then the mini game's own way on.
+class WindowLevelCompletedGreen : public WindowLevelCompletedBase {
+public:
+    ENGINE_COMPONENT(WindowLevelCompletedGreen)
+
+    void Init(std::function<void()> onNext) { _onNext = std::move(onNext); }
+    void Continue() override;
+
+    template <class B>
+    static void Reflect(B& b) {
+        WindowLevelCompletedBase::Reflect(b);
+    }
+
+protected:
+    Rewards GetRewards() const override { return {1260, 2520, "minigame_complete_reward"}; }
+    bool ClosesAfterClaim() const override { return true; }
+
+private:
+    std::function<void()> _onNext;
+};
+
+}  // namespace game
