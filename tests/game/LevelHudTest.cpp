@@ -231,6 +231,37 @@ TEST(LevelHud, SkipOnTheFailedPanelEndsTheLevelAsSkipped) {
               std::string::npos);
 }
 
+// A kid new to the collection brings up the "new baby" label for a second, then it shrinks away; the same
+// kid a second time brings no label.
+TEST(LevelHud, TheNewBabyLabelGreetsOnlyANewKid) {
+    testing::TempFolder data;
+    for (bool owned : {false, true}) {
+        SCOPED_TRACE(owned ? "owned" : "new");
+        LevelReplay play("Level2", data.Path(), Solution("Level2"));
+        ASSERT_TRUE(play.Loaded());
+        double arrived = -1.0;
+        auto onKid = play.Master()->OnCreateKidEvent.Subscribe([&](engine::GameObject*, bool old) {
+            EXPECT_EQ(old, owned);
+            arrived = play.Time();
+        });
+        engine::GameObject* label = Find(play, "Root/NewBaby/Label");
+        ASSERT_NE(label, nullptr);
+        double shownFrom = -1.0, shownUntil = -1.0;
+        while (play.Time() < 25.0 && (arrived < 0.0 || play.Time() < arrived + 3.0)) {
+            play.Step();
+            if (label->ActiveSelf() && shownFrom < 0.0) shownFrom = play.Time();
+            if (label->ActiveSelf()) shownUntil = play.Time();
+        }
+        ASSERT_GT(arrived, 0.0) << "the couple's kid flew in";
+        if (owned) {
+            EXPECT_LT(shownFrom, 0.0);
+            continue;
+        }
+        EXPECT_NEAR(shownFrom, arrived, 0.02);
+        EXPECT_NEAR(shownUntil - shownFrom, 1.7, 0.05) << "a second up, 0.7 s to leave";
+    }
+}
+
 // The stage card opens a stage once: on the first group level of a stage not seen yet it shows the stage's
 // title and picture for two seconds and play starts after it; never for the first stage, never twice.
 TEST(LevelHud, TheStageCardShowsOncePerStage) {
