@@ -28,7 +28,7 @@ void WindowManager::SetPause(bool pause) {
 }
 
 WindowBase* WindowManager::Create(const std::string& typeName, int order, const WindowSettings& settings,
-                                  bool (*isWanted)(WindowBase&)) {
+                                  const std::function<bool(WindowBase&)>& isWanted) {
     auto original = engine::Resources::Load(data::Paths::WindowsFolder + typeName);
     if (!original) return nullptr;  // the loader logged the missing resource
     engine::GameObject* copy = engine::Instantiate(original, &transform());
@@ -41,6 +41,30 @@ WindowBase* WindowManager::Create(const std::string& typeName, int order, const 
     window->SetSortingOrder(order);
     _windows.emplace_back(window);
     window->OnShow(settings);
+    return window;
+}
+
+WindowBase* WindowManager::ShowByName(const std::string& typeName, WindowSettings settings) {
+    auto isWanted = [&typeName](WindowBase& w) { return w.TypeName() == typeName; };
+    WindowBase* window = nullptr;
+    for (auto* w : Windows())
+        if (isWanted(*w)) {
+            window = w;
+            break;
+        }
+    return Present(typeName, window, settings, isWanted);
+}
+
+WindowBase* WindowManager::Present(const std::string& typeName, WindowBase* window,
+                                   const WindowSettings& settings,
+                                   const std::function<bool(WindowBase&)>& isWanted) {
+    int order = ++_sortingOrder;
+    Report("ShowWindow_", typeName);
+    if (window)
+        BringForward(*window, order, settings);
+    else
+        window = Create(typeName, order, settings, isWanted);
+    if (window && settings.Pause) SetPause(true);
     return window;
 }
 

@@ -32,6 +32,9 @@ public:
     WindowBase* Show(WindowBase* window, WindowSettings settings = {}) {
         return Present<T>(window, settings);
     }
+    // The same for a window known only by its class name (its class may live where the caller cannot
+    // see it); none when its resource is missing or holds another class.
+    WindowBase* ShowByName(const std::string& typeName, WindowSettings settings = {});
 
     // The window of a class known here only by name: callers built before that window's class exist
     // open it once its resource ships.
@@ -94,18 +97,13 @@ private:
     }
     template <class T>
     WindowBase* Present(WindowBase* window, WindowSettings settings) {
-        int order = ++_sortingOrder;
-        Report("ShowWindow_", T::StaticTypeName());
-        if (window)
-            BringForward(*window, order, settings);
-        else
-            window = Create(T::StaticTypeName(), order, settings,
-                            [](WindowBase& w) { return dynamic_cast<T*>(&w) != nullptr; });
-        if (window && settings.Pause) SetPause(true);
-        return window;
+        return Present(T::StaticTypeName(), window, settings,
+                       [](WindowBase& w) { return dynamic_cast<T*>(&w) != nullptr; });
     }
+    WindowBase* Present(const std::string& typeName, WindowBase* window, const WindowSettings& settings,
+                        const std::function<bool(WindowBase&)>& isWanted);
     WindowBase* Create(const std::string& typeName, int order, const WindowSettings& settings,
-                       bool (*isWanted)(WindowBase&));
+                       const std::function<bool(WindowBase&)>& isWanted);
     void BringForward(WindowBase& window, int order, const WindowSettings& settings);
     WindowBase* LastShown() const;
     static bool IsShown(const WindowBase& window);
