@@ -79,23 +79,6 @@ void WindowManager::BringForward(WindowBase& window, int order, const WindowSett
     }
 }
 
-WindowBase* WindowManager::ShowByName(const std::string& typeName, WindowSettings settings) {
-    int order = ++_sortingOrder;
-    Report("ShowWindow_", typeName);
-    WindowBase* window = nullptr;
-    for (auto* w : Windows())
-        if (w->TypeName() == typeName) {
-            window = w;
-            break;
-        }
-    if (window)
-        BringForward(*window, order, settings);
-    else
-        window = Create(typeName, order, settings, [](WindowBase&) { return true; });
-    if (window && settings.Pause) SetPause(true);
-    return window;
-}
-
 WindowBase* WindowManager::GetActiveWindow() const {
     WindowBase* best = nullptr;
     for (auto* w : Windows())

@@ -36,10 +36,6 @@ public:
     // see it); none when its resource is missing or holds another class.
     WindowBase* ShowByName(const std::string& typeName, WindowSettings settings = {});
 
-    // The window of a class known here only by name: callers built before that window's class exist
-    // open it once its resource ships.
-    WindowBase* ShowByName(const std::string& typeName, WindowSettings settings = {});
-
     template <class T>
     bool IsOpen() const {
         return FirstOf<T>(true) != nullptr;
