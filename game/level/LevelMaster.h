@@ -22,6 +22,7 @@ namespace data {
 class Couple;
 }
 class Character;
+class CheckingCharactersJamming;
 class Cupidon;
 class ILoveSubject;
 class Vibration;
@@ -135,6 +136,8 @@ private:
     bool _autoNext = false;
     std::vector<engine::Ref<Character>> _characters;
     engine::Ref<Cupidon> _cupidon;
+    // Lovers it reports as stuck no longer count as waiting to meet.
+    engine::Ref<CheckingCharactersJamming> _jamming;
     const Level* _level = nullptr;
     engine::Ref<Vibration> _vibro;
     std::int64_t _startLevelTime = 0;

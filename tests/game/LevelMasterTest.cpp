@@ -408,8 +408,9 @@ TEST_F(LevelMasterTest, TheHudArmsTheArcherFromPlayStartAndItsRestartButtonResta
     EXPECT_EQ(touch->OnClickDownEvent.Count(), 2u);
     testing::TapUi(*play->world, touch->gameObject());
     EXPECT_EQ(presses, 1);
-    testing::TapUi(*play->world, *play->world->Find("Restart"));
+    testing::TapUi(*play->world, *play->world->Find("ButtonLevelRestart"));
     EXPECT_EQ(presses, 1) << "the button sits above the touch area";
+    play->world->RunFrames(30);  // the button's press motion, then its action
     EXPECT_EQ(play->master->Result, Result::Restart);
     EXPECT_NE(play->Analytics().back().find(R"("result":"restart")"), std::string::npos);
 }
