@@ -76,7 +76,7 @@ void Rope::CreateJoint(RopeSegment& from, RopeSegment& to) {
     hinge->SetAutoConfigureConnectedAnchor(false);
     hinge->SetConnectedAnchor({0.f, 0.f});
     hinge->SetAnchor({-0.5f, 0.f});
-    hinge->SetConnectedBody(to.Rigid.Get());
+    hinge->SetConnectedBody(to.gameObject().GetComponent<engine::Rigidbody2D>());
     hinge->SetBreakForce(JointBreakForce());
     from.Joint = hinge;
 }
@@ -88,7 +88,7 @@ void Rope::CreateJoint(RopeSegment& from, engine::Rigidbody2D& body, bool) {
 void Rope::JoinToSegment(RopeSegment& from, engine::Rigidbody2D& body, float breakForce) {
     auto* hinge = body.gameObject().AddComponent<engine::HingeJoint2D>();
     hinge->SetAnchor(body.transform().InverseTransformPoint(from.transform().Position()).XY());
-    hinge->SetConnectedBody(from.Rigid.Get());
+    hinge->SetConnectedBody(from.gameObject().GetComponent<engine::Rigidbody2D>());
     hinge->SetBreakForce(breakForce > 0.f ? breakForce : std::numeric_limits<float>::infinity());
 }
 
