@@ -1,9 +1,11 @@
 // levelcheck: validates every content file, then proves every level of the catalogue winnable. A level's
 // stored solution (content/solutions/<Id>.json, an input script timed from the scene start) is replayed
-// headless; when there is none, it fails, or --solve is given, a sequence of drags that wins within the
-// level's arrows is searched by playing the real game, and written there.
+// headless. With --solve, a level without a winning solution (or every level named) gets a sequence of drags
+// that wins within its arrows, searched by playing the real game and written there; without it a missing or
+// failing solution fails the check and nothing is written. --difficulty adds each level's difficulty figure.
 //
-// Usage: levelcheck [--solve] [ID...]     exits 1 when a file is invalid or a level is not won
+// Usage: levelcheck [--solve] [--difficulty] [--content DIR] [ID...]
+//        exits 1 when a file is invalid or a level is not won
 
 #include <stdlib.h>
 
@@ -307,6 +309,26 @@ bool Solve(const std::string& id, std::vector<Drag>& solution) {
     return false;
 }
 
+// How hard a level is, measured by playing it: the share of a fixed fan of first shots (every 10 degrees
+// from -30 to 210, at full and at two-thirds draw) that make no progress towards a win (no character struck
+// into love, or one killed or sent to a decoy). 0 is a level where nearly any shot helps, 1 one where only a
+// few exact lines do.
+std::string Difficulty(const std::string& id) {
+    Ballistics b = Probe(id);
+    State root = Play(id, {});
+    int tried = 0, helped = 0;
+    for (float draw : {1.f, 0.67f})
+        for (int degrees = -30; degrees <= 210; degrees += 10) {
+            State s = Play(id, {DragFor(b, root.settledAt, float(degrees) * Pi / 180.f, draw)});
+            ++tried;
+            if (s.won || (!s.lost && s.score > root.score)) ++helped;
+        }
+    char text[96];
+    std::snprintf(text, sizeof text, "; difficulty %.2f (%d of %d first shots help)",
+                  1.0 - double(helped) / tried, helped, tried);
+    return text;
+}
+
 struct Replayed {
     bool won = false;
     int shots = 0;
@@ -341,17 +363,20 @@ Replayed Replay(const std::string& id, const std::vector<engine::InputAction>& s
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool solve = false;
+    bool solve = false, difficulty = false;
     std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--solve")
             solve = true;
+        else if (arg == "--difficulty")
+            difficulty = true;
         else if (arg == "--content" && i + 1 < argc)
             Content = argv[++i];
         else if (arg.starts_with("-")) {
             std::fprintf(stderr,
-                         "levelcheck: unknown flag %s\nusage: levelcheck [--solve] [--content DIR] [ID...]\n",
+                         "levelcheck: unknown flag %s\nusage: levelcheck [--solve] [--difficulty] [--content "
+                         "DIR] [ID...]\n",
                          arg.c_str());
             return 2;
         } else
@@ -376,18 +401,31 @@ int main(int argc, char** argv) {
             continue;
         }
         std::string why = "no stored solution";
+        bool stored = false;
         if (fs::exists(path)) {
             std::vector<engine::InputAction> script;
             std::string error;
             if (!engine::ReadInputScript(path, script, error)) {
                 why = error;
-            } else if (Replayed r = Replay(level.Id, script); r.won && !solve) {
-                std::printf("%s: won in %d shots\n", level.Id.c_str(), r.shots);
-                continue;
-            } else if (!r.won) {
+            } else if (Replayed r = Replay(level.Id, script); r.won) {
+                stored = true;
+                if (!solve) {
+                    std::printf("%s: won in %d shots%s\n", level.Id.c_str(), r.shots,
+                                difficulty ? Difficulty(level.Id).c_str() : "");
+                    continue;
+                }
+            } else {
                 why = "the stored solution fails: " + r.why;
             }
         }
+        // Without --solve a missing or failing solution is a failure: the check never rewrites the checkout.
+        if (!solve) {
+            std::printf("%s: not won: %s (levelcheck --solve %s searches for one)\n", level.Id.c_str(),
+                        why.c_str(), level.Id.c_str());
+            ++failures;
+            continue;
+        }
+        (void)stored;
         std::vector<Drag> found;
         if (Solve(level.Id, found)) {
             std::string error;
@@ -397,8 +435,8 @@ int main(int argc, char** argv) {
                 ++failures;
                 continue;
             }
-            std::printf("%s: won in %zu shots (solved, written to %s)\n", level.Id.c_str(), found.size(),
-                        path.c_str());
+            std::printf("%s: won in %zu shots (solved, written to %s)%s\n", level.Id.c_str(), found.size(),
+                        path.c_str(), difficulty ? Difficulty(level.Id).c_str() : "");
         } else {
             std::printf("%s: not won: %s, and no winning shots found\n", level.Id.c_str(), why.c_str());
             ++failures;
