@@ -22,16 +22,27 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameMaster.h"
 #include "game/core/Levels.h"
 #include "game/core/data/Settings.h"
 #include "game/level/Arrow.h"
 #include "game/level/Bow.h"
 #include "game/level/Character.h"
+#include "game/level/CharacterSuccube.h"
+#include "game/level/CharacterZombie.h"
 #include "game/level/Cupidon.h"
+#include "game/level/Glass.h"
+#include "game/level/LandMine.h"
 #include "game/level/LevelLayers.h"
 #include "game/level/LevelMaster.h"
 #include "game/level/LevelReplay.h"
+#include "game/level/LoveBomb.h"
+#include "game/level/LuckyBox.h"
+#include "game/level/Portal.h"
+#include "game/level/RagDoll.h"
+#include "game/level/Rope.h"
+#include "game/level/RopeSegment.h"
 
 namespace {
 
@@ -123,10 +134,56 @@ bool ArrowFlying() {
     return false;
 }
 
+// Level objects a shot may need to strike: boxes and bombs not yet set off, mines, unbroken glass, the middle
+// of every rope that can still be cut, the mouths of portals with a twin, living zombies.
+void AddObjectTargets(std::vector<Vector2>& out) {
+    auto add = [&out](const engine::Component& c) { out.push_back(c.transform().Position().XY()); };
+    for (auto* box : engine::FindObjectsOfType<game::LuckyBox>())
+        if (!box->IsOpened()) add(*box);
+    for (auto* bomb : engine::FindObjectsOfType<game::LoveBomb>())
+        if (!bomb->HasGoneOff()) add(*bomb);
+    for (auto* mine : engine::FindObjectsOfType<game::LandMine>())
+        if (!mine->IsActivated()) add(*mine);
+    for (auto* glass : engine::FindObjectsOfType<game::Glass>())
+        if (!glass->IsBroken()) add(*glass);
+    for (auto* rope : engine::FindObjectsOfType<game::Rope>())
+        if (rope->Segments().size() >= 4 && rope->Segments()[rope->Segments().size() / 2])
+            add(*rope->Segments()[rope->Segments().size() / 2]);
+    for (auto* portal : engine::FindObjectsOfType<game::Portal>())
+        if (portal->Connected()) add(*portal);
+    for (auto* zombie : engine::FindObjectsOfType<game::CharacterZombie>())
+        if (!zombie->IsDead)
+            if (auto* doll = zombie->gameObject().GetComponentInChildren<game::RagDoll>();
+                doll && !doll->Parts().empty())
+                add(*doll->Parts().front().Rig.Get());
+}
+
+// What the level objects have been used for so far: a shot that breaks glass, sets off a mine or a box or
+// cuts a rope is a step towards the win even before anyone falls in love.
+struct ObjectCount {
+    int glass = 0, mines = 0, ropes = 0, spent = 0;
+};
+ObjectCount CountObjects() {
+    ObjectCount n;
+    n.glass = int(engine::FindObjectsOfType<game::Glass>().size());
+    n.mines = int(engine::FindObjectsOfType<game::LandMine>().size());
+    n.ropes = int(engine::FindObjectsOfType<game::Rope>().size());
+    for (auto* box : engine::FindObjectsOfType<game::LuckyBox>())
+        n.spent += box->IsOpened();
+    for (auto* bomb : engine::FindObjectsOfType<game::LoveBomb>())
+        n.spent += bomb->HasGoneOff();
+    return n;
+}
+double ObjectProgress(const ObjectCount& before) {
+    ObjectCount now = CountObjects();
+    return 0.75 *
+           ((before.glass - now.glass) + (before.mines - now.mines) + (now.ropes - before.ropes) + now.spent);
+}
+
 // Couples count most; lovers walking to a real partner nearly as much; a waiting character a little; a
 // dead one or a decoy taken as a partner spoils the state.
-void Score(game::LevelMaster& master, State& s, int& lovers) {
-    s.score = 10.0 * master.CurrentCouple;
+void Score(game::LevelMaster& master, State& s, int& lovers, const ObjectCount& before) {
+    s.score = 10.0 * master.CurrentCouple + ObjectProgress(before);
     s.targets.clear();
     lovers = 0;
     for (const auto& ref : master.Characters()) {
@@ -140,7 +197,8 @@ void Score(game::LevelMaster& master, State& s, int& lovers) {
                 s.score += 1.5;
             } else if (AsCharacter(partner)) {
                 s.score += 4.0;
-                ++lovers;
+                // One lured to a succubus makes a couple alone: she stays for the next.
+                lovers += dynamic_cast<game::CharacterSuccube*>(AsCharacter(partner)) ? 2 : 1;
             } else {
                 s.score -= 10.0;
             }
@@ -151,6 +209,7 @@ void Score(game::LevelMaster& master, State& s, int& lovers) {
     }
     if (auto* cupidon = master.GetCupidon(); cupidon && cupidon->Hit() && !AsCharacter(cupidon->Hit()))
         s.score -= 10.0;
+    AddObjectTargets(s.targets);
 }
 
 // Plays the drags from the scene start and scores the state once the last arrow has settled; plays on to
@@ -165,12 +224,13 @@ State Play(const std::string& id, const std::vector<Drag>& drags) {
         s.lost = true;
         return s;
     }
+    ObjectCount before = CountObjects();
     double last = drags.empty() ? 0.0 : drags.back().At;
     while (!master->IsEnd && replay.Time() < last + 6.0 && (replay.Time() < last + 0.5 || ArrowFlying()))
         replay.Step();
     s.settledAt = std::max(FirstShotAt, std::ceil((replay.Time() + 0.2) * 20.0) / 20.0);
     int lovers = 0;
-    Score(*master, s, lovers);
+    Score(*master, s, lovers, before);
     if (!master->IsEnd && master->CurrentCouple + lovers / 2 >= master->RequireCouple())
         replay.RunUntilEnd(replay.Time() + EndWait);
     s.won = replay.Won();

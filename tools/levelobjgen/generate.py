@@ -223,7 +223,8 @@ def zombie():
 # Level objects
 
 def land_mine():
-    return {"name": "LandMine", "layer": 13, "components": [
+    # Not a ground layer, so walkers do not hop over it but step on it.
+    return {"name": "LandMine", "layer": 17, "components": [
         {"type": "Rigidbody2D", "_bodyType": "Static"},
         {"type": "BoxCollider2D", "_size": [0.8, 0.26]},
         {"type": "LandMine", "_activateForce": 4, "_pushPower": [260, 520], "_rotatePower": 60, "_range": 2.2,
