@@ -26,6 +26,7 @@
 #include "game/level/Character.h"
 #include "game/level/CheckingCharactersJamming.h"
 #include "game/level/Cupidon.h"
+#include "game/level/LuckyBox.h"
 #include "game/services/AudioManager.h"
 #include "game/services/TimeManager.h"
 #include "game/services/Vibration.h"
@@ -97,6 +98,9 @@ void LevelMaster::Awake() {
     Record<data::Characters>();
     for (auto* c : engine::FindObjectsOfType<Character>())
         _characters.emplace_back(c);
+    for (auto* box : engine::FindObjectsOfType<LuckyBox>())
+        for (auto* c : box->GetCharacters())
+            _characters.emplace_back(c);
     _cupidon = engine::FindObjectOfType<Cupidon>();
     SubscribeBow();
     SubscribeCharacters();
@@ -190,8 +194,8 @@ void LevelMaster::OnDestroyCharacter(Character* character) {
 
 void LevelMaster::Check() {
     if (IsEnd) return;
-    auto alive = PhantomCharacters + std::count_if(_characters.begin(), _characters.end(),
-                                                   [](auto& c) { return c && !c->IsFailed(); });
+    auto alive =
+        std::count_if(_characters.begin(), _characters.end(), [](auto& c) { return c && !c->IsFailed(); });
     if (CurrentCouple >= requireCouples) {
         Complete(Result::Win, false);
         return;
