@@ -74,18 +74,13 @@ def title_ribbon(pos, width, label, color=RED, shade="#b80f3dff"):
 # Settings
 
 def speaker(name, pos, color):
+    """A speaker: its box, its cone, and two sound waves."""
     return node(name, [rect(pos, (110, 100))], [
-        box("Box", (-26, 0), (30, 40), color, 6),
-        box("Cone", (-8, 0), (44, 44), color, 6, rotation=[0, 0, 45]),
-        box("ConeCut", (-34, 0), (36, 80), CARD),
-        box("Box2", (-26, 0), (30, 40), color, 6),
-        circle("Wave1", (24, 0), 52, color, children=[circle("In", (-6, 0), 36, CARD)]),
-        box("WaveCut", (10, 0), (28, 70), CARD),
-        circle("Wave2", (30, 0), 86, color, children=[circle("In", (-6, 0), 68, CARD)]),
-        box("WaveCut2", (12, 0), (34, 96), CARD),
-        box("Cone2", (-8, 0), (44, 44), color, 6, rotation=[0, 0, 45]),
-        box("Box3", (-26, 0), (30, 40), color, 6),
-        box("BackCut", (-46, 0), (14, 60), CARD),
+        box("Cone", (-8, 0), (50, 50), color, 6, rotation=[0, 0, 45]),
+        box("Cut", (12, 0), (40, 80), WHITE),
+        box("Box", (-34, 0), (26, 34), color, 6),
+        box("Wave1", (10, 0), (10, 30), color, 5),
+        box("Wave2", (28, 0), (10, 54), color, 5),
     ])
 
 
@@ -113,7 +108,7 @@ def target(name, pos, color):
     ])
 
 
-def toggle(name, pos):
+def toggle(name, pos, path):
     """A pill switch: green with the knob on the right while on, grey with it on the left while off."""
     w, h = 220, 112
     knob = h - 20
@@ -130,8 +125,8 @@ def toggle(name, pos):
         circle("Knob", (-w / 2 + h / 2, 0), knob, WHITE),
     ])
     return node(name, [rect(pos, (260, 150)), wg.image("#ffffff00", 1, 60, raycast=True),
-                       {"type": "CustomToggleUi", "_isOn": True, "Enable": name + "/On",
-                        "Disable": name + "/Off"}], [on, off])
+                       {"type": "CustomToggleUi", "_isOn": True, "Enable": path + "/On",
+                        "Disable": path + "/Off"}], [on, off])
 
 
 def settings_row(name, y, icon, label, toggle_name):
@@ -139,7 +134,7 @@ def settings_row(name, y, icon, label, toggle_name):
         box("Back", (0, 0), (860, 150), "#fde9efff", 48),
         circle("IconBack", (-340, 0), 120, WHITE, children=[icon]),
         text("Label", (-40, 0), (440, 100), label, 56, PLUM, align=3),
-        toggle(toggle_name, (310, 0)),
+        toggle(toggle_name, (310, 0), "Root/Card/Face/%s/%s" % (name, toggle_name)),
     ])
 
 
