@@ -42,7 +42,8 @@ const T* Record() {
 
 bool SameLetters(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -119,7 +120,8 @@ DeveloperManagerButton* DeveloperMaster::AddButton(const std::string& text, std:
     return button;
 }
 
-DeveloperManagerDropDown* DeveloperMaster::AddDropdown(const std::string& text, const std::function<void()>& a) {
+DeveloperManagerDropDown* DeveloperMaster::AddDropdown(const std::string& text,
+                                                       const std::function<void()>& a) {
     engine::GameObject* entry = AddEntry(_dropDownPrefab, text);
     auto* drop = entry ? entry->GetComponent<DeveloperManagerDropDown>() : nullptr;
     if (drop) drop->Init(a, text);
@@ -215,10 +217,12 @@ void DeveloperMaster::ProfilePage() {
     AddEmpty();
     AddButton("Wallet", [this] { WalletPage(); });
     AddButton("Add all kids", [] {
-        if (const auto* couples = Record<data::Couples>()) GameMaster::Instance()->GetProfile().GetAllChildren(*couples);
+        if (const auto* couples = Record<data::Couples>())
+            GameMaster::Instance()->GetProfile().GetAllChildren(*couples);
     });
     AddButton("Add all skins", [] {
-        if (const auto* cupidon = Record<data::Cupidon>()) GameMaster::Instance()->GetProfile().OpenAllSkins(*cupidon);
+        if (const auto* cupidon = Record<data::Cupidon>())
+            GameMaster::Instance()->GetProfile().OpenAllSkins(*cupidon);
     });
     // The label says kids; the button grants every bow.
     AddButton("Add all bow kids", [] {
@@ -327,7 +331,8 @@ void DeveloperMaster::Shortcuts() {
     if (auto* input = engine::FindObjectOfType<DeveloperManagerInput>(); input && input->IsFocused()) return;
     if (engine::Input::GetKeyUp("T")) {
         std::string path = engine::DataFolder() + "/" + engine::World::Get().ActiveSceneName() + ".png";
-        if (auto* render = engine::World::Get().FindSystem<engine::RenderSystem>()) render->RequestScreenshot(path);
+        if (auto* render = engine::World::Get().FindSystem<engine::RenderSystem>())
+            render->RequestScreenshot(path);
     }
     if (engine::Input::GetKeyUp("H"))
         if (auto* windows = WindowManager::Instance())

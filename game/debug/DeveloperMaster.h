@@ -74,7 +74,8 @@ protected:
     void Update() override;
 
 private:
-    engine::GameObject* AddEntry(const std::shared_ptr<const engine::Template>& prefab, const std::string& name);
+    engine::GameObject* AddEntry(const std::shared_ptr<const engine::Template>& prefab,
+                                 const std::string& name);
     void Clear(const std::string& page);
     void Shortcuts();
     static void LoadLevel(const std::string& id);

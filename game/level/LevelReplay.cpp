@@ -37,7 +37,8 @@ LevelReplay::LevelReplay(const std::string& scene, const std::string& dataDir,
         std::error_code ec;
         std::filesystem::path saves = std::filesystem::path(dataDir) / "Saves";
         std::filesystem::create_directories(saves, ec);
-        if (!std::filesystem::exists(saves / "RateUsShowed", ec)) std::ofstream(saves / "RateUsShowed") << "true";
+        if (!std::filesystem::exists(saves / "RateUsShowed", ec))
+            std::ofstream(saves / "RateUsShowed") << "true";
     }
     // As the executable starts: the default seed, then the world, its drawing, input and sound.
     engine::Random::Seed(1);

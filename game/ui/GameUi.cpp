@@ -35,8 +35,7 @@ void GameUi::Start() {
     // The game's buttons play "ButtonClick" themselves before their handlers run.
     if (_restartButton)
         _subscriptions.push_back(_restartButton->OnClick.Subscribe([this] { OnClickRestart(); }));
-    if (_pauseButton)
-        _subscriptions.push_back(_pauseButton->OnClick.Subscribe([this] { OnClickPause(); }));
+    if (_pauseButton) _subscriptions.push_back(_pauseButton->OnClick.Subscribe([this] { OnClickPause(); }));
     ShowRateUs();
 }
 

@@ -17,7 +17,8 @@ public:
 
     template <class B>
     static void Reflect(B& b) {
-        b.Field("_closeButton", &WindowNoInternet::_closeButton).Field("_okButton", &WindowNoInternet::_okButton);
+        b.Field("_closeButton", &WindowNoInternet::_closeButton)
+            .Field("_okButton", &WindowNoInternet::_okButton);
     }
 
     void Init(std::function<void()> a) { _action = std::move(a); }

@@ -30,7 +30,8 @@ void WindowRateUs::Awake() {
     for (size_t i = 0; i < _starsContent.size(); ++i)
         if (auto& star = _starsContent[i])
             _subscriptions.push_back(star->OnClick.Subscribe([this, i] { SetStars(int(i) + 1); }));
-    if (_rateUsButton) _subscriptions.push_back(_rateUsButton->OnClick.Subscribe([this] { OnClickRateUs(); }));
+    if (_rateUsButton)
+        _subscriptions.push_back(_rateUsButton->OnClick.Subscribe([this] { OnClickRateUs(); }));
     if (_closeButton) _subscriptions.push_back(_closeButton->OnClick.Subscribe([this] { OnClickClose(); }));
 }
 

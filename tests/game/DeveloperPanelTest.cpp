@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/ads/LocalAdsSdk.h"
 #include "game/core/GameMaster.h"
 #include "game/core/data/Couples.h"
 #include "game/core/data/Cupidon.h"
@@ -51,13 +52,22 @@ TEST(DeveloperPanel, TheDebugFlagTurnsItOn) {
     EXPECT_NE(world.FindObjectOfType<DeveloperMaster>(true), nullptr) << "the root object made it";
 }
 
+// A debug run opens the ad SDK's debugger once the SDK is ready; the tester closes it first.
+void CloseDebugger(engine::World& w) {
+    w.RunSeconds(1.5f);
+    auto& sdk = w.GetSystem<engine::LocalAdsSdk>();
+    EXPECT_TRUE(sdk.DebuggerShown());
+    sdk.HideMediationDebugger();
+    w.RunFrames(1);
+}
+
 class DeveloperPanelTest : public ::testing::Test {
 protected:
     DeveloperPanelTest() : world(DebugRun(data.Path())) {}
 
     void Start(const std::string& scene) {
         ASSERT_TRUE(world.LoadSceneNow(scene));
-        world.RunSeconds(0.3f);
+        CloseDebugger(world);
         panel = DeveloperMaster::Instance();
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(Press("DevToggle"));
@@ -89,8 +99,12 @@ protected:
 
 TEST_F(DeveloperPanelTest, LevelPageJumpsByTypedIdOrListAndEndsTheRunningLevel) {
     Start("Level1");
-    EXPECT_EQ(world.Find("DeveloperMaster")->transform().Find("Root/Panel/Title")->gameObject()
-                  .GetComponent<engine::Text>()->GetText(),
+    EXPECT_EQ(world.Find("DeveloperMaster")
+                  ->transform()
+                  .Find("Root/Panel/Title")
+                  ->gameObject()
+                  .GetComponent<engine::Text>()
+                  ->GetText(),
               "Level1");
     ASSERT_TRUE(Press("Level"));
     EXPECT_EQ(panel->Page(), "Level");
@@ -174,6 +188,9 @@ TEST_F(DeveloperPanelTest, AdsAndPerformancePagesAct) {
     EXPECT_NE(nav.find(R"("event":"TryShowInter")"), std::string::npos);
     EXPECT_NE(nav.find(R"("from":"develop")"), std::string::npos);
     ASSERT_TRUE(Press("Mediation debbuger"));
+    EXPECT_TRUE(world.GetSystem<engine::LocalAdsSdk>().DebuggerShown());
+    world.GetSystem<engine::LocalAdsSdk>().HideMediationDebugger();
+    world.RunFrames(1);
     ASSERT_TRUE(Press("Disable Ads"));
     EXPECT_FALSE(Db().LoadData<data::Settings>()->AdsEnable());
     ASSERT_TRUE(Press("Back"));
@@ -199,7 +216,7 @@ TEST_F(DeveloperScenesTest, HiddenScenesAreListedOnceTheyExist) {
     WriteScene("Kindergarten", R"({"objects": [{"name": "Main Camera", "tag": "MainCamera"}]})");
     engine::World run(DebugRun(data.Path(), content.Path()));
     ASSERT_TRUE(run.LoadSceneNow("Home"));
-    run.RunSeconds(0.3f);
+    CloseDebugger(run);
     EXPECT_EQ(DeveloperMaster::ReachableHiddenScenes(), std::vector<std::string>{"Kindergarten"});
     ASSERT_TRUE(testing::Press(run, "DevToggle"));
     run.RunSeconds(0.4f);

@@ -11,6 +11,7 @@
 namespace game {
 namespace {
 
+using testing::AdsServiceTest;
 using testing::ReadText;
 using testing::WriteText;
 
@@ -19,8 +20,9 @@ using testing::WriteText;
 TEST(MendedFaults, AProfileRecordWithAnUnknownMemberKeepsItsKnownMembers) {
     testing::TempFolder data;
     engine::World world(testing::Options(data.Path()));
-    WriteText(data.Path() + "/Saves/Kinds",
-              R"([{"Place":3,"Id":"CatCat","Seen":true,"Nickname":"Mittens"},{"Place":-1,"Id":"DogDog","Seen":false}])");
+    WriteText(
+        data.Path() + "/Saves/Kinds",
+        R"([{"Place":3,"Id":"CatCat","Seen":true,"Nickname":"Mittens"},{"Place":-1,"Id":"DogDog","Seen":false}])");
     WriteText(data.Path() + "/Saves/CurrentLevel", R"({"LevelNumber":7,"IsComplete":true,"Stars":3})");
     Profile profile;
     const auto& kids = profile.GetKids();
@@ -54,12 +56,12 @@ TEST(MendedFaults, TheControlSwitchSendsTheSettingsEvent) {
 
 // A loaded video that expires before anyone asks for it is loaded again, so a window waiting for a video
 // gets one instead of spinning for good.
-TEST_F(testing::AdsServiceTest, AnExpiredVideoIsLoadedAgainAndTheWaitingWindowGetsIt) {
+TEST_F(AdsServiceTest, AnExpiredVideoIsLoadedAgainAndTheWaitingWindowGetsIt) {
     engine::AdsSettings s = sdk->Settings();
     s.ExpiryMinutes = 2.f / 60.f;  // two seconds
     sdk->Configure(s);
-    RunToFirstLoad();               // ready at 6.5 s
-    world.RunSeconds(2.5f);         // gone at 8.5 s
+    RunToFirstLoad();        // ready at 6.5 s
+    world.RunSeconds(2.5f);  // gone at 8.5 s
     engine::LogCapture log;
     int runs = 0;
     auto* window = WindowManager::Instance()->Show<WindowWaitAds>();

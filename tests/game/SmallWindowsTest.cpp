@@ -198,7 +198,8 @@ TEST_P(RateUsTest, StarsRateOnceAndThePromptStaysAnswered) {
 
     ASSERT_TRUE(world.LoadSceneNow("Level10"));
     world.RunSeconds(0.5f);
-    EXPECT_FALSE(WindowManager::Instance()->IsOpen<WindowRateUs>()) << "answered prompts are not offered again";
+    EXPECT_FALSE(WindowManager::Instance()->IsOpen<WindowRateUs>())
+        << "answered prompts are not offered again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratings, RateUsTest,

@@ -431,7 +431,7 @@ def dev_dropdown():
     return node("DeveloperManagerDropDown", [rect((0, 0), DEV_CELL),
                                              {"type": "DeveloperManagerDropDown", "_title": "Title",
                                               "_valueText": "Value", "_prev": "Prev", "_next": "Next"}], [
-        box("Back", (0, -2), (w, h - 4), "#ffffff22", 30),
+        box("Frame", (0, -2), (w, h - 4), "#ffffff22", 30),
         text("Title", (0, 32), (w - 40, 44), "Levels", 34, "#ffd6e2ff"),
         text("Value", (0, -14), (w - 200, 70), "-", 42, WHITE),
         arrow("Prev", -w / 2 + 50, True),
@@ -472,7 +472,7 @@ def developer_master():
     toggle_click = {"type": "ClickTweenerPlayUi", "_data": CLICK}
     panel = node("Root", [rect((0, 0), (0, 0), anchor=((0, 0), (1, 1)))], [
         node("Panel", [rect((40, -40), (980, 1000), anchor=((0, 1), (0, 1)), pivot=(0, 1))], [
-            box("Back", (0, 0), (980, 1000), DEV_BACK, 40, raycast=True),
+            box("Backdrop", (0, 0), (980, 1000), DEV_BACK, 40, raycast=True),
             text("Title", (0, 440), (600, 70), "Scene", 48, WHITE),
             text("Fps", (380, 440), (160, 70), "[60]", 44, GOLD),
             text("Caption", (-370, 440), (200, 70), "DEV", 44, PINK),
