@@ -130,7 +130,7 @@ BENCH(Frame) {
     rows.push_back(std::move(win));
 }
 
-// One full-screen texture copy: every pixel of the frame touched once by the same renderer.
+// One full-screen copy of an opaque texture: every pixel of the frame touched once by the same renderer.
 bench::Samples FullScreenCopy(engine::Graphics& g) {
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, g.Width(), g.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(image, nullptr, 0xff80c0f0u);
@@ -138,8 +138,7 @@ bench::Samples FullScreenCopy(engine::Graphics& g) {
     SDL_FreeSurface(image);
     bench::Samples s;
     s.values = bench::Scaled(bench::TimeEach(60, [&] {
-                                 g.DrawRect({0.f, 0.f, float(g.Width()), float(g.Height())}, engine::Color::White(),
-                                            texture.get());
+                                 g.CopyTexture(*texture, 0, 0, true);
                                  (void)g.ReadPixel(0, 0);
                              }),
                              1e-3);
@@ -294,9 +293,29 @@ BENCH(Download) {
 
 }  // namespace
 
+// The frames a profile looks at; a function of its own, so a profiler's stacks can be filtered by it.
+[[gnu::noinline]] void ProfiledFrames(game::LevelReplay& play) {
+    play.RunUntil(kPlayTo);
+    asm volatile("" ::: "memory");  // keeps the call from becoming a jump, so it stays on the stack
+}
+
+// `heartbow_bench --profile-frames`: the frames of the Frame figure, many times over, for a profiler
+// (`perf record -g`, then keep the stacks through ProfiledFrames).
+int ProfileFrames() {
+    engine::Log::SetQuiet(true);
+    auto script = Solution();
+    for (int run = 0; run < 60; ++run) {
+        game::LevelReplay play(kLevel, DataDir(), script);
+        play.RunUntil(kPlayFrom);
+        ProfiledFrames(play);
+    }
+    return 0;
+}
+
 // `heartbow_bench --child-load SCENE`: parses the scene file alone, loads the level, loads it again, and
 // prints the three times in milliseconds. Returns -1 when not asked.
 int BenchChildMain(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--profile-frames") return ProfileFrames();
     if (argc != 3 || std::string(argv[1]) != "--child-load") return -1;
     engine::Log::SetQuiet(true);
     std::string scene = argv[2];
