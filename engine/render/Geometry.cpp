@@ -172,14 +172,17 @@ void Mesh::AddStrip(std::span<const Vector2> points, std::span<const float> widt
 }
 
 void Mesh::Draw(Graphics& g, const Matrix4x4& toScreen, Color tint, const Texture* texture,
-                std::vector<Vertex>& scratch) const {
+                std::vector<Vertex>& scratch, KeptTriangles* keep) const {
     scratch.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         Vector3 p = toScreen.MultiplyPoint({v.position.x, v.position.y, 0.f});
         scratch[i] = {{p.x, p.y}, v.color * tint, v.uv};
     }
-    g.DrawTriangles(scratch, indices, texture);
+    if (keep)
+        g.DrawTrianglesKept(*keep, scratch, indices, texture);
+    else
+        g.DrawTriangles(scratch, indices, texture);
 }
 
 }  // namespace engine

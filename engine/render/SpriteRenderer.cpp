@@ -42,7 +42,7 @@ void SpriteRenderer::Render(DrawContext& ctx) {
     Matrix4x4 local =
         Matrix4x4::TRS({}, Quaternion::Identity(), {_flipX ? -1.f : 1.f, _flipY ? -1.f : 1.f, 1.f});
     _mesh.Draw(ctx.graphics, ctx.worldToScreen * transform().LocalToWorldMatrix() * local, _color,
-               _texture.get(), _scratch);
+               _texture.get(), _scratch, &_kept);
 }
 
 void SpriteRenderer::Rebuild() {

@@ -112,6 +112,7 @@ private:
     std::shared_ptr<Texture> _texture;
     std::string _loadedImage;
     std::vector<Vertex> _scratch;
+    KeptTriangles _kept;  // a large sprite that stands still is copied from a picture of itself
 };
 
 }  // namespace engine
