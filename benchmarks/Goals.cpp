@@ -156,12 +156,17 @@ bench::Row DrawRow(const std::string& name, const std::string& scene, double pla
         return row;
     }
     play.RunUntil(playTo);
+    // Frames of the scene in play: the world steps (untimed), then its frame is drawn (timed).
+    play.World().SetDrawThisFrame(false);
     auto& render = play.World().GetSystem<engine::RenderSystem>();
-    row.figure.values = bench::Scaled(bench::TimeEach(60, [&] {
-                                          render.Render();
-                                          (void)render.GetGraphics().ReadPixel(0, 0);
-                                      }),
-                                      1e-3);
+    for (int i = 0; i < 60; ++i) {
+        play.Step();
+        auto t = bench::TimeEach(1, [&] {
+            render.Render();
+            (void)render.GetGraphics().ReadPixel(0, 0);
+        });
+        row.figure.values.push_back(t[0] / 1000.0);
+    }
     row.limit = FullScreenCopy(render.GetGraphics());
     return row;
 }

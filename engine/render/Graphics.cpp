@@ -85,7 +85,7 @@ void Graphics::CopyTexture(const Texture& texture, int x, int y, bool opaque) {
 }
 
 namespace {
-constexpr int kKeptMinimumArea = 256 * 256;  // smaller triangles draw faster than a picture is made
+constexpr int kKeptMinimumArea = 64 * 64;  // smaller triangles draw about as fast as they are copied
 }
 
 void Graphics::DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> vertices, std::span<const int> indices,
