@@ -88,11 +88,38 @@ namespace {
 constexpr int kKeptMinimumArea = 64 * 64;  // smaller triangles draw about as fast as they are copied
 }
 
+bool Graphics::SameAsKept(const KeptTriangles& keep, std::span<const Vertex> vertices, std::span<const int> indices,
+                          const Texture* texture) const {
+    return keep.texture == texture && keep.outputWidth == _width && keep.outputHeight == _height &&
+           std::equal(vertices.begin(), vertices.end(), keep.vertices.begin(), keep.vertices.end()) &&
+           std::equal(indices.begin(), indices.end(), keep.indices.begin(), keep.indices.end());
+}
+
+std::shared_ptr<Texture> Graphics::Snapshot(std::shared_ptr<Texture> reuse) {
+    if (!reuse || reuse->Width() != _width || reuse->Height() != _height) {
+        SDL_Texture* native =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _width, _height);
+        if (!native) return nullptr;
+        reuse = std::shared_ptr<Texture>(new Texture(native, _width, _height, _alive));
+    }
+    _snapshotPixels.resize(size_t(_width) * size_t(_height));
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _snapshotPixels.data(), _width * 4) == 0 &&
+              SDL_UpdateTexture(reuse->Native(), nullptr, _snapshotPixels.data(), _width * 4) == 0;
+    ApplyClip();
+    return ok ? reuse : nullptr;
+}
+
+void Graphics::RestoreFrame(const Texture& snapshot, long triangles) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    CopyTexture(snapshot, 0, 0, true);
+    ApplyClip();
+    _triangles = triangles;
+}
+
 void Graphics::DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> vertices, std::span<const int> indices,
                                  const Texture* texture) {
-    bool same = keep.texture == texture && keep.outputWidth == _width && keep.outputHeight == _height &&
-                std::equal(vertices.begin(), vertices.end(), keep.vertices.begin(), keep.vertices.end()) &&
-                std::equal(indices.begin(), indices.end(), keep.indices.begin(), keep.indices.end());
+    bool same = SameAsKept(keep, vertices, indices, texture);
     if (!same) {
         keep.vertices.assign(vertices.begin(), vertices.end());
         keep.indices.assign(indices.begin(), indices.end());

@@ -102,6 +102,13 @@ public:
     // The same, from the keeper's picture when the triangles are as last drawn (large still backgrounds).
     void DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> vertices, std::span<const int> indices,
                            const Texture* texture = nullptr);
+    // Whether these triangles are the ones the keeper last drew, on an output of the same size.
+    bool SameAsKept(const KeptTriangles& keep, std::span<const Vertex> vertices, std::span<const int> indices,
+                    const Texture* texture) const;
+    // The whole frame as drawn so far, into a texture (reused when it fits); null when it cannot be read.
+    std::shared_ptr<Texture> Snapshot(std::shared_ptr<Texture> reuse);
+    // Puts a snapshot back as the whole frame, counting the triangles that made it as drawn.
+    void RestoreFrame(const Texture& snapshot, long triangles);
     // Copies a texture's pixels to the output, its top-left at x, y in SDL's output pixels (y down); an
     // opaque copy replaces what is there, else it blends.
     void CopyTexture(const Texture& texture, int x, int y, bool opaque);
@@ -135,6 +142,7 @@ private:
     int _width = 0, _height = 0;
     std::vector<Rect> _clips;
     std::vector<SDL_Vertex> _scratch;
+    std::vector<uint32_t> _snapshotPixels;
     std::unordered_map<std::string, std::shared_ptr<Texture>> _cache;
     std::shared_ptr<bool> _alive;
     long _triangles = 0;
