@@ -40,7 +40,8 @@ std::vector<double> TimeEach(int count, F&& f) {
     for (int i = 0; i < count; ++i) {
         auto start = std::chrono::steady_clock::now();
         f();
-        out.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        out.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     return out;
 }
@@ -58,7 +59,7 @@ std::string BinaryDir();
 
 #define BENCH_CONCAT2(a, b) a##b
 #define BENCH_CONCAT(a, b) BENCH_CONCAT2(a, b)
-#define BENCH(name) \
-    static void name(std::vector<bench::Row>& rows); \
+#define BENCH(name)                                                                             \
+    static void name(std::vector<bench::Row>& rows);                                            \
     [[maybe_unused]] static int BENCH_CONCAT(name, _registered) = bench::Register(#name, name); \
     static void name(std::vector<bench::Row>& rows)

@@ -98,7 +98,8 @@ BENCH(PhysicsStep) {
         BuildRoom(awake);
         auto& physics = world.GetSystem<Physics2DWorld>();
         world.RunFrames(5);
-        bench::Row row{awake ? "physics step, 100 bodies kept awake" : "physics step, 100 bodies, sleeping", "us"};
+        bench::Row row{awake ? "physics step, 100 bodies kept awake" : "physics step, 100 bodies, sleeping",
+                       "us"};
         row.figure.values = bench::TimeEach(300, [&] { physics.FixedStep(0.02f); });
         rows.push_back(std::move(row));
     }
@@ -110,8 +111,8 @@ BENCH(Sprites) {
     Random::Seed(1);
     auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
     cam->gameObject().Tag = "MainCamera";
-    const SpriteShape shapes[] = {SpriteShape::Box, SpriteShape::Circle, SpriteShape::Ellipse, SpriteShape::Capsule,
-                                  SpriteShape::RoundedBox};
+    const SpriteShape shapes[] = {SpriteShape::Box, SpriteShape::Circle, SpriteShape::Ellipse,
+                                  SpriteShape::Capsule, SpriteShape::RoundedBox};
     for (int i = 0; i < 300; ++i) {
         auto* go = GameObject::Create("Sprite");
         go->transform().SetPosition({Random::Range(-8.5f, 8.5f), Random::Range(-4.5f, 4.5f)});
@@ -126,12 +127,17 @@ BENCH(Sprites) {
     }
     auto& render = world.GetSystem<RenderSystem>();
     render.Render();  // builds the meshes once
-    bench::Row row{"software frame of 300 moving-kind sprites", "ms"};
-    row.figure.values = bench::Scaled(bench::TimeEach(30, [&] {
-                                          render.Render();
-                                          (void)render.GetGraphics().ReadPixel(640, 360);
-                                      }),
-                                      1e-3);
+    // The camera shifts by a hundredth of a pixel between frames, so every sprite is drawn anew.
+    bench::Row row{"software frame of 300 sprites, all moving", "ms"};
+    int frame = 0;
+    row.figure.values = bench::Scaled(
+        bench::TimeEach(30,
+                        [&] {
+                            cam->transform().SetPosition({0.0002f * float(++frame % 2), 0.f, -10.f});
+                            render.Render();
+                            (void)render.GetGraphics().ReadPixel(640, 360);
+                        }),
+        1e-3);
     rows.push_back(std::move(row));
 }
 
@@ -145,7 +151,7 @@ BENCH(Showcase) {
     auto& render = world.GetSystem<RenderSystem>();
     bench::Row frame{"showcase frame without drawing", "us"};
     frame.figure.values = bench::TimeEach(300, [&] { world.Step(1 / 60.f); });
-    bench::Row draw{"showcase software frame 1280x720", "ms"};
+    bench::Row draw{"showcase software frame 1280x720, standing still", "ms"};
     draw.figure.values = bench::Scaled(bench::TimeEach(30, [&] { render.Render(); }), 1e-3);
     rows.push_back(std::move(frame));
     rows.push_back(std::move(draw));

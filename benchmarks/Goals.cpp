@@ -39,7 +39,8 @@ std::string DataDir() {
 std::vector<engine::InputAction> Solution() {
     std::vector<engine::InputAction> script;
     std::string error;
-    engine::ReadInputScript(std::string(HEARTBOW_CONTENT_DIR "/solutions/") + kLevel + ".json", script, error);
+    engine::ReadInputScript(std::string(HEARTBOW_CONTENT_DIR "/solutions/") + kLevel + ".json", script,
+                            error);
     return script;
 }
 
@@ -132,15 +133,17 @@ BENCH(Frame) {
 
 // One full-screen copy of an opaque texture: every pixel of the frame touched once by the same renderer.
 bench::Samples FullScreenCopy(engine::Graphics& g) {
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, g.Width(), g.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* image =
+        SDL_CreateRGBSurfaceWithFormat(0, g.Width(), g.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(image, nullptr, 0xff80c0f0u);
     auto texture = g.CreateTexture(image);
     SDL_FreeSurface(image);
     bench::Samples s;
-    s.values = bench::Scaled(bench::TimeEach(60, [&] {
-                                 g.CopyTexture(*texture, 0, 0, true);
-                                 (void)g.ReadPixel(0, 0);
-                             }),
+    s.values = bench::Scaled(bench::TimeEach(60,
+                                             [&] {
+                                                 g.CopyTexture(*texture, 0, 0, true);
+                                                 (void)g.ReadPixel(0, 0);
+                                             }),
                              1e-3);
     return s;
 }
@@ -282,7 +285,8 @@ BENCH(Download) {
         row.figure.error = "no release binary";
     } else {
         // The shipped content: everything but the levels' stored solutions, which only the checker reads.
-        auto content = TreeSize(HEARTBOW_CONTENT_DIR) - TreeSize(fs::path(HEARTBOW_CONTENT_DIR) / "solutions");
+        auto content =
+            TreeSize(HEARTBOW_CONTENT_DIR) - TreeSize(fs::path(HEARTBOW_CONTENT_DIR) / "solutions");
         row.figure.values.push_back(double(binary + content) / 1e6);
         bench::Row font{"  of which the font files", "MB"};
         font.figure.values.push_back(double(TreeSize(fs::path(HEARTBOW_CONTENT_DIR) / "Fonts")) / 1e6);

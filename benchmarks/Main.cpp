@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
             }
         }
         std::printf("| %-48s | %-4s | %9s | %9s | %9s | %-14s | %-48s | %9s | %7s |\n", r.name.c_str(),
-                    r.unit.c_str(), bench::Number(r.figure.Min()).c_str(), bench::Number(r.figure.Median()).c_str(),
-                    bench::Number(r.figure.Max()).c_str(), r.goal.c_str(), r.limitName.c_str(), limitMed.c_str(),
-                    ratio.c_str());
+                    r.unit.c_str(), bench::Number(r.figure.Min()).c_str(),
+                    bench::Number(r.figure.Median()).c_str(), bench::Number(r.figure.Max()).c_str(),
+                    r.goal.c_str(), r.limitName.c_str(), limitMed.c_str(), ratio.c_str());
     }
     return failed ? 1 : 0;
 }
