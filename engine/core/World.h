@@ -78,7 +78,8 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : ComponentsOfType<T>())
-            if (c->IsAlive() && (includeInactive || c->gameObject().ActiveInHierarchy())) return ComponentCast<T>(c);
+            if (c->IsAlive() && (includeInactive || c->gameObject().ActiveInHierarchy()))
+                return ComponentCast<T>(c);
         return nullptr;
     }
     template <class T>
@@ -89,8 +90,9 @@ public:
                 out.push_back(ComponentCast<T>(c));
         return out;
     }
-    // Every component that is a T, active or not (some may have died this frame: check IsAlive), in object order then component order (the order of
-    // a scan of the scene); do not hold it across changes to the scene. Kept per type and brought up to date only when a T joins or one is freed.
+    // Every component that is a T, active or not (some may have died this frame: check IsAlive), in object
+    // order then component order (the order of a scan of the scene); do not hold it across changes to the
+    // scene. Kept per type and brought up to date only when a T joins or one is freed.
     template <class T>
     const std::vector<Component*>& ComponentsOfType() const {
         TypeList& list = _byType[&typeid(T)];

@@ -88,8 +88,8 @@ namespace {
 constexpr int kKeptMinimumArea = 64 * 64;  // smaller triangles draw about as fast as they are copied
 }
 
-bool Graphics::SameAsKept(const KeptTriangles& keep, std::span<const Vertex> vertices, std::span<const int> indices,
-                          const Texture* texture) const {
+bool Graphics::SameAsKept(const KeptTriangles& keep, std::span<const Vertex> vertices,
+                          std::span<const int> indices, const Texture* texture) const {
     return keep.texture == texture && keep.outputWidth == _width && keep.outputHeight == _height &&
            std::equal(vertices.begin(), vertices.end(), keep.vertices.begin(), keep.vertices.end()) &&
            std::equal(indices.begin(), indices.end(), keep.indices.begin(), keep.indices.end());
@@ -104,7 +104,8 @@ std::shared_ptr<Texture> Graphics::Snapshot(std::shared_ptr<Texture> reuse) {
     }
     _snapshotPixels.resize(size_t(_width) * size_t(_height));
     SDL_RenderSetClipRect(_renderer, nullptr);
-    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _snapshotPixels.data(), _width * 4) == 0 &&
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _snapshotPixels.data(),
+                                   _width * 4) == 0 &&
               SDL_UpdateTexture(reuse->Native(), nullptr, _snapshotPixels.data(), _width * 4) == 0;
     ApplyClip();
     return ok ? reuse : nullptr;
@@ -117,8 +118,8 @@ void Graphics::RestoreFrame(const Texture& snapshot, long triangles) {
     _triangles = triangles;
 }
 
-void Graphics::DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> vertices, std::span<const int> indices,
-                                 const Texture* texture) {
+void Graphics::DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> vertices,
+                                 std::span<const int> indices, const Texture* texture) {
     bool same = SameAsKept(keep, vertices, indices, texture);
     if (!same) {
         keep.vertices.assign(vertices.begin(), vertices.end());
@@ -155,7 +156,8 @@ bool Graphics::DrawPicture(KeptTriangles& keep) {
     int right = std::min(_width, int(std::ceil(x1))), bottom = std::min(_height, int(std::ceil(y1)));
     int w = right - left, h = bottom - top;
     if (w <= 0 || h <= 0 || w * h < kKeptMinimumArea) return false;
-    SDL_Texture* target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* target =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return false;
     auto picture = std::shared_ptr<Texture>(new Texture(target, w, h, _alive));
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);

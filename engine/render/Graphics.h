@@ -100,8 +100,8 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {},
                        const Texture* texture = nullptr);
     // The same, from the keeper's picture when the triangles are as last drawn (large still backgrounds).
-    void DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> vertices, std::span<const int> indices,
-                           const Texture* texture = nullptr);
+    void DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> vertices,
+                           std::span<const int> indices, const Texture* texture = nullptr);
     // Whether these triangles are the ones the keeper last drew, on an output of the same size.
     bool SameAsKept(const KeptTriangles& keep, std::span<const Vertex> vertices, std::span<const int> indices,
                     const Texture* texture) const;

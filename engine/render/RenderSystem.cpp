@@ -138,7 +138,8 @@ void RenderSystem::DrawCameras() {
         return a.renderer->SortingOrder() < b.renderer->SortingOrder();
     });
 
-    if (cameras.size() == 1 && cameras.front()->Clear() == Camera::ClearFlags::SolidColor && !g.CurrentClip()) {
+    if (cameras.size() == 1 && cameras.front()->Clear() == Camera::ClearFlags::SolidColor &&
+        !g.CurrentClip()) {
         DrawWithBackLayer(*cameras.front(), items);
         return;
     }
