@@ -31,6 +31,11 @@ public:
     void SetAnchor(Vector2 anchor);
     Vector2 ConnectedAnchor() const { return _connectedAnchor; }
     void SetConnectedAnchor(Vector2 anchor);
+    bool AutoConfigureConnectedAnchor() const { return _autoConfigureConnectedAnchor; }
+    void SetAutoConfigureConnectedAnchor(bool automatic) {
+        _autoConfigureConnectedAnchor = automatic;
+        JointChanged();
+    }
     bool EnableCollision() const { return _enableCollision; }
     void SetEnableCollision(bool enable);
     float BreakForce() const { return _breakForce; }

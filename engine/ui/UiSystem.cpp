@@ -221,7 +221,8 @@ bool IsUnder(const Transform* t, const Transform& ancestor) {
 
 }  // namespace
 
-bool UiSystem::FindPressPoint(const std::string& nameOrPath, Vector2& out) {
+bool UiSystem::FindPressPoint(const std::string& nameOrPath, Vector2& out, bool* reachable) {
+    if (reachable) *reachable = false;
     UpdateLayout();
     Rect screen{0.f, 0.f, ScreenSize().x, ScreenSize().y};
     bool found = false;
@@ -233,6 +234,7 @@ bool UiSystem::FindPressPoint(const std::string& nameOrPath, Vector2& out) {
         GameObject* hit = Raycast(centre);
         if (hit && IsUnder(&hit->transform(), rt->transform())) {
             out = centre;
+            if (reachable) *reachable = true;
             return true;
         }
         if (!found) out = centre;

@@ -48,8 +48,9 @@ public:
 
     // The screen centre of the UI object a script presses: by name ("ButtonNext") or by the end of its path
     // ("FailedPanel/ButtonRestart"), among objects that are active and on screen, preferring one that a
-    // press at its centre would reach. False when nothing visible matches.
-    bool FindPressPoint(const std::string& nameOrPath, Vector2& out);
+    // press at its centre would reach. False when nothing visible matches; reachable tells whether a press
+    // there reaches the object now (nothing above it takes the press).
+    bool FindPressPoint(const std::string& nameOrPath, Vector2& out, bool* reachable = nullptr);
 
     // Places every rect and runs layout groups, parents first.
     void UpdateLayout();

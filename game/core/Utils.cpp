@@ -66,6 +66,11 @@ void Utils::RotateZExtraOffset(engine::Transform& object, engine::Vector3 point,
     SetZ(object, AngleTowards(object.Position(), point) + offset);
 }
 
+engine::GameObject* Utils::GetChildObject(const engine::Transform* parent, int index) {
+    if (!parent || index < 0 || index >= parent->ChildCount()) return nullptr;
+    return &parent->GetChild(index)->gameObject();
+}
+
 engine::Vector3 Utils::WorldToUISpace(const engine::Canvas& canvas, engine::Vector3 worldPoint) {
     auto* main = engine::Camera::Main();
     if (!main) return worldPoint;

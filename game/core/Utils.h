@@ -148,6 +148,8 @@ public:
     // Children disappear at the end of the frame.
     static void ClearChildObjects(engine::Transform& parent);
     static void SetLayerToAll(engine::GameObject& object, int layer);
+    // The child at index, or null when the template has fewer children (authored content may be short).
+    static engine::GameObject* GetChildObject(const engine::Transform* parent, int index);
 
     // A copy of the template and its component T; null when the template or the component is missing.
     template <class T>

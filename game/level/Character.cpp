@@ -76,7 +76,10 @@ void Character::Update() {
     }
     if (_distanceMakeCoupleTimer >= now) return;
     LevelMaster* master = _master ? _master.Get() : LevelMaster::Instance();
-    if (master && !master->MakeCouple(this, partner)) BrokeHeart();
+    if (!master || master->MakeCouple(this, partner)) return;
+    // Refused (a dummy never pairs): the level may now be past winning.
+    BrokeHeart();
+    master->Check();
 }
 
 void Character::OnDestroy() {

@@ -56,7 +56,10 @@ void CharacterModel::Show(bool a) {
 }
 
 void CharacterModel::Update() {
-    if (!_isLove) return;
+    if (_isLove) Bob();
+}
+
+void CharacterModel::Bob() {
     float t = engine::Time::GameTime();
     float h = std::max(0.f, _moveUpMaxAngle * std::sin(t * _moveUpMaxSpeed));
     transform().SetLocalPosition({0.f, h, 0.f});

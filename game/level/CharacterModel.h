@@ -34,6 +34,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // The lover's hop, and its wobble while it moves.
+    void Bob();
 
     engine::Ref<engine::GameObject> _root;
     engine::Ref<engine::Transform> _inLove;

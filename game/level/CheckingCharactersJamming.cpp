@@ -9,10 +9,6 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(CheckingCharactersJamming);
 
-namespace {
-constexpr float JammingTime = 20.f;
-}
-
 void CheckingCharactersJamming::StartCheckCouple(ILoveSubject* c1, ILoveSubject* c2) {
     if (_useChecker) StartRoutine(CheckCouple(c1, c2));
 }
@@ -26,6 +22,19 @@ engine::Routine CheckingCharactersJamming::CheckCouple(engine::Ref<ILoveSubject>
     GameMaster::SendEvent("characters_jamming", {{"scene", engine::World::Get().ActiveSceneName()},
                                                  {"character_1", o1->Name},
                                                  {"character_2", o2->Name}});
+    _jammed.push_back({c1, c2});
+    OnJammingEvent.Invoke(c1.Get(), c2.Get());
+}
+
+bool CheckingCharactersJamming::StillJammed(const Pair& p) {
+    auto apart = [](const engine::Ref<ILoveSubject>& c) { return c && c->InLove() && !c->IsCoupled(); };
+    return apart(p.a) && apart(p.b);
+}
+
+bool CheckingCharactersJamming::IsJammed(const ILoveSubject* c) const {
+    for (const Pair& p : _jammed)
+        if ((p.a == c || p.b == c) && StillJammed(p)) return true;
+    return false;
 }
 
 }  // namespace game

@@ -24,10 +24,13 @@
 #include "game/level/Arrow.h"
 #include "game/level/Bow.h"
 #include "game/level/Character.h"
+#include "game/level/CheckingCharactersJamming.h"
 #include "game/level/Cupidon.h"
+#include "game/level/LuckyBox.h"
 #include "game/services/AudioManager.h"
 #include "game/services/TimeManager.h"
 #include "game/services/Vibration.h"
+#include "game/ui/FailedPanelUi.h"
 
 namespace game {
 
@@ -95,9 +98,16 @@ void LevelMaster::Awake() {
     Record<data::Characters>();
     for (auto* c : engine::FindObjectsOfType<Character>())
         _characters.emplace_back(c);
+    for (auto* box : engine::FindObjectsOfType<LuckyBox>())
+        for (auto* c : box->GetCharacters())
+            _characters.emplace_back(c);
     _cupidon = engine::FindObjectOfType<Cupidon>();
     SubscribeBow();
     SubscribeCharacters();
+    _jamming = engine::FindObjectOfType<CheckingCharactersJamming>();
+    if (_jamming)
+        _subscriptions.push_back(
+            _jamming->OnJammingEvent.Subscribe([this](ILoveSubject*, ILoveSubject*) { Check(); }));
     _vibro = gameObject().AddComponent<Vibration>();
     engine::Physics2D::SetGravity(_settings.Gravity);
     StartEvents();
@@ -184,8 +194,8 @@ void LevelMaster::OnDestroyCharacter(Character* character) {
 
 void LevelMaster::Check() {
     if (IsEnd) return;
-    auto alive = PhantomCharacters + std::count_if(_characters.begin(), _characters.end(),
-                                                   [](auto& c) { return c && !c->IsFailed(); });
+    auto alive =
+        std::count_if(_characters.begin(), _characters.end(), [](auto& c) { return c && !c->IsFailed(); });
     if (CurrentCouple >= requireCouples) {
         Complete(Result::Win, false);
         return;
@@ -198,8 +208,10 @@ void LevelMaster::Check() {
     const auto* settings = Record<data::Settings>();
     Cupidon* cupidon = GetCupidon();
     if (!settings || !settings->EnableArrowLimit() || !cupidon || cupidon->ArrowLimit() == -1) return;
-    auto waiting = std::count_if(_characters.begin(), _characters.end(),
-                                 [](auto& c) { return c && c->InLove() && !c->IsCoupled(); });
+    // Lovers stuck apart (a wall between them) will never meet: with no arrow left the level is lost.
+    auto waiting = std::count_if(_characters.begin(), _characters.end(), [this](auto& c) {
+        return c && c->InLove() && !c->IsCoupled() && !(_jamming && _jamming->IsJammed(c.Get()));
+    });
     auto arrows = engine::FindObjectsOfType<Arrow>();
     bool flying = std::any_of(arrows.begin(), arrows.end(), [](Arrow* a) { return a->IsActive; });
     if (waiting < 2 && _fireCount >= cupidon->ArrowLimit() && !flying) Complete(Result::Loose, false);
@@ -392,6 +404,7 @@ void LevelMaster::Skip() {
         engine::Log::Info(engine::Str("skip_level: ", b ? "true" : "false"));
         if (!b || !self) return;
         LevelStatistics::SetLevelNumber(LevelStatistics::LevelNumber() + 1);
+        if (auto* panel = engine::FindObjectOfType<FailedPanelUi>()) panel->Hide();
         self->IsEnd = false;
         self->Complete(Result::Skip, false);
     });

@@ -22,6 +22,7 @@ namespace data {
 class Couple;
 }
 class Character;
+class CheckingCharactersJamming;
 class Cupidon;
 class ILoveSubject;
 class Vibration;
@@ -63,11 +64,9 @@ public:
     // The controller of the running level; null once the application is quitting.
     static LevelMaster* Instance();
 
-    // The characters taking part; destroyed ones leave the list. Lucky-box characters that are not yet in
-    // the scene are counted through PhantomCharacters.
+    // The characters taking part, the ones waiting inside lucky boxes included; destroyed ones leave the
+    // list.
     const std::vector<engine::Ref<Character>>& Characters() const { return _characters; }
-    // Characters that exist only as templates (inside lucky boxes): alive for the whole level.
-    int PhantomCharacters = 0;
     Cupidon* GetCupidon() const;
     int RequireCouple() const { return requireCouples; }
     int CurrentCouple = 0;
@@ -100,8 +99,7 @@ public:
             .Field("_confettiPrefab", &LevelMaster::_confettiPrefab)
             .Field("_loveEffect", &LevelMaster::_loveEffect)
             .Field("_loveEffectNoKids", &LevelMaster::_loveEffectNoKids)
-            .Field("_autoNext", &LevelMaster::_autoNext)
-            .Field("PhantomCharacters", &LevelMaster::PhantomCharacters);
+            .Field("_autoNext", &LevelMaster::_autoNext);
     }
 
 private:
@@ -135,6 +133,8 @@ private:
     bool _autoNext = false;
     std::vector<engine::Ref<Character>> _characters;
     engine::Ref<Cupidon> _cupidon;
+    // Lovers it reports as stuck no longer count as waiting to meet.
+    engine::Ref<CheckingCharactersJamming> _jamming;
     const Level* _level = nullptr;
     engine::Ref<Vibration> _vibro;
     std::int64_t _startLevelTime = 0;

@@ -5,11 +5,11 @@
 
 namespace game {
 
-// A stone surface: an arrow's tip striking it plays "ArrowHitOnStone".
+// A stone surface: an arrow's tip striking it plays "ArrowHitOnStone"; falling hard it plays "FallStone".
 class Stone : public SurfaceReceiver {
 public:
     ENGINE_COMPONENT(Stone)
-    Stone() : SurfaceReceiver("ArrowHitOnStone") {}
+    Stone() : SurfaceReceiver("ArrowHitOnStone", "FallStone") {}
 };
 
 }  // namespace game

@@ -5,11 +5,11 @@
 
 namespace game {
 
-// A wood surface: an arrow's tip striking it plays "ArrowHitOnWood".
+// A wood surface: an arrow's tip striking it plays "ArrowHitOnWood"; falling hard it plays "FallWoodenBox".
 class Wood : public SurfaceReceiver {
 public:
     ENGINE_COMPONENT(Wood)
-    Wood() : SurfaceReceiver("ArrowHitOnWood") {}
+    Wood() : SurfaceReceiver("ArrowHitOnWood", "FallWoodenBox") {}
 };
 
 }  // namespace game

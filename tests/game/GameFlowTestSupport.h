@@ -56,9 +56,11 @@ public:
         return StepUntil([&] { return Scene() == name && !world.SceneLoadPending(); }, seconds);
     }
 
+    // Whether the object is on screen and a press on it would reach it (no fade or window above it).
     bool Visible(const std::string& target) {
         engine::Vector2 at;
-        return world.GetSystem<engine::UiSystem>().FindPressPoint(target, at);
+        bool reachable = false;
+        return world.GetSystem<engine::UiSystem>().FindPressPoint(target, at, &reachable) && reachable;
     }
     // Waits for the button to show, then presses it.
     bool Press(const std::string& target, float seconds = 15.f) {

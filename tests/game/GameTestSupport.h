@@ -77,15 +77,18 @@ inline void TapUi(engine::World& world, engine::GameObject& target) {
     world.Step(1.f / 60.f);
 }
 
-// Presses a UI object by name or path end as a script does (down now, up a frame later) and steps both
-// frames.
-inline void Press(engine::World& world, const std::string& target) {
+// Presses the first visible UI object of that name or path end through the real pointer path (down, then
+// up a frame later), as a script's press action does. False when nothing visible has that name.
+inline bool Press(engine::World& world, const std::string& nameOrPath) {
+    auto& input = world.GetSystem<engine::InputSystem>();
+    int refused = input.RefusedActions();
     engine::InputAction press;
     press.kind = engine::InputAction::Kind::Press;
-    press.target = target;
-    world.GetSystem<engine::InputSystem>().Push(press);
+    press.target = nameOrPath;
+    input.Push(press);
     world.Step(1.f / 60.f);
     world.Step(1.f / 60.f);
+    return input.RefusedActions() == refused;
 }
 
 }  // namespace game::testing

@@ -83,7 +83,8 @@ protected:
 
     // A level scene: the controller, the characters in a row, and an archer with its bow unless noArcher.
     std::unique_ptr<Play> Start(const std::string& level, int required, const std::vector<Who>& who,
-                                const std::string& masterFields = "", bool archer = true) {
+                                const std::string& masterFields = "", bool archer = true,
+                                const std::string& extraObjects = "") {
         std::string objects =
             R"({"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
             {"name": "LevelMaster", "components": [{"type": "LevelMaster", "requireCouples": )" +
@@ -97,6 +98,7 @@ protected:
             objects += R"(, {"name": "Cupidon", "position": [-6, 0, 0],
                 "components": [{"type": "Cupidon", "_bow": "Cupidon/Bow", "_arrowLimit": 3}],
                 "children": [{"name": "Bow", "components": [{"type": "Bow"}]}]})";
+        objects += extraObjects;
         Write("Scenes/" + level + ".json", R"({"objects": [)" + objects + "]}");
         auto play = std::make_unique<Play>();
         play->world = std::make_unique<engine::World>(testing::Options(play->data.Path(), content.Path()));
@@ -120,7 +122,7 @@ TEST_F(LevelMasterTest, CheckDecidesWinAndLossByCouplesCharactersAndArrows) {
         int required;
         int characters;
         int failed;
-        int phantoms;
+        int boxed;    // characters waiting inside a lucky box
         int waiting;  // in love and not yet together
         int shots;
         bool arrowFlying;
@@ -138,10 +140,15 @@ TEST_F(LevelMasterTest, CheckDecidesWinAndLossByCouplesCharactersAndArrows) {
         {"one lover waiting at the last arrow", 1, 2, 0, 0, 1, 3, false, Result::Loose, none},
         {"arrows left", 1, 2, 0, 0, 0, 2, false, none, none},
     };
+    Write("Resources/Test/Boxed.json", R"({"name": "Boxed", "components": [{"type": "Character"}]})");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto play = Start("A", c.required, std::vector<Who>(size_t(c.characters), EurMale),
-                          ", \"PhantomCharacters\": " + std::to_string(c.phantoms));
+        std::string box;
+        if (c.boxed > 0)
+            box = R"(, {"name": "Box", "position": [4, 3, 0], "components": [{"type": "LuckyBox",
+                "_hiddenObjectPrefabs": [)"
+                  R"("Test/Boxed"]}]})";
+        auto play = Start("A", c.required, std::vector<Who>(size_t(c.characters), EurMale), "", true, box);
         auto people = play->Characters();
         for (int i = 0; i < c.failed; ++i)
             people[size_t(i)]->Death(true);
@@ -408,8 +415,9 @@ TEST_F(LevelMasterTest, TheHudArmsTheArcherFromPlayStartAndItsRestartButtonResta
     EXPECT_EQ(touch->OnClickDownEvent.Count(), 2u);
     testing::TapUi(*play->world, touch->gameObject());
     EXPECT_EQ(presses, 1);
-    testing::TapUi(*play->world, *play->world->Find("Restart"));
+    testing::TapUi(*play->world, *play->world->Find("ButtonLevelRestart"));
     EXPECT_EQ(presses, 1) << "the button sits above the touch area";
+    play->world->RunFrames(30);  // the button's press motion, then its action
     EXPECT_EQ(play->master->Result, Result::Restart);
     EXPECT_NE(play->Analytics().back().find(R"("result":"restart")"), std::string::npos);
 }

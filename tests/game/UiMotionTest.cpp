@@ -3,12 +3,15 @@
 // their window.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/Template.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/level/ScriptableAnimationData.h"
 #include "game/ui/ClickTweenerPlayUi.h"
 #include "game/ui/CustomToggleUi.h"
 #include "game/ui/ParticleSetToUpperCanvasLayer.h"
@@ -119,6 +122,26 @@ TEST_F(UiMotionTest, ABrokenMotionFileIsRefusedWithItsName) {
     EXPECT_FALSE(TweenerData::Load("Data/Motion/Odd"));
     EXPECT_TRUE(log.Contains("Resources/Data/Motion/Odd.json"));
     EXPECT_TRUE(log.Contains("unknown motion type \"TweenerDataSpin\""));
+}
+
+TEST_F(UiMotionTest, AScriptedMotionFileGlidesToItsStartThenMovesToItsEnd) {
+    WriteText(content.Path() + "/Resources/Data/Motion/Hop.json",
+              R"({"type": "ScriptableAnimationMove", "_transitionSpeed": 0.2, "_speed": 0.5,
+                  "_startMove": [0, 1, 0], "_endMove": [2, 1, 0]})");
+    ScriptableAnimationData hop;
+    engine::ReadContext ctx("test");
+    ASSERT_TRUE(ReadValue(engine::Json("Data/Motion/Hop"), hop, ctx)) << ctx.ErrorLine();
+    auto* go = engine::GameObject::Create("Part");
+    hop.Enter(go->transform());
+    Steps(0.25f);
+    EXPECT_NEAR(go->transform().LocalPosition().y, 1.f, 1e-3f);
+    Steps(0.6f);
+    EXPECT_NEAR(go->transform().LocalPosition().x, 2.f, 1e-3f);
+
+    WriteText(content.Path() + "/Resources/Data/Motion/Spin.json", R"({"type": "ScriptableAnimationSpin"})");
+    engine::ReadContext bad("test");
+    EXPECT_FALSE(ReadValue(engine::Json("Data/Motion/Spin"), hop, bad));
+    EXPECT_NE(bad.ErrorLine().find("unknown motion type \"ScriptableAnimationSpin\""), std::string::npos);
 }
 
 TEST_F(UiMotionTest, APressOfNothingVisibleIsRefusedInOneLine) {

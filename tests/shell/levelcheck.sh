@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The level checker on bad input: a broken level file and an unknown level each get a clear line and a
-# failing exit, and the good level beside them is still proven.
+# failing exit, the good level beside them is still proven, and a stale solution fails without being rewritten.
 # Usage: levelcheck.sh HEARTBOW_BINARY SOURCE_ROOT
 set -u
 check="$(dirname "$1")/levelcheck"
@@ -24,6 +24,13 @@ grep -q '^Tutorial1: not played: .*Kamera' "$tmp/out" || fail "the broken level 
 grep -q '^Level1: not played: ' "$tmp/out" || fail "no line for the missing level file: $(cat "$tmp/out")"
 [ "$(wc -l <"$tmp/out")" -le 4 ] || fail "more than a line for each problem: $(head -20 "$tmp/out")"
 grep -q '^Tutorial2: won in 2 shots' "$tmp/out" || fail "the good level was not proven: $(cat "$tmp/out")"
+
+# A stored solution that no longer wins fails the check and is left as it was; only --solve writes.
+echo '[]' >"$tmp/content/solutions/Tutorial2.json"
+timeout 120 "$check" --content "$tmp/content" Tutorial2 >"$tmp/out" 2>&1
+[ $? -eq 1 ] || fail "a failing stored solution passed: $(cat "$tmp/out")"
+grep -q '^Tutorial2: not won: the stored solution fails' "$tmp/out" || fail "no line for the failing solution: $(cat "$tmp/out")"
+[ "$(cat "$tmp/content/solutions/Tutorial2.json")" = "[]" ] || fail "the check rewrote the stored solution"
 
 timeout 120 "$check" Nowhere >"$tmp/out" 2>&1
 [ $? -eq 1 ] || fail "an unknown level did not fail the check"

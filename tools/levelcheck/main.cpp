@@ -1,9 +1,11 @@
 // levelcheck: validates every content file, then proves every level of the catalogue winnable. A level's
 // stored solution (content/solutions/<Id>.json, an input script timed from the scene start) is replayed
-// headless; when there is none, it fails, or --solve is given, a sequence of drags that wins within the
-// level's arrows is searched by playing the real game, and written there.
+// headless. With --solve, a level without a winning solution (or every level named) gets a sequence of drags
+// that wins within its arrows, searched by playing the real game and written there; without it a missing or
+// failing solution fails the check and nothing is written. --difficulty adds each level's difficulty figure.
 //
-// Usage: levelcheck [--solve] [ID...]     exits 1 when a file is invalid or a level is not won
+// Usage: levelcheck [--solve] [--difficulty] [--content DIR] [ID...]
+//        exits 1 when a file is invalid or a level is not won
 
 #include <stdlib.h>
 
@@ -20,16 +22,27 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameMaster.h"
 #include "game/core/Levels.h"
 #include "game/core/data/Settings.h"
 #include "game/level/Arrow.h"
 #include "game/level/Bow.h"
 #include "game/level/Character.h"
+#include "game/level/CharacterSuccube.h"
+#include "game/level/CharacterZombie.h"
 #include "game/level/Cupidon.h"
+#include "game/level/Glass.h"
+#include "game/level/LandMine.h"
 #include "game/level/LevelLayers.h"
 #include "game/level/LevelMaster.h"
 #include "game/level/LevelReplay.h"
+#include "game/level/LoveBomb.h"
+#include "game/level/LuckyBox.h"
+#include "game/level/Portal.h"
+#include "game/level/RagDoll.h"
+#include "game/level/Rope.h"
+#include "game/level/RopeSegment.h"
 
 namespace {
 
@@ -121,10 +134,56 @@ bool ArrowFlying() {
     return false;
 }
 
+// Level objects a shot may need to strike: boxes and bombs not yet set off, mines, unbroken glass, the middle
+// of every rope that can still be cut, the mouths of portals with a twin, living zombies.
+void AddObjectTargets(std::vector<Vector2>& out) {
+    auto add = [&out](const engine::Component& c) { out.push_back(c.transform().Position().XY()); };
+    for (auto* box : engine::FindObjectsOfType<game::LuckyBox>())
+        if (!box->IsOpened()) add(*box);
+    for (auto* bomb : engine::FindObjectsOfType<game::LoveBomb>())
+        if (!bomb->HasGoneOff()) add(*bomb);
+    for (auto* mine : engine::FindObjectsOfType<game::LandMine>())
+        if (!mine->IsActivated()) add(*mine);
+    for (auto* glass : engine::FindObjectsOfType<game::Glass>())
+        if (!glass->IsBroken()) add(*glass);
+    for (auto* rope : engine::FindObjectsOfType<game::Rope>())
+        if (rope->Segments().size() >= 4 && rope->Segments()[rope->Segments().size() / 2])
+            add(*rope->Segments()[rope->Segments().size() / 2]);
+    for (auto* portal : engine::FindObjectsOfType<game::Portal>())
+        if (portal->Connected()) add(*portal);
+    for (auto* zombie : engine::FindObjectsOfType<game::CharacterZombie>())
+        if (!zombie->IsDead)
+            if (auto* doll = zombie->gameObject().GetComponentInChildren<game::RagDoll>();
+                doll && !doll->Parts().empty())
+                add(*doll->Parts().front().Rig.Get());
+}
+
+// What the level objects have been used for so far: a shot that breaks glass, sets off a mine or a box or
+// cuts a rope is a step towards the win even before anyone falls in love.
+struct ObjectCount {
+    int glass = 0, mines = 0, ropes = 0, spent = 0;
+};
+ObjectCount CountObjects() {
+    ObjectCount n;
+    n.glass = int(engine::FindObjectsOfType<game::Glass>().size());
+    n.mines = int(engine::FindObjectsOfType<game::LandMine>().size());
+    n.ropes = int(engine::FindObjectsOfType<game::Rope>().size());
+    for (auto* box : engine::FindObjectsOfType<game::LuckyBox>())
+        n.spent += box->IsOpened();
+    for (auto* bomb : engine::FindObjectsOfType<game::LoveBomb>())
+        n.spent += bomb->HasGoneOff();
+    return n;
+}
+double ObjectProgress(const ObjectCount& before) {
+    ObjectCount now = CountObjects();
+    return 0.75 *
+           ((before.glass - now.glass) + (before.mines - now.mines) + (now.ropes - before.ropes) + now.spent);
+}
+
 // Couples count most; lovers walking to a real partner nearly as much; a waiting character a little; a
 // dead one or a decoy taken as a partner spoils the state.
-void Score(game::LevelMaster& master, State& s, int& lovers) {
-    s.score = 10.0 * master.CurrentCouple;
+void Score(game::LevelMaster& master, State& s, int& lovers, const ObjectCount& before) {
+    s.score = 10.0 * master.CurrentCouple + ObjectProgress(before);
     s.targets.clear();
     lovers = 0;
     for (const auto& ref : master.Characters()) {
@@ -138,7 +197,8 @@ void Score(game::LevelMaster& master, State& s, int& lovers) {
                 s.score += 1.5;
             } else if (AsCharacter(partner)) {
                 s.score += 4.0;
-                ++lovers;
+                // One lured to a succubus makes a couple alone: she stays for the next.
+                lovers += dynamic_cast<game::CharacterSuccube*>(AsCharacter(partner)) ? 2 : 1;
             } else {
                 s.score -= 10.0;
             }
@@ -149,6 +209,7 @@ void Score(game::LevelMaster& master, State& s, int& lovers) {
     }
     if (auto* cupidon = master.GetCupidon(); cupidon && cupidon->Hit() && !AsCharacter(cupidon->Hit()))
         s.score -= 10.0;
+    AddObjectTargets(s.targets);
 }
 
 // Plays the drags from the scene start and scores the state once the last arrow has settled; plays on to
@@ -163,12 +224,13 @@ State Play(const std::string& id, const std::vector<Drag>& drags) {
         s.lost = true;
         return s;
     }
+    ObjectCount before = CountObjects();
     double last = drags.empty() ? 0.0 : drags.back().At;
     while (!master->IsEnd && replay.Time() < last + 6.0 && (replay.Time() < last + 0.5 || ArrowFlying()))
         replay.Step();
     s.settledAt = std::max(FirstShotAt, std::ceil((replay.Time() + 0.2) * 20.0) / 20.0);
     int lovers = 0;
-    Score(*master, s, lovers);
+    Score(*master, s, lovers, before);
     if (!master->IsEnd && master->CurrentCouple + lovers / 2 >= master->RequireCouple())
         replay.RunUntilEnd(replay.Time() + EndWait);
     s.won = replay.Won();
@@ -307,6 +369,26 @@ bool Solve(const std::string& id, std::vector<Drag>& solution) {
     return false;
 }
 
+// How hard a level is, measured by playing it: the share of a fixed fan of first shots (every 10 degrees
+// from -30 to 210, at full and at two-thirds draw) that make no progress towards a win (no character struck
+// into love, or one killed or sent to a decoy). 0 is a level where nearly any shot helps, 1 one where only a
+// few exact lines do.
+std::string Difficulty(const std::string& id) {
+    Ballistics b = Probe(id);
+    State root = Play(id, {});
+    int tried = 0, helped = 0;
+    for (float draw : {1.f, 0.67f})
+        for (int degrees = -30; degrees <= 210; degrees += 10) {
+            State s = Play(id, {DragFor(b, root.settledAt, float(degrees) * Pi / 180.f, draw)});
+            ++tried;
+            if (s.won || (!s.lost && s.score > root.score)) ++helped;
+        }
+    char text[96];
+    std::snprintf(text, sizeof text, "; difficulty %.2f (%d of %d first shots help)",
+                  1.0 - double(helped) / tried, helped, tried);
+    return text;
+}
+
 struct Replayed {
     bool won = false;
     int shots = 0;
@@ -341,17 +423,20 @@ Replayed Replay(const std::string& id, const std::vector<engine::InputAction>& s
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool solve = false;
+    bool solve = false, difficulty = false;
     std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--solve")
             solve = true;
+        else if (arg == "--difficulty")
+            difficulty = true;
         else if (arg == "--content" && i + 1 < argc)
             Content = argv[++i];
         else if (arg.starts_with("-")) {
             std::fprintf(stderr,
-                         "levelcheck: unknown flag %s\nusage: levelcheck [--solve] [--content DIR] [ID...]\n",
+                         "levelcheck: unknown flag %s\nusage: levelcheck [--solve] [--difficulty] [--content "
+                         "DIR] [ID...]\n",
                          arg.c_str());
             return 2;
         } else
@@ -376,18 +461,31 @@ int main(int argc, char** argv) {
             continue;
         }
         std::string why = "no stored solution";
+        bool stored = false;
         if (fs::exists(path)) {
             std::vector<engine::InputAction> script;
             std::string error;
             if (!engine::ReadInputScript(path, script, error)) {
                 why = error;
-            } else if (Replayed r = Replay(level.Id, script); r.won && !solve) {
-                std::printf("%s: won in %d shots\n", level.Id.c_str(), r.shots);
-                continue;
-            } else if (!r.won) {
+            } else if (Replayed r = Replay(level.Id, script); r.won) {
+                stored = true;
+                if (!solve) {
+                    std::printf("%s: won in %d shots%s\n", level.Id.c_str(), r.shots,
+                                difficulty ? Difficulty(level.Id).c_str() : "");
+                    continue;
+                }
+            } else {
                 why = "the stored solution fails: " + r.why;
             }
         }
+        // Without --solve a missing or failing solution is a failure: the check never rewrites the checkout.
+        if (!solve) {
+            std::printf("%s: not won: %s (levelcheck --solve %s searches for one)\n", level.Id.c_str(),
+                        why.c_str(), level.Id.c_str());
+            ++failures;
+            continue;
+        }
+        (void)stored;
         std::vector<Drag> found;
         if (Solve(level.Id, found)) {
             std::string error;
@@ -397,8 +495,8 @@ int main(int argc, char** argv) {
                 ++failures;
                 continue;
             }
-            std::printf("%s: won in %zu shots (solved, written to %s)\n", level.Id.c_str(), found.size(),
-                        path.c_str());
+            std::printf("%s: won in %zu shots (solved, written to %s)%s\n", level.Id.c_str(), found.size(),
+                        path.c_str(), difficulty ? Difficulty(level.Id).c_str() : "");
         } else {
             std::printf("%s: not won: %s, and no winning shots found\n", level.Id.c_str(), why.c_str());
             ++failures;

@@ -1,0 +1,7 @@
+#include "game/level/CharacterDevilPoint.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(CharacterDevilPoint);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/level/CharacterModelDevil.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(CharacterModelDevil);
+
+}  // namespace game

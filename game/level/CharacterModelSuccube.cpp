@@ -1,0 +1,7 @@
+#include "game/level/CharacterModelSuccube.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(CharacterModelSuccube);
+
+}  // namespace game

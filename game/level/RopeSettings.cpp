@@ -1,0 +1,7 @@
+#include "game/level/RopeSettings.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(RopeSettings);
+
+}  // namespace game

@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""Writes the scenes of stages 2 to 4 (the level objects, ropes and portals, the special characters) and appends
+them to the level catalogue. Run from the repository root: python3 tools/levelobjgen/levels.py
+Each scene is a plain level file afterwards; re-running rewrites these scenes only.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+GROUND_TOP = -3.5
+P = "Game/Prefabs/"
+
+
+def header(name_style):
+    return [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "_orthographicSize": 5}, {"type": "CameraController", "_size": 5}]},
+        {"name": "Sky", "components": [{"type": "Sky"}]},
+        {"name": "Clouds", "components": [{"type": "Cloud"}]},
+    ]
+
+
+def box(kind, name, x, y, w, h):
+    return {"name": name, "template": P + "Level/" + kind, "position": [x, y, 0], "scale": [w, h, 1]}
+
+
+def obj(template, name, x, y, rot=None, extra=None):
+    o = {"name": name, "template": P + template, "position": [round(x, 3), round(y, 3), 0]}
+    if rot is not None:
+        o["rotation"] = rot
+    if extra:
+        o.update(extra)
+    return o
+
+
+def who(kind, name, x, top, facing_left=False):
+    """A character standing on a surface whose top is at y = top."""
+    return obj("Characters/Character" + kind, name, x, top + 0.85, [0, 180, 0] if facing_left else None)
+
+
+def special(kind, name, x, top, facing_left=False):
+    return obj("Special/" + kind, name, x, top + 0.85 if kind != "Zombie" else top + 0.9,
+               [0, 180, 0] if facing_left else None)
+
+
+def rope(name, x, top, count, load):
+    """A rope hanging from a pin at (x, top), count segments 0.25 apart, the last one holding load."""
+    segs = []
+    for i in range(count):
+        s = {"name": "S%d" % i, "template": P + "Level/RopeSegment", "position": [0, round(-0.25 * i, 3)]}
+        if i == count - 1 and load:
+            s["components"] = [{"type": "RopeSegment", "_attach": [load]}]
+        segs.append(s)
+    return [
+        {"name": name, "position": [x, top, 0], "components": [
+            {"type": "Rope", "_pathToRope": P + "Level/Rope", "_segmentPrefab": P + "Level/RopeSegment",
+             "_render": name, "_container": name + "/Segments", "_smooth": 0.08, "_breakForce": 0,
+             "_segmentSpacing": 0.25},
+            {"type": "LineRenderer", "_startWidth": 0.09, "_endWidth": 0.09, "_startColor": "#a1887fff",
+             "_endColor": "#8d6e63ff", "_sortingOrder": 3}],
+         "children": [{"name": "Segments", "children": segs}]},
+        obj("Level/Pin", name + "Pin", x, top, extra={"components": [{"type": "Pin", "_rigid": name + "Pin",
+                                                                        "_attach": [name + "/Segments/S0"]}]}),
+    ]
+
+
+def hanging(kind, name, x, top, count):
+    """A character tied under a rope of count segments from (x, top)."""
+    y = top - 0.25 * (count - 1) - 0.95
+    return rope(name + "Rope", x, top, count, name) + [obj("Characters/Character" + kind, name, x, y)]
+
+
+def portal(color, name, x, y, z, twin=None, reverse=False):
+    comp = {"type": "Portal", "_enter": name + "/Mouth", "_reverse": reverse}
+    if twin:
+        comp["_connectedPortal"] = twin
+    return obj("Level/Portal" + color, name, x, y, [0, 0, z], extra={"components": [comp]})
+
+
+def lucky(name, x, y, inside):
+    return obj("Level/LuckyBox", name, x, y, extra={"components": [{"type": "LuckyBox", "_hiddenObjectPrefabs": [
+        P + "Characters/Character" + k for k in inside]}]})
+
+
+def scene(level_parts, actors, require=1):
+    objs = header(0)
+    objs.append({"name": "Level", "components": [{"type": "TileController", "_tilesOrigin": [
+        "#6cc04aff", "#a8743fff", "#9aa5b1ff"]}], "children": [
+        box("Ground", "Ground", 0, -4.25, 18, 1.5),
+        obj("Level/Platform", "Platform", -7, -1.75)] + level_parts})
+    objs.append(obj("Level/LevelMaster", "LevelMaster", 0, 0,
+                    extra={"components": [{"type": "LevelMaster", "requireCouples": require}]}))
+    objs[-1].pop("position")
+    objs.append({"name": "LevelUi", "template": P + "Level/LevelUi"})
+    objs.append(obj("Cupidon/Cupidon", "Cupidon", -7, -0.9))
+    objs += actors
+    return {"objects": objs}
+
+
+G = GROUND_TOP
+
+
+def stage2():
+    """Glass, mines, love bombs and lucky boxes: one at a time, then together."""
+    return [
+        # Glass must break before the lovers can meet.
+        ("Level13", 3, scene([box("Wood", "Shelf", 3, -0.3, 3, 0.4)],
+                             [who("EurMale", "EurMale", -2.5, G), who("EurFemale", "EurFemale", 5.5, G, True),
+                              obj("Level/Glass", "Glass", 2.5, G + 0.9)])),
+        # A mine between two lovers: set it off first.
+        ("Level14", 3, scene([], [who("CatMale", "CatMale", -3, G), who("CatFemale", "CatFemale", 6.5, G, True),
+                                  obj("Level/LandMine", "Mine", 3.8, G + 0.13)])),
+        # A love bomb pairs the two beside it with one arrow.
+        ("Level15", 1, scene([box("Wood", "Ledge", 3.5, -0.9, 5, 0.4)],
+                             [who("DogMale", "DogMale", 1.8, -0.7), who("DogFemale", "DogFemale", 5.2, -0.7, True),
+                              obj("Level/LoveBomb", "Bomb", 3.5, 1.0)])),
+        # The partner waits in a lucky box.
+        ("Level16", 3, scene([box("Wood", "Ledge", 4, -0.6, 3, 0.4)],
+                             [who("AfroMale", "AfroMale", 0, G), lucky("Box", 4, 0.05, ["AfroFemale"])])),
+        # Glass guards a mine: break the pane, spare the lovers.
+        ("Level17", 3, scene([], [who("OrkMale", "OrkMale", -3, G), who("OrkFemale", "OrkFemale", 6.5, G, True),
+                                  obj("Level/Glass", "Glass", 4.2, G + 0.9),
+                                  obj("Level/LandMine", "Mine", 1.2, G + 0.13)])),
+        # A bomb for two couples, two arrows.
+        ("Level18", 2, scene([box("Wood", "Ledge", 3, -0.9, 6, 0.4)],
+                             [who("EurMale", "EurMale", 0.6, -0.7), who("EurFemale", "EurFemale", 2.2, -0.7),
+                              who("CatMale", "CatMale", 3.8, -0.7, True), who("CatFemale", "CatFemale", 5.4, -0.7, True),
+                              obj("Level/LoveBomb", "Bomb", 3, 1.2)], require=2)),
+        # A lucky box behind glass.
+        ("Level19", 3, scene([box("Wood", "Ledge", 5.5, -0.6, 3, 0.4)],
+                             [who("DogMale", "DogMale", 0, G), obj("Level/Glass", "Glass", 3.6, 0.5),
+                              lucky("Box", 5.5, 0.05, ["DogFemale"])])),
+        # Mine and bomb: the bomb pairs the two; a mine waits at the ledge's end for a lover that overshoots.
+        ("Level20", 3, scene([box("Wood", "Ledge", 4.5, -1.2, 7.4, 0.4)],
+                             [who("AfroMale", "AfroMale", 2.1, -1.0), who("AfroFemale", "AfroFemale", 4.9, -1.0, True),
+                              obj("Level/LoveBomb", "Bomb", 3.5, 0.8), obj("Level/LandMine", "Mine", 7.4, -0.87)])),
+    ]
+
+
+def stage3():
+    """Ropes and portals."""
+    return [
+        # A lover hangs on a rope: cut it down.
+        ("Level21", 3, scene([], [who("EurMale", "EurMale", 0, G)] + hanging("EurFemale", "EurFemale", 4, 2.5, 8))),
+        # Two hang apart: cut both.
+        ("Level22", 4, scene([], hanging("CatMale", "CatMale", 0.5, 3, 6) + hanging("CatFemale", "CatFemale", 5, 3.5, 8))),
+        # A portal leads the shot over the wall.
+        ("Level23", 3, scene([box("Metal", "Wall", 1, -0.5, 0.6, 5.5)],
+                             [who("DogMale", "DogMale", 3.5, G), who("DogFemale", "DogFemale", 7, G, True),
+                              portal("Blue", "PortalIn", -3, 2.5, 180, "PortalOut"),
+                              portal("Orange", "PortalOut", 5, 3.5, 90)])),
+        # A rope behind glass.
+        ("Level24", 3, scene([], [who("OrkMale", "OrkMale", -1.5, G), obj("Level/Glass", "Glass", 2.2, 1.2)] +
+                             hanging("OrkFemale", "OrkFemale", 4.5, 2.8, 7))),
+        # Through the portal to a rope.
+        ("Level25", 4, scene([],
+                             [who("AfroMale", "AfroMale", 6.5, G, True),
+                              portal("Blue", "PortalIn", -3, 2.5, 180, "PortalOut"),
+                              portal("Orange", "PortalOut", 6, 3.8, 90)] +
+                             hanging("AfroFemale", "AfroFemale", 3, 2.5, 6))),
+        # A portal over a mine.
+        ("Level26", 3, scene([box("Metal", "Wall", 0.5, -1, 0.6, 4.5)],
+                             [who("EurMale", "EurMale", 2.0, G), who("EurFemale", "EurFemale", 7.6, G, True),
+                              obj("Level/LandMine", "Mine", 4.8, G + 0.13),
+                              portal("Blue", "PortalIn", -3.5, 2.2, 180, "PortalOut"),
+                              portal("Orange", "PortalOut", 4.8, 3.5, 90)])),
+        # A rope and a lucky box.
+        ("Level27", 4, scene([box("Wood", "Ledge", 6, -0.6, 2.6, 0.4)],
+                             [lucky("Box", 6, 0.05, ["CatFemale"])] + hanging("CatMale", "CatMale", 2.5, 3, 8))),
+    ]
+
+
+def stage4():
+    """The prude, the devil, the succubus and the zombie."""
+    return [
+        ("Level28", 3, scene([], [who("EurMale", "EurMale", -1, G), who("EurFemale", "EurFemale", 3, G, True),
+                                  special("Prude", "Prude", 7, G, True)])),
+        ("Level29", 3, scene([], [who("CatMale", "CatMale", 0, G), who("CatFemale", "CatFemale", 5, G, True),
+                                  special("Devil", "Devil", 7.5, G, True),
+                                  obj("Level/DevilPoint", "Spot1", 1.5, G + 0.85),
+                                  obj("Level/DevilPoint", "Spot2", 6, G + 0.85)])),
+        # Each one lured to the succubus counts as a couple; she counts among the characters present.
+        ("Level30", 3, scene([], [who("DogMale", "DogMale", -1, G), who("OrkMale", "OrkMale", 2.5, G),
+                                  who("EurMale", "EurMale", 0.8, G),
+                                  special("Succubus", "Succubus", 7, G, True)], require=2)),
+        ("Level31", 3, scene([box("Wood", "Ledge", 5, -0.6, 5, 0.4)],
+                             [who("AfroMale", "AfroMale", 3.5, -0.4), who("AfroFemale", "AfroFemale", 6.5, -0.4, True),
+                              special("Zombie", "Zombie", 1, G)])),
+        ("Level32", 4, scene([], [who("EurMale", "EurMale", -2, G), who("EurFemale", "EurFemale", 2, G, True),
+                                  special("Prude", "Prude", 4.5, G, True), special("Devil", "Devil", 7.5, G, True),
+                                  obj("Level/DevilPoint", "Spot1", 0, G + 0.85)])),
+        ("Level33", 4, scene([],
+                             [who("CatMale", "CatMale", -1.5, G), who("DogMale", "DogMale", 1.5, G),
+                              who("AfroMale", "AfroMale", 0, G),
+                              special("Zombie", "Zombie", 4.5, G, True), special("Succubus", "Succubus", 7.5, G, True)])),
+        ("Level34", 5, scene([box("Wood", "Ledge", 5, -0.6, 5, 0.4)],
+                             [who("OrkMale", "OrkMale", 3.2, -0.4), who("OrkFemale", "OrkFemale", 6.8, -0.4, True),
+                              special("Prude", "Prude", 0, G), special("Zombie", "Zombie", 7, G, True),
+                              obj("Level/LoveBomb", "Bomb", 5, 1.4)])),
+    ]
+
+
+def main():
+    stages = [(2, 1, stage2()), (3, 2, stage3()), (4, 0, stage4())]
+    cat_path = os.path.join(ROOT, "Resources", "Data", "Levels.json")
+    catalogue = json.load(open(cat_path))
+    catalogue["_stages"] = [s for s in catalogue["_stages"] if s["Number"] < 2]
+    number = sum(len(s["Levels"]) for s in catalogue["_stages"])
+    for stage, style, levels in stages:
+        entries = []
+        for i, (lid, arrows, sc) in enumerate(levels):
+            with open(os.path.join(ROOT, "Scenes", lid + ".json"), "w") as f:
+                json.dump(sc, f, indent=2)
+                f.write("\n")
+            entries.append({"Id": lid, "Number": number, "Stage": stage, "Group": 1 if i < len(levels) // 2 else 2,
+                            "Style": style, "Arrows": arrows, "Type": 1})
+            number += 1
+        catalogue["_stages"].append({"Number": stage, "Levels": entries})
+    with open(cat_path, "w") as f:
+        json.dump(catalogue, f, indent=2)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
