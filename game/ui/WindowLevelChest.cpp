@@ -164,7 +164,8 @@ engine::Routine WindowLevelChest::Jump() {
         engine::Transform& chest = *_chest;
         engine::DOSequence()
             .Append(engine::DOScale(chest, {_chestScale.x * 1.08f, _chestScale.y * 0.9f, 1.f}, 0.12f))
-            .Append(engine::DOLocalMoveY(chest, _chestPosition.y + 60.f, 0.28f).SetEase(engine::Ease::OutQuad))
+            .Append(
+                engine::DOLocalMoveY(chest, _chestPosition.y + 60.f, 0.28f).SetEase(engine::Ease::OutQuad))
             .Join(engine::DOScale(chest, {_chestScale.x * 0.96f, _chestScale.y * 1.06f, 1.f}, 0.28f))
             .Join(engine::DOLocalRotate(chest, {0.f, 0.f, engine::Random::Range(-6.f, 6.f)}, 0.28f))
             .Append(engine::DOLocalMoveY(chest, _chestPosition.y, 0.24f).SetEase(engine::Ease::InQuad))

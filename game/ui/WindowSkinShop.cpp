@@ -40,25 +40,26 @@ std::vector<Item*> ItemsOf(engine::Transform* content) {
 void WindowSkinShop::Awake() {
     WindowBase::Awake();
     for (auto* toggle : {_toggleBows.Get(), _toggleSkins.Get(), _toggleArrows.Get()})
-        if (toggle) _subscriptions.push_back(toggle->OnValueChanged.Subscribe([this](bool a) { OnToggle(a); }));
+        if (toggle)
+            _subscriptions.push_back(toggle->OnValueChanged.Subscribe([this](bool a) { OnToggle(a); }));
     if (_adsClick) _subscriptions.push_back(_adsClick->OnClick.Subscribe([this] { OnClickAds(); }));
     if (_closeClick) _subscriptions.push_back(_closeClick->OnClick.Subscribe([this] { Close(); }));
 }
 
 void WindowSkinShop::Start() {
     for (auto* item : ItemsOf<WindowSkinShopBowItem>(_contentBows.Get()))
-        _subscriptions.push_back(item->OnClickEvent.Subscribe(
-            [this, item](const data::CupidonSkinBase& a, WindowSkinShopItem&) {
+        _subscriptions.push_back(
+            item->OnClickEvent.Subscribe([this, item](const data::CupidonSkinBase& a, WindowSkinShopItem&) {
                 WearBow(static_cast<const data::CupidonBowSkin&>(a), *item);
             }));
     for (auto* item : ItemsOf<WindowSkinShopArrowItem>(_contentArrows.Get()))
-        _subscriptions.push_back(item->OnClickEvent.Subscribe(
-            [this, item](const data::CupidonSkinBase& a, WindowSkinShopItem&) {
+        _subscriptions.push_back(
+            item->OnClickEvent.Subscribe([this, item](const data::CupidonSkinBase& a, WindowSkinShopItem&) {
                 WearArrow(static_cast<const data::CupidonArrowSkin&>(a), *item);
             }));
     for (auto* item : ItemsOf<WindowSkinShopCupidonItem>(_contentSkins.Get()))
-        _subscriptions.push_back(item->OnClickEvent.Subscribe(
-            [this, item](const data::CupidonSkinBase& a, WindowSkinShopItem&) {
+        _subscriptions.push_back(
+            item->OnClickEvent.Subscribe([this, item](const data::CupidonSkinBase& a, WindowSkinShopItem&) {
                 WearSkin(static_cast<const data::CupidonSkin&>(a), *item);
             }));
     ShowAdsGold();
@@ -104,9 +105,11 @@ void WindowSkinShop::OnToggle(bool a) {
 
 const SkinCategory* WindowSkinShop::CategoryOf(const engine::GameObject* dot) const {
     if (!dot) return nullptr;
-    if (dot == _activateDotInSkins.Get() || dot == _deactivateDotInSkins.Get()) return &SkinCategory::Cupidons;
+    if (dot == _activateDotInSkins.Get() || dot == _deactivateDotInSkins.Get())
+        return &SkinCategory::Cupidons;
     if (dot == _activateDotInBows.Get() || dot == _deactivateDotInBows.Get()) return &SkinCategory::Bows;
-    if (dot == _activateDotInArrows.Get() || dot == _deactivateDotInArrows.Get()) return &SkinCategory::Arrows;
+    if (dot == _activateDotInArrows.Get() || dot == _deactivateDotInArrows.Get())
+        return &SkinCategory::Arrows;
     return nullptr;
 }
 
@@ -151,7 +154,8 @@ void WindowSkinShop::Wear(const SkinCategory& category, const data::CupidonSkinB
                 particles->Play();
         }
         if (auto* audio = AudioManager::Instance()) audio->PlayOneShot("WinConfetti");
-        GameMaster::SendEvent("skin_unlock", {{"skin_name", record.Id()}, {"skin_type", std::string(category.type)}});
+        GameMaster::SendEvent("skin_unlock",
+                              {{"skin_name", record.Id()}, {"skin_type", std::string(category.type)}});
     }
     OnToggle(true);
 }

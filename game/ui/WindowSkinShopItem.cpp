@@ -35,15 +35,27 @@ void SetActive(const engine::Ref<engine::GameObject>& obj, bool a) {
 
 }  // namespace
 
-const SkinCategory SkinCategory::Cupidons{
-    Key::CupidonSkin, Key::CupidonSkins, Key::SeenCupidonSkins, Key::SkinAdsCount, "buy_skin_cupidon", "cupidon",
-    [](const data::Cupidon& c) { return Pointers(c.Skins()); }};
-const SkinCategory SkinCategory::Bows{
-    Key::BowSkin, Key::BowSkins, Key::SeenBowSkins, Key::BowSkinAdsCount, "buy_skin_bow", "bow",
-    [](const data::Cupidon& c) { return Pointers(c.BowSkins()); }};
-const SkinCategory SkinCategory::Arrows{
-    Key::ArrowSkin, Key::ArrowSkins, Key::SeenArrowSkins, Key::ArrowSkinAdsCount, "buy_skin_arrow", "arrow",
-    [](const data::Cupidon& c) { return Pointers(c.ArrowSkins()); }};
+const SkinCategory SkinCategory::Cupidons{Key::CupidonSkin,
+                                          Key::CupidonSkins,
+                                          Key::SeenCupidonSkins,
+                                          Key::SkinAdsCount,
+                                          "buy_skin_cupidon",
+                                          "cupidon",
+                                          [](const data::Cupidon& c) { return Pointers(c.Skins()); }};
+const SkinCategory SkinCategory::Bows{Key::BowSkin,
+                                      Key::BowSkins,
+                                      Key::SeenBowSkins,
+                                      Key::BowSkinAdsCount,
+                                      "buy_skin_bow",
+                                      "bow",
+                                      [](const data::Cupidon& c) { return Pointers(c.BowSkins()); }};
+const SkinCategory SkinCategory::Arrows{Key::ArrowSkin,
+                                        Key::ArrowSkins,
+                                        Key::SeenArrowSkins,
+                                        Key::ArrowSkinAdsCount,
+                                        "buy_skin_arrow",
+                                        "arrow",
+                                        [](const data::Cupidon& c) { return Pointers(c.ArrowSkins()); }};
 
 std::vector<const data::CupidonSkinBase*> SkinCategory::Records() const {
     auto* db = GameMaster::Instance()->Data();

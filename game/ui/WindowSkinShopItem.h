@@ -46,7 +46,6 @@ struct SkinCategory {
 // video towards a video skin; the shop is told through OnClickEvent when the skin is to be worn.
 class WindowSkinShopItem : public engine::Component {
 public:
-
     engine::Event<const data::CupidonSkinBase&, WindowSkinShopItem&> OnClickEvent;
 
     void OnClick();

@@ -73,7 +73,9 @@ protected:
             ++n;
         return n;
     }
-    int Loads(const std::string& scene) { return int(std::count(P().scenes.begin(), P().scenes.end(), scene)); }
+    int Loads(const std::string& scene) {
+        return int(std::count(P().scenes.begin(), P().scenes.end(), scene));
+    }
     GamePlayer& P() { return *player; }
 
     testing::TempFolder data;
@@ -113,7 +115,8 @@ TEST_F(ChestTest, TheFirstChestIsAFreeGiftThatIsWornAtOnce) {
     EXPECT_EQ(opened, 1) << "one opening";
 
     // The archer shown is dressed in the gift and holds the worn bow.
-    auto* archer = chest->transform().Find("Received/Reward")->gameObject().GetComponentInChildren<CupidonBase>();
+    auto* archer =
+        chest->transform().Find("Received/Reward")->gameObject().GetComponentInChildren<CupidonBase>();
     ASSERT_NE(archer, nullptr);
     ASSERT_TRUE(archer->Skin() && archer->BowSkin());
     EXPECT_EQ(archer->Skin()->Id(), "CupidonSkin1");

@@ -96,9 +96,7 @@ protected:
         return n;
     }
     // A new player's first chest after the gold: opened for free, then left; true when it was there.
-    bool PassTheChest() {
-        return P().Press("ButtonFree", 3.f) && P().Press("ButtonCollect", 3.f);
-    }
+    bool PassTheChest() { return P().Press("ButtonFree", 3.f) && P().Press("ButtonCollect", 3.f); }
     GamePlayer& P() { return *player; }
 
     std::unique_ptr<testing::TempFolder> data;

@@ -111,7 +111,8 @@ TEST_F(SkinShopTest, GoldBuysWhatItPaysFor) {
     OpenShop(1500);
     engine::Audio::System().ClearPlayed();
     const std::string gold = "Card/PageSkins/CupidonSkin5/Tags/Gold";
-    EXPECT_FLOAT_EQ(Shop()->transform().Find(gold)->gameObject().GetComponent<engine::CanvasGroup>()->Alpha(), 0.4f)
+    EXPECT_FLOAT_EQ(Shop()->transform().Find(gold)->gameObject().GetComponent<engine::CanvasGroup>()->Alpha(),
+                    0.4f)
         << "2000 is more than 1500";
     Tap("CupidonSkin5");
     EXPECT_EQ(Gold(), 1500);

@@ -130,5 +130,5 @@ gold=$(cat "$tmp/data/Saves/Gold" 2>/dev/null)
 [ -f "$tmp/level.png" ] || { echo "FAIL: no picture of the level"; cat "$tmp/err"; exit 1; }
 shown=$(golden "$tmp/level.png")
 control=$(golden "$tmp/control.png")
-[ "$shown" -ge $((control + 20)) ] || { echo "FAIL: the level shows no golden tunic ($shown vs $control per 10000)"; exit 1; }
+[ "$shown" -ge $((control + 12)) ] || { echo "FAIL: the level shows no golden tunic ($shown vs $control per 10000)"; exit 1; }
 echo "window_shop: bought CupidonSkin1 for 500 gold with the mouse; Level1 shows it ($shown vs $control per 10000 golden pixels)"

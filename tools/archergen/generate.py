@@ -404,26 +404,29 @@ def bow_wing(s):
                  points=[(x, y) for x, y in pts], order=6, line=("#c9a227ff", 0.015))
 
 
-# id: limbs, their line, string, grip, tip ornament, extras
+# id: limbs, their line, string, grip, tip ornament, extras, the heart on the grip (colour or None)
 BOWS = {
-    1: ("#f2c14eff", "#a87c12ff", "#fffbe6ff", "#ff5c8aff", "ball", None),
-    2: ("#ff8fb1ff", "#c2406aff", "#ffffffff", "#ffffffff", "heart", None),
-    3: ("#8ecae6ff", "#1d6f96ff", "#e0f7ffff", "#e0f7ffff", "star", None),
-    4: ("#7e57c2ff", "#4527a0ff", "#f3e5f5ff", "#ffd23fff", "star", None),
-    5: ("#8d6e63ff", "#4e342eff", "#fff3e0ff", "#7ed957ff", "leaf", "vine"),
-    6: ("#263238ff", "#000000ff", "#ff5252ff", "#ff5252ff", "ball", "flame"),
-    7: ("#ffd23fff", "#b8860bff", "#fffdf0ff", "#ff3d6eff", "heart", "wings"),
+    1: ("#f2c14eff", "#b8860bff", "#fffbe6ff", "#ffffffff", "ball", None, "#ff3d7fff"),
+    2: ("#ff8fb1ff", "#c2527aff", "#ffffffff", "#ffffffff", "heart", None, "#ffffffff"),
+    3: ("#8ecae6ff", "#1d6f96ff", "#e0f7ffff", "#e0f7ffff", "star", None, None),
+    4: ("#4e342eff", "#2b1a15ff", "#fff1d6ff", "#f2c14eff", "star", None, "#f2c14eff"),
+    5: ("#8d6e63ff", "#4e342eff", "#fff3e0ff", "#7ed957ff", "leaf", "vine", None),
+    6: ("#263238ff", "#000000ff", "#ff5252ff", "#ff5252ff", "ball", "flame", None),
+    7: ("#ffd23fff", "#b8860bff", "#fffdf0ff", "#ff3d6eff", "heart", "wings", "#ff3d6eff"),
 }
 
 
 def bow_parts(n):
-    limbs, line, string, grip, tip, extra = BOWS[n]
+    limbs, line, string, grip, tip, extra, ornament = BOWS[n]
     parts = [
         shape("String", "Box", (0.025, 1.26), string, pos=(-0.02, 0), order=3),
         shape("Limbs", "Polygon", (1, 1), limbs, points=limb_points(), order=4, line=(line, 0.03),
               gradient=(lighter(limbs, 0.35), 0)),
         shape("Grip", "RoundedBox", (0.12, 0.26), grip, pos=(0.28, 0), corner=0.05, order=5, line=(line, 0.02)),
     ] + tips(grip if tip != "leaf" else "#7ed957ff", line, tip)
+    if ornament:
+        parts.append(shape("Ornament", "Polygon", (0.16, 0.16), ornament, pos=(0.34, 0.0), order=6,
+                           points=heart_points(0.16), line=(line, 0.011)))
     if extra == "vine":
         for i, y in enumerate((-0.4, -0.15, 0.15, 0.4)):
             parts.append(shape("Leaf%d" % i, "Ellipse", (0.08, 0.16), "#7ed957ff", pos=(0.27, y), order=6,
