@@ -1,5 +1,6 @@
 #include "game/level/ScriptableAnimationData.h"
 
+#include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -14,7 +15,49 @@ engine::Tween To(engine::Transform& target, ScriptableAnimationData::Kind kind, 
     return engine::DOLocalRotate(target, to, time, engine::RotateMode::FastBeyond360);
 }
 
+// A motion file names its kind by type and its poses by the kind's own names.
+bool ReadFile(const engine::Json& j, ScriptableAnimationData& out, engine::ReadContext& ctx) {
+    struct Kind {
+        const char* type;
+        ScriptableAnimationData::Kind kind;
+        const char* start;
+        const char* end;
+    };
+    static const Kind kinds[] = {
+        {"ScriptableAnimationMove", ScriptableAnimationData::Kind::Move, "_startMove", "_endMove"},
+        {"ScriptableAnimationRotate", ScriptableAnimationData::Kind::Rotate, "_startRotate", "_endRotate"}};
+    const engine::Json* type = engine::json::IsObject(j) ? engine::json::Member(j, "type") : nullptr;
+    std::string name;
+    if (!type || !engine::ReadValue(*type, name, ctx)) return ctx.Error("a motion needs a \"type\"");
+    for (const Kind& k : kinds) {
+        if (name != k.type) continue;
+        out._kind = k.kind;
+        for (const char* pose : {k.start, k.end})
+            if (const engine::Json* v = engine::json::Member(j, pose)) {
+                engine::ReadScope scope(ctx, pose);
+                if (!engine::ReadValue(*v, pose == k.start ? out._start : out._end, ctx)) return false;
+            }
+        return engine::TypeRegistry::StructInfo<ScriptableAnimationData>().ReadFields(
+            &out, j, ctx, {"type", "_kind", "_start", "_end", k.start, k.end});
+    }
+    return ctx.Error("unknown motion type \"" + name + "\"");
+}
+
 }  // namespace
+
+bool ReadValue(const engine::Json& j, ScriptableAnimationData& out, engine::ReadContext& ctx) {
+    if (!engine::json::IsString(j)) {
+        if (!engine::json::IsObject(j)) return ctx.Error("expected a motion or the path of a motion file");
+        return engine::TypeRegistry::StructInfo<ScriptableAnimationData>().ReadFields(&out, j, ctx);
+    }
+    std::string path;
+    engine::ReadValue(j, path, ctx);
+    if (!engine::Resources::Exists(path)) return ctx.Error("no motion \"" + path + "\"");
+    auto json = engine::Resources::LoadJson(path);
+    if (!json) return ctx.Error("motion \"" + path + "\" cannot be read");
+    engine::ReadContext inner(engine::Resources::FileName(path));
+    return ReadFile(*json, out, inner) ? true : ctx.Fail(inner.ErrorLine());
+}
 
 void ScriptableAnimationData::Enter(engine::Transform& target) const {
     if (_rewrite) End(target);

@@ -12,7 +12,9 @@ class Transform;
 namespace game {
 
 // A motion a model part plays: it glides to its start pose, then moves (or turns) to its end pose, once or
-// back and forth for ever. Authored inline with the animation that plays it.
+// back and forth for ever. Authored inline with the animation that plays it, or shared as a data file under
+// "Data/Motion/" ({"type": "ScriptableAnimationMove", "_startMove": ..., "_endMove": ...} or
+// "ScriptableAnimationRotate" with "_startRotate" and "_endRotate"), named by its path.
 struct ScriptableAnimationData {
     enum class Kind { Move = 0, Rotate = 1 };
 
@@ -44,6 +46,9 @@ struct ScriptableAnimationData {
             .Field("_rewrite", &ScriptableAnimationData::_rewrite);
     }
 };
+
+// An inline motion, or the path of a motion file.
+bool ReadValue(const engine::Json& j, ScriptableAnimationData& out, engine::ReadContext& ctx);
 
 }  // namespace game
 

@@ -210,12 +210,10 @@ def zombie():
             {"Name": "ZombieAttackAnimation", "Length": 0.35, "Tracks": [
                 {"Target": "Body/Head", "Rotate": 12, "Move": [0, -0.05, 0]}]}]},
         {"type": "ScriptableAnimator", "Animations": [
-            {"Name": "Walk", "Targets": ["Body/Torso"], "Store": [{"Obj": "Body/Torso"}], "Data": [
-                {"_kind": "Rotate", "_loop": True, "_transitionSpeed": 0.1, "_speed": 0.35,
-                 "_start": [0, 0, -6], "_end": [0, 0, 6], "_ease": "InOutSine"}]},
+            {"Name": "Walk", "Targets": ["Body/Torso"], "Store": [{"Obj": "Body/Torso"}],
+             "Data": ["Data/Motion/SwayLoop"]},
             {"Name": "Idle", "Targets": ["Body/ArmL", "Body/ArmR"], "Store": [{"Obj": "Body/ArmL"}, {"Obj": "Body/ArmR"}],
-             "Data": [{"_kind": "Move", "_loop": True, "_transitionSpeed": 0.2, "_speed": 0.8,
-                       "_start": [0, 0.04, 0], "_end": [0, -0.04, 0]}]}]}],
+             "Data": ["Data/Motion/BobLoop"]}]}],
         "children": [body, {"name": "Feet", "position": [0, -0.8]}, vision, death]}
 
 
