@@ -21,6 +21,7 @@
 #include "game/level/LevelMaster.h"
 #include "game/level/OutlineController.h"
 #include "game/services/TimeManager.h"
+#include "game/ui/WindowLevelChest.h"
 #include "game/ui/WindowLevelCompleted.h"
 #include "game/ui/WindowManager.h"
 
@@ -342,8 +343,7 @@ void DeveloperMaster::Shortcuts() {
             }
     if (engine::Input::GetKeyUp("N"))
         if (auto* windows = WindowManager::Instance())
-            if (engine::Resources::Exists(std::string(data::Paths::WindowsFolder) + "WindowLevelChest"))
-                windows->ShowByName("WindowLevelChest");
+            if (auto* chest = windows->Show<WindowLevelChest>()) chest->Init(nullptr);
     if (engine::Input::GetKeyUp("Q")) EndLevel(true);
     if (engine::Input::GetKeyUp("W")) EndLevel(false);
 }
