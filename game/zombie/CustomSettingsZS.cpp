@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/level/Sky.h"
+#include "game/ui/ClickTweenerPlayUi.h"
 #include "game/ui/OptionStepperUi.h"
 
 namespace game {
@@ -45,6 +46,8 @@ void CustomSettingsZS::Awake() {
     if (_quantityPerSecondZombieDropdown)
         _onQuantity =
             _quantityPerSecondZombieDropdown->OnValueChanged.Subscribe([this] { SetQuantityPerSecondZombie(0); });
+    if (_openButton) _onOpen = _openButton->OnClick.Subscribe([this] { Call("OpenPanel"); });
+    if (_closeButton) _onClose = _closeButton->OnClick.Subscribe([this] { Call("ClosePanel"); });
     if (_cooldownSlider) _onCooldown = _cooldownSlider->OnValueChanged.Subscribe([this] { SetCooldown(0); });
 }
 

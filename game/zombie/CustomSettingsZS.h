@@ -15,6 +15,7 @@ class Text;
 
 namespace game {
 
+class ClickTweenerPlayUi;
 class OptionStepperUi;
 class Sky;
 
@@ -54,7 +55,9 @@ public:
             .Field("_cooldownView", &CustomSettingsZS::_cooldownView)
             .Field("_skyPrefab", &CustomSettingsZS::_skyPrefab)
             .Field("_sky", &CustomSettingsZS::_sky)
-            .Field("_panel", &CustomSettingsZS::_panel);
+            .Field("_panel", &CustomSettingsZS::_panel)
+            .Field("_openButton", &CustomSettingsZS::_openButton)
+            .Field("_closeButton", &CustomSettingsZS::_closeButton);
     }
 
 private:
@@ -68,6 +71,9 @@ private:
     std::shared_ptr<const engine::Template> _skyPrefab;
     engine::Ref<Sky> _sky;
     engine::Ref<engine::GameObject> _panel;
+    engine::Ref<ClickTweenerPlayUi> _openButton;
+    engine::Ref<ClickTweenerPlayUi> _closeButton;
+    engine::Subscription _onOpen, _onClose;
     engine::Subscription _onStyle, _onHealth, _onQuantity, _onCooldown;
 };
 
