@@ -11,12 +11,16 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(OptionStepperUi);
 
+// A list of choices steps through its indices; the owner may set a value before this wakes.
+void OptionStepperUi::UseOptions() {
+    if (_options.empty()) return;
+    _min = 0.f;
+    _max = float(_options.size() - 1);
+    _step = 1.f;
+}
+
 void OptionStepperUi::Awake() {
-    if (!_options.empty()) {
-        _min = 0.f;
-        _max = float(_options.size() - 1);
-        _step = 1.f;
-    }
+    UseOptions();
     if (_previous) _onPrevious = _previous->OnClick.Subscribe([this] { Step(-1); });
     if (_next) _onNext = _next->OnClick.Subscribe([this] { Step(1); });
     _value = std::clamp(_value, _min, _max);
@@ -28,6 +32,7 @@ void OptionStepperUi::Step(int direction) {
 }
 
 void OptionStepperUi::SetValue(float v) {
+    UseOptions();
     v = std::clamp(v, _min, _max);
     // Whole steps from the least value, so repeated presses do not gather rounding errors.
     if (_step > 0.f) v = _min + std::round((v - _min) / _step) * _step;

@@ -44,6 +44,7 @@ public:
 private:
     void Awake() override;
     void Show();
+    void UseOptions();
 
     std::vector<std::string> _options;  // empty: a number from _min to _max
     float _min = 0.f;

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/ui/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tweens.h"

@@ -52,6 +52,11 @@ protected:
         for (int i = 0, n = int(std::lround(seconds * LevelReplay::Fps)); i < n; ++i)
             play->Step();
     }
+    // A press through the real pointer path, then the button's motion plays out and its click lands.
+    void Press(const std::string& name) {
+        ASSERT_TRUE(testing::Press(World(), name)) << name;
+        Run(0.5);
+    }
     int Gold() { return GameMaster::Instance()->GetProfile().Get<ProfileVariableType::Gold>(); }
     engine::GameObject* Spawn(const std::string& path, engine::Vector3 at) {
         return engine::Instantiate(engine::Resources::Load(path), at);
@@ -97,15 +102,13 @@ TEST_F(ZombieShootingTest, AWholeRoundWithAHeldSweepingPointerKillsPaysAndEndsOn
     EXPECT_EQ(fresh.Get<ProfileVariableType::Gold>(), ZombieZS::GoldThisRound);
 
     ASSERT_TRUE(panel->IsShown());
-    auto* gold = World().Find("Text");
-    (void)gold;
     auto* goldText = panel->gameObject().transform().Find("Window/Card/GoldRow/Text");
     ASSERT_NE(goldText, nullptr);
     EXPECT_EQ(goldText->gameObject().GetComponent<engine::Text>()->GetText(),
               "+" + std::to_string(ZombieZS::GoldThisRound));
 
     // Continue leaves the round for the meta loop.
-    ASSERT_TRUE(testing::Press(World(), "ButtonContinue"));
+    Press("ButtonContinue");
     Run(3.0);
     EXPECT_EQ(Find<ZombieShootingGameManager>(), nullptr);
 }
@@ -158,8 +161,11 @@ TEST_F(ZombieShootingTest, AZombieDiesOnItsHealthPlusFirstBodyHitOrOneHeadShotAn
         int paid = Gold() - gold;
         EXPECT_GE(paid, ZombieZS::MinGold);
         EXPECT_LE(paid, ZombieZS::MaxGold);
-        Run(ZombieZS::DestroyDelay + 0.2);
-        EXPECT_EQ(World().FindObjectOfType<ZombieZS>(), nullptr) << "gone after five seconds";
+        engine::Ref<engine::GameObject> body(o);
+        Run(ZombieZS::DestroyDelay - 0.2);
+        EXPECT_TRUE(body);
+        Run(0.4);
+        EXPECT_FALSE(body) << "gone after five seconds";
         for (const auto& arrow : arrows)
             EXPECT_FALSE(arrow) << "the arrows stuck in it went with it";
     }
@@ -248,18 +254,14 @@ TEST_F(ZombieShootingTest, TheSpawnerFlingsBodiesAtItsRateAndRaisesItsEndOnce) {
 
 TEST_F(ZombieShootingTest, TheSettingsPanelPausesStoresItsValuesAndShowsTheCooldown) {
     Run(2.2);
-    ASSERT_TRUE(testing::Press(World(), "ButtonZombieSettings"));
+    Press("ButtonZombieSettings");
     EXPECT_TRUE(CustomSettingsZS::Pause);
     auto* view = World().Find("CooldownView")->GetComponent<engine::Text>();
     EXPECT_EQ(view->GetText(), "Кулдаун оружия - 0.08 сек.");
-    Run(0.5);
-    ASSERT_TRUE(testing::Press(World(), "Quantity/ButtonNext"));
-    Run(0.5);
-    ASSERT_TRUE(testing::Press(World(), "Cooldown/ButtonNext"));
-    Run(0.5);
-    ASSERT_TRUE(testing::Press(World(), "ZombieHealth/ButtonPrevious"));
-    Run(0.5);
-    ASSERT_TRUE(testing::Press(World(), "Style/ButtonNext"));
+    Press("Quantity/ButtonNext");
+    Press("Cooldown/ButtonNext");
+    Press("ZombieHealth/ButtonPrevious");
+    Press("Style/ButtonNext");
     EXPECT_EQ(CustomSettingsZS::QuantityPerSecondZombie, 2);
     EXPECT_NEAR(CustomSettingsZS::Cooldown, 0.09f, 1e-5f);
     EXPECT_EQ(CustomSettingsZS::ZombieHealth, 5);
@@ -270,8 +272,7 @@ TEST_F(ZombieShootingTest, TheSettingsPanelPausesStoresItsValuesAndShowsTheCoold
     EXPECT_EQ(prefs.GetInt("ZombieHealth"), 5);
     EXPECT_EQ(prefs.GetInt("Style"), 1);
     EXPECT_NEAR(prefs.GetFloat("Cooldown"), 0.09f, 1e-5f);
-    Run(0.5);
-    ASSERT_TRUE(testing::Press(World(), "ButtonClose"));
+    Press("ButtonClose");
     EXPECT_FALSE(CustomSettingsZS::Pause);
     CustomSettingsZS::Style = 0;
 }

@@ -129,7 +129,7 @@ def coin():
 
 def text_view():
     return {"name": "CoinsText", "components": [
-        {"type": "TextRenderer", "_text": "+100", "_size": 0.55, "_color": GOLD, "_outlineColor": "#8a4b00ff",
+        {"type": "TextRenderer", "_text": "+100", "_size": 0.42, "_color": GOLD, "_outlineColor": "#8a4b00ff",
          "_outlineWidth": 0.06, "_sortingOrder": 60}]}
 
 
@@ -140,10 +140,10 @@ def burst_star(n, outer, inner):
 
 def word(name, text, fill, rim):
     return group(name, [
-        shape("Burst", "Polygon", (2.6, 1.4), fill, order=55, line=(rim, 0.05),
-              points=[(x * 1.5, y * 0.7) for x, y in burst_star(9, 1.0, 0.78)]),
-        {"name": "Text", "components": [{"type": "TextRenderer", "_text": text, "_size": 0.5, "_color": WHITE,
-                                         "_outlineColor": rim, "_outlineWidth": 0.05, "_sortingOrder": 56}]},
+        shape("Burst", "Polygon", (1.5, 0.8), fill, order=55, line=(rim, 0.04),
+              points=[(x * 0.85, y * 0.4) for x, y in burst_star(9, 1.0, 0.78)]),
+        {"name": "Text", "components": [{"type": "TextRenderer", "_text": text, "_size": 0.3, "_color": WHITE,
+                                         "_outlineColor": rim, "_outlineWidth": 0.04, "_sortingOrder": 56}]},
     ], active=False)
 
 
