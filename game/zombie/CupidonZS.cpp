@@ -88,6 +88,11 @@ void CupidonZS::Update() {
     engine::Quaternion target = engine::Quaternion::Euler({euler.x, euler.y, angle});
     float k = std::clamp(engine::Time::DeltaTime() * _rotationSpeed, 0.f, 1.f);
     t.SetRotation(Nlerp(t.Rotation(), target, k));
+    if (engine::Transform* figure = _figure.Get()) {
+        engine::Vector3 s = figure->LocalScale();
+        float side = p.x < at.x ? -1.f : 1.f;
+        if (s.y * side < 0.f) figure->SetLocalScale({s.x, -s.y, s.z});
+    }
 }
 
 engine::Routine CupidonZS::FireLoop() {

@@ -39,7 +39,8 @@ public:
             .Field("_throwForce", &CupidonZS::_throwForce)
             .Field("_aim", &CupidonZS::_aim)
             .Field("_lineAim", &CupidonZS::_lineAim)
-            .Field("_fireshot", &CupidonZS::_fireshot);
+            .Field("_fireshot", &CupidonZS::_fireshot)
+            .Field("_figure", &CupidonZS::_figure);
     }
 
 private:
@@ -56,6 +57,7 @@ private:
     engine::Ref<engine::GameObject> _aim;
     engine::Ref<engine::LineRenderer> _lineAim;
     engine::Ref<FireshotZS> _fireshot;
+    engine::Ref<engine::Transform> _figure;  // mirrored when aiming leftwards, so it stays upright
     bool _active = false;
     bool _aimShown = true;
     int _shots = 0;

@@ -191,7 +191,7 @@ def archer():
     figure = {"name": "Figure", "template": "Game/Prefabs/Cupidon/Cupidon", "rotation": [0, 0, 90], "scale": [0.9, 0.9, 1]}
     return {"name": "Archer", "position": [0, -1.2, 0], "components": [{
         "type": "CupidonZS", "_arrowPrefab": "Game/Prefabs/Cupidon/Arrow", "_rotationSpeed": 12, "_throwForce": 2.4,
-        "_aim": "Aim", "_lineAim": "AimLine", "_fireshot": "Archer/Fireshot"}], "children": [figure, fire]}
+        "_aim": "Aim", "_lineAim": "AimLine", "_fireshot": "Archer/Fireshot", "_figure": "Archer/Figure"}], "children": [figure, fire]}
 
 
 def cloud_seat():
