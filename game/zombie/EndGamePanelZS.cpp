@@ -21,7 +21,7 @@ void EndGamePanelZS::Awake() {
 }
 
 void EndGamePanelZS::Show() {
-    if (_goldText) _goldText->SetText("+" + std::to_string(ZombieZS::GoldThisRound));
+    if (_goldText) _goldText->SetText(ZombieZS::Plus(ZombieZS::GoldThisRound));
     if (_killsText) _killsText->SetText(std::to_string(ZombieZS::KillsThisRound) + " zombies");
     if (!panel) return;
     panel->SetActive(true);

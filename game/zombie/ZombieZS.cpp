@@ -42,6 +42,13 @@ void AddGold(int g) {
 
 }  // namespace
 
+std::string ZombieZS::Plus(int gold) {
+    // Appended rather than concatenated: GCC 12 warns falsely on "+" + std::to_string in release builds.
+    std::string text(1, '+');
+    text += std::to_string(gold);
+    return text;
+}
+
 const std::vector<ZombieZS*>& ZombieZS::InArena() {
     return Registry();
 }
@@ -148,7 +155,7 @@ void ZombieZS::PopText(engine::Vector3 at, int gold) {
     if (!_coinsTextViewPrefab) return;
     engine::GameObject* view = engine::Instantiate(_coinsTextViewPrefab, at);
     if (!view) return;
-    if (auto* text = view->GetComponentInChildren<engine::TextRenderer>(true)) text->SetText("+" + std::to_string(gold));
+    if (auto* text = view->GetComponentInChildren<engine::TextRenderer>(true)) text->SetText(Plus(gold));
     engine::Transform& t = view->transform();
     engine::Vector3 normal = t.LocalScale();
     t.SetLocalScale(engine::Vector3::Zero());

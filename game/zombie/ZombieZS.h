@@ -38,6 +38,8 @@ public:
     static inline int KillsThisRound = 0;
     // The zombies in the arena, for the barrels' blasts (no scene search).
     static const std::vector<ZombieZS*>& InArena();
+    // "+g", the way gold paid is shown.
+    static std::string Plus(int gold);
 
     engine::Ref<engine::Rigidbody2D> BodyRigid;
     engine::Ref<SpawnerZS> Spawner;
