@@ -203,6 +203,7 @@ TEST_F(UiMotionTest, AUiCameraDrawsItsEffectIntoThePictureOverItsRect) {
             {"type": "UiCamera", "_particlesCamera": "Camera", "_targetImage": "Picture", "_renderRect": "."}],
          "children": [{"name": "Dot", "components": [{"type": "SpriteRenderer", "_shape": "Box", "_size": [100, 100],
                                                       "_fillColor": "#ff0000ff"}]}]}]})");
+    auto& render = world.GetSystem<engine::RenderSystem>();
     auto* sparkles = engine::Instantiate(engine::Resources::Load("Test/Sparkles"), &canvas->transform());
     world.Step(kFrame);
     auto* ui = sparkles->GetComponentInChildren<UiCamera>();
@@ -210,7 +211,6 @@ TEST_F(UiMotionTest, AUiCameraDrawsItsEffectIntoThePictureOverItsRect) {
     EXPECT_EQ(ui->Picture()->Width(), 400);
     EXPECT_EQ(ui->Picture()->Height(), 200);
 
-    auto& render = world.GetSystem<engine::RenderSystem>();
     render.Render();
     auto& g = render.GetGraphics();
     engine::Vector2 centre{g.Width() / 2.f + 200.f, g.Height() / 2.f + 100.f};
