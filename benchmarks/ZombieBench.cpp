@@ -29,7 +29,8 @@ struct BusyRound {
     BusyRound() : play("ZombieShooting", DataDir(), {}, true) {
         if (!play.Loaded()) return;
         game::CustomSettingsZS::QuantityPerSecondZombie = 3;
-        if (auto* countdown = play.World().FindObjectOfType<game::CountdownZS>()) countdown->timeInSec = 600.f;
+        if (auto* countdown = play.World().FindObjectOfType<game::CountdownZS>())
+            countdown->timeInSec = 600.f;
         play.World().SetDrawThisFrame(false);
         Push(engine::InputAction::Kind::PointerDown);
         for (int i = 0; i < 10 * game::LevelReplay::Fps; ++i)
@@ -73,7 +74,8 @@ BENCH(Zombies) {
             });
             draw.figure.values.push_back(d[0] / 1000.0);
         }
-        bodies.figure.values.push_back(double(round.play.World().FindObjectsOfType<engine::Rigidbody2D>().size()));
+        bodies.figure.values.push_back(
+            double(round.play.World().FindObjectsOfType<engine::Rigidbody2D>().size()));
     }
     rows.push_back(std::move(sim));
     rows.push_back(std::move(draw));

@@ -33,7 +33,8 @@ void BarrelZS::OnArrow(Arrow* arrow) {
     // Copied: a death may change the list.
     std::vector<ZombieZS*> zombies = ZombieZS::InArena();
     for (ZombieZS* zombie : zombies)
-        if (!zombie->IsBig() && engine::Vector3::Distance(zombie->BodyPosition(), at) < BlastRadius) zombie->Death();
+        if (!zombie->IsBig() && engine::Vector3::Distance(zombie->BodyPosition(), at) < BlastRadius)
+            zombie->Death();
     if (_boomEffect)
         if (engine::GameObject* boom = engine::Instantiate(_boomEffect, at)) engine::Destroy(boom, 2.f);
     PlayLevelSound("barrel_explosion");

@@ -12,7 +12,8 @@ ENGINE_REGISTER_COMPONENT(CoinZS);
 void CoinZS::OnCollisionEnter2D(const engine::Collision2D& c) {
     engine::GameObject* other = c.gameObject();
     if (!other || !other->GetComponent<GroundForCoinsZS>()) return;
-    if (auto* body = _body ? _body.Get() : gameObject().GetComponent<engine::Collider2D>()) body->SetIsTrigger(true);
+    if (auto* body = _body ? _body.Get() : gameObject().GetComponent<engine::Collider2D>())
+        body->SetIsTrigger(true);
 }
 
 }  // namespace game

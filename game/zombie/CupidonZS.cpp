@@ -125,9 +125,12 @@ Arrow* CupidonZS::Fire(engine::Vector3 direction) {
 }
 
 bool CupidonZS::Call(const std::string& operation) {
-    if (operation == "ActivateControl") ActivateControl();
-    else if (operation == "DeactivateControl") DeactivateControl();
-    else return false;
+    if (operation == "ActivateControl")
+        ActivateControl();
+    else if (operation == "DeactivateControl")
+        DeactivateControl();
+    else
+        return false;
     return true;
 }
 

@@ -36,7 +36,8 @@ void CustomSettingsZS::Awake() {
     Cooldown = 0.08f;
     // The controls start at the values in force.
     if (_zombieHealthDropdown) _zombieHealthDropdown->SetValue(float(ZombieHealth));
-    if (_quantityPerSecondZombieDropdown) _quantityPerSecondZombieDropdown->SetValue(float(QuantityPerSecondZombie));
+    if (_quantityPerSecondZombieDropdown)
+        _quantityPerSecondZombieDropdown->SetValue(float(QuantityPerSecondZombie));
     if (_cooldownSlider) _cooldownSlider->SetValue(Cooldown);
     if (_styleDropdown) _styleDropdown->SetValue(float(Style));
     if (_cooldownView) _cooldownView->SetText(CooldownText(Cooldown));
@@ -44,8 +45,8 @@ void CustomSettingsZS::Awake() {
     if (_zombieHealthDropdown)
         _onHealth = _zombieHealthDropdown->OnValueChanged.Subscribe([this] { SetZombieHealth(0); });
     if (_quantityPerSecondZombieDropdown)
-        _onQuantity =
-            _quantityPerSecondZombieDropdown->OnValueChanged.Subscribe([this] { SetQuantityPerSecondZombie(0); });
+        _onQuantity = _quantityPerSecondZombieDropdown->OnValueChanged.Subscribe(
+            [this] { SetQuantityPerSecondZombie(0); });
     if (_openButton) _onOpen = _openButton->OnClick.Subscribe([this] { Call("OpenPanel"); });
     if (_closeButton) _onClose = _closeButton->OnClick.Subscribe([this] { Call("ClosePanel"); });
     if (_cooldownSlider) _onCooldown = _cooldownSlider->OnValueChanged.Subscribe([this] { SetCooldown(0); });

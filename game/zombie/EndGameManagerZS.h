@@ -21,7 +21,8 @@ public:
 
     template <class B>
     static void Reflect(B& b) {
-        b.Field("_confettis", &EndGameManagerZS::_confettis).Field("_endGamePanel", &EndGameManagerZS::_endGamePanel);
+        b.Field("_confettis", &EndGameManagerZS::_confettis)
+            .Field("_endGamePanel", &EndGameManagerZS::_endGamePanel);
     }
 
 private:

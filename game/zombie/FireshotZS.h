@@ -25,7 +25,8 @@ public:
 
     template <class B>
     static void Reflect(B& b) {
-        b.Field("_particleSystem", &FireshotZS::_particleSystem).Field("_spriteRenderer", &FireshotZS::_spriteRenderer);
+        b.Field("_particleSystem", &FireshotZS::_particleSystem)
+            .Field("_spriteRenderer", &FireshotZS::_spriteRenderer);
     }
 
 private:

@@ -16,7 +16,8 @@ void InscriptionZS::Start() {
         for (const auto& picture : *list)
             if (picture) picture->SetActive(false);
     if (!pictures.empty())
-        if (auto& picture = pictures[size_t(engine::Random::Range(0, int(pictures.size())))]) picture->SetActive(true);
+        if (auto& picture = pictures[size_t(engine::Random::Range(0, int(pictures.size())))])
+            picture->SetActive(true);
 
     engine::Transform& t = transform();
     engine::Vector3 normal = t.LocalScale();

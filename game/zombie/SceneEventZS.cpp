@@ -14,7 +14,8 @@ void SceneEventZS::Invoke() const {
         bool known = false;
         for (engine::Component* component : target->GetComponents<engine::Component>())
             if (auto* callable = dynamic_cast<ICallableZS*>(component)) known |= callable->Call(c.call);
-        if (!known) engine::Log::Error("zombie mode: \"" + target->Name + "\" has no operation \"" + c.call + "\"");
+        if (!known)
+            engine::Log::Error("zombie mode: \"" + target->Name + "\" has no operation \"" + c.call + "\"");
     }
 }
 

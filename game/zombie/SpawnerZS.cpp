@@ -56,7 +56,9 @@ void SpawnerZS::SpawnZombie(float x) {
     ZombieZS* zombie = CreateZombie(t, x);
     engine::Rigidbody2D* body = zombie ? zombie->Rigid() : nullptr;
     if (!body) return;
-    float v = x < -Edge ? engine::Random::Range(0.5f, 1.f) : x > Edge ? engine::Random::Range(-1.f, -0.5f) : 0.f;
+    float v = x < -Edge  ? engine::Random::Range(0.5f, 1.f)
+              : x > Edge ? engine::Random::Range(-1.f, -0.5f)
+                         : 0.f;
     body->AddForce({250.f * v, 250.f * engine::Random::Range(1.f, 2.f)});
     body->AddTorque(float(engine::Random::Range(-250, 250)));
 }
@@ -69,7 +71,9 @@ void SpawnerZS::SpawnBarrel(float x) {
     auto* body = o->GetComponent<engine::Rigidbody2D>();
     if (!body) return;
     // From the right the range reaches 0.5: some barrels fly outwards, as the mode has always had it.
-    float v = x < -Edge ? engine::Random::Range(0.5f, 1.f) : x > Edge ? engine::Random::Range(-1.f, 0.5f) : 0.f;
+    float v = x < -Edge  ? engine::Random::Range(0.5f, 1.f)
+              : x > Edge ? engine::Random::Range(-1.f, 0.5f)
+                         : 0.f;
     body->AddForce({250.f * v, 250.f * engine::Random::Range(0.5f, 2.f)});
     body->AddTorque(float(engine::Random::Range(-25, 25)));
 }
@@ -111,9 +115,12 @@ void SpawnerZS::RegisterDeadZombie(ZombieZS* zombie) {
 }
 
 bool SpawnerZS::Call(const std::string& operation) {
-    if (operation == "StartSpawn") StartSpawn();
-    else if (operation == "StopSpawn") StopSpawn();
-    else return false;
+    if (operation == "StartSpawn")
+        StartSpawn();
+    else if (operation == "StopSpawn")
+        StopSpawn();
+    else
+        return false;
     return true;
 }
 

@@ -6,9 +6,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Animator.h"
-#include "game/level/ScriptableAnimator.h"
 #include "game/level/LevelObjectSupport.h"
 #include "game/level/RagDoll.h"
+#include "game/level/ScriptableAnimator.h"
 #include "game/zombie/CustomSettingsZS.h"
 
 namespace game {
@@ -40,8 +40,8 @@ void ZombieBigZS::DropMoney() {
     if (!BodyRigid) return;
     PlayLevelSound("money_explosion");
     for (int i = 0; i < Bursts; ++i) {
-        engine::Vector3 p =
-            BodyPosition() + engine::Vector3{engine::Random::Range(-2.f, 2.f), engine::Random::Range(-2.f, 2.f), 0.f};
+        engine::Vector3 p = BodyPosition() + engine::Vector3{engine::Random::Range(-2.f, 2.f),
+                                                             engine::Random::Range(-2.f, 2.f), 0.f};
         PayAt(p, 2.f);
     }
 }

@@ -48,10 +48,14 @@ void ZombieShootingGameManager::ContinuePhase() {
 }
 
 bool ZombieShootingGameManager::Call(const std::string& operation) {
-    if (operation == "StartGame") StartGame();
-    else if (operation == "StopGame") StopGame();
-    else if (operation == "ContinuePhase") ContinuePhase();
-    else return false;
+    if (operation == "StartGame")
+        StartGame();
+    else if (operation == "StopGame")
+        StopGame();
+    else if (operation == "ContinuePhase")
+        ContinuePhase();
+    else
+        return false;
     return true;
 }
 

@@ -9,10 +9,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/TextRenderer.h"
 #include "game/core/Profile.h"
 #include "game/level/Arrow.h"
 #include "game/level/LevelObjectSupport.h"
@@ -62,7 +62,8 @@ void ZombieZS::Awake() {
 void ZombieZS::Start() {
     _life = StartLife();
     if (RagDoll* doll = _ragDoll.Get()) {
-        _onHit = doll->OnHitEvent.Subscribe([this](Arrow* arrow, engine::GameObject* part) { OnHit(arrow, part); });
+        _onHit = doll->OnHitEvent.Subscribe(
+            [this](Arrow* arrow, engine::GameObject* part) { OnHit(arrow, part); });
         doll->Free();
     }
     if (_animator) _animator->SetEnabled(false);
