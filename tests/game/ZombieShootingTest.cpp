@@ -10,7 +10,9 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameMaster.h"
 #include "game/core/Profile.h"
+#include "game/core/ProfileRecords.h"
 #include "game/level/Arrow.h"
 #include "game/level/LevelReplay.h"
 #include "game/zombie/ArrowEdgeReceiverZS.h"
@@ -275,6 +277,19 @@ TEST_F(ZombieShootingTest, TheSettingsPanelPausesStoresItsValuesAndShowsTheCoold
     Press("ButtonClose");
     EXPECT_FALSE(CustomSettingsZS::Pause);
     CustomSettingsZS::Style = 0;
+}
+
+TEST_F(ZombieShootingTest, ContinuingEndsTheMiniGamePhaseAndGoesOnWithTheMetaLoop) {
+    using Phase = GamePhase::PhaseType;
+    Profile& profile = GameMaster::Instance()->GetProfile();
+    GamePhase phase = GamePhase::Get(profile);
+    phase.SetPhase(Phase::MiniGame);
+    phase.Save(profile);
+    Run(0.1);
+    Find<ZombieShootingGameManager>()->ContinuePhase();
+    Run(3.0);
+    EXPECT_NE(GamePhase::Get(profile).Current, Phase::MiniGame) << "the round counts as the mini game";
+    EXPECT_EQ(Find<ZombieShootingGameManager>(), nullptr) << "the meta loop went on to another scene";
 }
 
 TEST_F(ZombieShootingTest, ARoundLeftPausedDoesNotStartTheNextOnePaused) {
