@@ -13,22 +13,61 @@ namespace engine {
 
 namespace {
 
-// Loaded resources by full file path. Each world keeps its own, so a test's world starts empty.
-class ResourceCache : public Subsystem {
-public:
-    ResourceCache() = default;
-    explicit ResourceCache(World&) {}
+// A file as it was when read: a file changed on disk is read again by the next world that asks for it.
+struct Stamp {
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+    bool operator==(const Stamp&) const = default;
+};
 
-    std::map<std::string, std::shared_ptr<const Template>> templates;
-    std::map<std::string, std::shared_ptr<const Json>> records;
+Stamp StampOf(const std::string& file) {
+    std::error_code ec;
+    Stamp s;
+    s.time = std::filesystem::last_write_time(file, ec);
+    s.size = ec ? 0 : std::filesystem::file_size(file, ec);
+    return s;
+}
+
+template <class T>
+struct Cached {
+    std::shared_ptr<const T> value;
+    Stamp stamp;
+    unsigned long checkedBy = 0;  // the world that last found the file unchanged
+};
+
+// Loaded resources by full file path, for the whole run: a scene load or a new world parses no file twice.
+// Each world checks once that a file is unchanged before it takes the cached copy, so a world sees the
+// files as they are when it starts.
+struct ResourceCache {
+    std::map<std::string, Cached<Template>> templates;
+    std::map<std::string, Cached<Json>> records;
     std::set<std::string> loading;      // templates whose check is under way
     std::vector<std::string> addedNow;  // templates cached during the outermost load
 };
 
 ResourceCache& Cache() {
-    if (World* world = World::Current()) return world->GetSystem<ResourceCache>();
-    static ResourceCache detached;
-    return detached;
+    static ResourceCache cache;
+    return cache;
+}
+
+unsigned long CurrentWorld() {
+    World* world = World::Current();
+    return world ? world->Serial() : 0;
+}
+
+// The cached entry of a file when it is still as it was read; stale entries are dropped.
+template <class T>
+const Cached<T>* Fresh(std::map<std::string, Cached<T>>& cache, const std::string& full) {
+    auto it = cache.find(full);
+    if (it == cache.end()) return nullptr;
+    unsigned long world = CurrentWorld();
+    if (it->second.checkedBy == world && world != 0) return &it->second;
+    if (StampOf(full) != it->second.stamp) {
+        cache.erase(it);
+        return nullptr;
+    }
+    it->second.checkedBy = world;
+    return &it->second;
 }
 
 }  // namespace
@@ -75,13 +114,13 @@ TemplateLoad LoadTemplate(const std::string& path, bool nested) {
     ResourceCache& cache = Cache();
     std::string full = Resources::FullPath(path);
     TemplateLoad load;
-    if (auto it = cache.templates.find(full); it != cache.templates.end()) {
+    if (const auto* cached = Fresh(cache.templates, full)) {
         if (nested && cache.loading.contains(full)) {
             load.failure = TemplateLoad::Cycle;
             load.error = "template '" + path + "' contains itself";
             return load;
         }
-        load.result = it->second;
+        load.result = cached->value;
         return load;
     }
     if (!Resources::Exists(path)) {
@@ -89,6 +128,7 @@ TemplateLoad LoadTemplate(const std::string& path, bool nested) {
         load.error = "no template '" + path + "' (" + Resources::FileName(path) + ")";
         return load;
     }
+    Stamp stamp = StampOf(full);
     auto root = std::make_unique<Json>();
     if (!ParseContentFile(full, Resources::FileName(path), *root, load.error)) {
         load.failure = TemplateLoad::Broken;
@@ -97,7 +137,7 @@ TemplateLoad LoadTemplate(const std::string& path, bool nested) {
     auto tmpl = std::make_shared<Template>(path, Resources::FileName(path), std::move(root));
     // Cached before the check so fields may name it while it is being checked.
     bool outermost = cache.loading.empty();
-    cache.templates[full] = tmpl;
+    cache.templates[full] = {tmpl, stamp, CurrentWorld()};
     cache.addedNow.push_back(full);
     cache.loading.insert(full);
     DetachedObjects trial;
@@ -127,14 +167,15 @@ std::shared_ptr<const Template> Resources::Load(const std::string& path) {
 std::shared_ptr<const Json> Resources::LoadJson(const std::string& path) {
     ResourceCache& cache = Cache();
     std::string full = FullPath(path);
-    if (auto it = cache.records.find(full); it != cache.records.end()) return it->second;
+    if (const auto* cached = Fresh(cache.records, full)) return cached->value;
+    Stamp stamp = StampOf(full);
     auto json = std::make_shared<Json>();
     std::string error;
     if (!ParseContentFile(full, FileName(path), *json, error)) {
         Log::Error(error);
         return nullptr;
     }
-    cache.records[full] = json;
+    cache.records[full] = {json, stamp, CurrentWorld()};
     return json;
 }
 

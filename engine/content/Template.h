@@ -33,8 +33,9 @@ private:
     std::unique_ptr<Json> _root;
 };
 
-// The game's authored resources by path. Templates and records are cached by the running world, so a
-// path loads once and every later load returns the same object.
+// The game's authored resources by path. Templates and records are cached for the whole run, so a path
+// loads once and every later load returns the same object (a file changed on disk is read again by the
+// next world).
 class Resources {
 public:
     // Null with one error line when the file is missing or broken.

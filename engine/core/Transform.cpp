@@ -66,6 +66,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    NoteHierarchyChange();
     if (worldPositionStays) {
         _localPosition = parent ? parent->InverseTransformPoint(pos) : pos;
         _localRotation = parent ? parent->Rotation().Inverse() * rot : rot;
@@ -97,6 +98,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, int(s.size()));
     s.insert(s.begin() + index, this);
     ++_version;
+    NoteHierarchyChange();
 }
 
 void Transform::SetAsLastSibling() {

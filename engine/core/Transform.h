@@ -59,6 +59,10 @@ public:
 
     // Bumped whenever this transform or an ancestor moves; physics and drawing use it to notice.
     unsigned long Version() const { return _version; }
+    // Bumped whenever any parent, sibling order or set of root objects changes, in any world: what keeps
+    // an order of the hierarchy (the canvases' drawing order) valid.
+    static unsigned long HierarchyVersion() { return _hierarchyVersion; }
+    static void NoteHierarchyChange() { ++_hierarchyVersion; }
 
 private:
     friend class GameObject;
@@ -73,6 +77,7 @@ private:
     mutable Matrix4x4 _world;
     mutable bool _worldDirty = true;
     unsigned long _version = 0;
+    static inline unsigned long _hierarchyVersion = 0;
 };
 
 }  // namespace engine

@@ -62,6 +62,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> root) {
 GameObject* World::Adopt(std::vector<std::unique_ptr<GameObject>> objects) {
     // Everything joins the world before anything wakes, so Awake can find its neighbours.
     std::vector<GameObject*> adopted;
+    Transform::NoteHierarchyChange();
     for (auto& owned : objects) {
         GameObject* go = owned.get();
         go->_world = this;
@@ -69,7 +70,10 @@ GameObject* World::Adopt(std::vector<std::unique_ptr<GameObject>> objects) {
         _objectList.push_back(go);
         _objects.push_back(std::move(owned));
         for (auto& c : go->_components)
-            if (c.get() != &go->transform()) RegisterComponent(c.get());
+            if (c.get() != &go->transform())
+                RegisterComponent(c.get());
+            else
+                NoteJoined(c.get());
     }
     for (auto* go : adopted) {
         const Transform* parent = go->transform().Parent();
@@ -84,7 +88,22 @@ GameObject* World::Adopt(std::vector<std::unique_ptr<GameObject>> objects) {
 
 void World::RegisterComponent(Component* c) {
     _components.push_back(c);
+    NoteJoined(c);
     _pendingStart.push_back(c);
+}
+
+void World::NoteJoined(Component* c) {
+    for (auto& [type, list] : _byType)
+        if (!list.dirty && list.isA(c)) list.dirty = true;
+}
+
+void World::RefreshTypeList(TypeList& list) const {
+    list.components.clear();
+    for (auto* go : _objectList)
+        if (go->IsAlive())
+            for (auto& c : go->_components)
+                if (c->IsAlive() && list.isA(c.get())) list.components.push_back(c.get());
+    list.dirty = false;
 }
 
 void World::QueueStart(Component* c) {
@@ -210,6 +229,7 @@ void World::ProcessDestroys() {
 
 void World::DestroyNow(GameObject* root) {
     if (root->_destroying) return;
+    Transform::NoteHierarchyChange();
     std::vector<GameObject*> tree;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
@@ -284,6 +304,8 @@ void World::CollectGarbage() {
     std::erase_if(_objectList, [](GameObject* go) { return !go->IsAlive(); });
     std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(_pendingStart, [](Component* c) { return !c->IsAlive(); });
+    for (auto& [type, list] : _byType)
+        std::erase_if(list.components, [](Component* c) { return !c->IsAlive(); });
     _graveyard.clear();
 }
 

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -75,19 +77,28 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (auto* go : _objectList)
-            if (go->IsAlive() && (includeInactive || go->ActiveInHierarchy()))
-                if (auto* c = go->GetComponent<T>()) return c;
+        for (Component* c : ComponentsOfType<T>())
+            if (c->IsAlive() && (includeInactive || c->gameObject().ActiveInHierarchy()))
+                return ComponentCast<T>(c);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto* go : _objectList)
-            if (go->IsAlive() && (includeInactive || go->ActiveInHierarchy()))
-                for (auto* c : go->GetComponents<T>())
-                    out.push_back(c);
+        for (Component* c : ComponentsOfType<T>())
+            if (c->IsAlive() && (includeInactive || c->gameObject().ActiveInHierarchy()))
+                out.push_back(ComponentCast<T>(c));
         return out;
+    }
+    // Every component that is a T, active or not (some may have died this frame: check IsAlive), in object
+    // order then component order (the order of a scan of the scene); do not hold it across changes to the
+    // scene. Kept per type and brought up to date only when a T joins or one is freed.
+    template <class T>
+    const std::vector<Component*>& ComponentsOfType() const {
+        TypeList& list = _byType[&typeid(T)];
+        if (!list.isA) list.isA = [](Component* c) { return ComponentCast<T>(c) != nullptr; };
+        if (list.dirty) RefreshTypeList(list);
+        return list.components;
     }
 
     // Scenes: a requested load replaces the scene at the end of the frame; survivors stay.
@@ -125,6 +136,13 @@ public:
     void QueueStart(Component* c);
 
 private:
+    struct TypeList {
+        bool (*isA)(Component*) = nullptr;
+        std::vector<Component*> components;
+        bool dirty = true;
+    };
+    void RefreshTypeList(TypeList& list) const;
+    void NoteJoined(Component* c);
     void AddSystem(std::type_index type, std::unique_ptr<Subsystem> system);
     void RunStarts();
     void RunFixedSteps();
@@ -155,6 +173,7 @@ private:
     std::vector<std::unique_ptr<Object>> _graveyard;  // freed at the end of the frame
     std::vector<std::unique_ptr<Subsystem>> _systems;
     std::map<std::type_index, Subsystem*> _systemIndex;
+    mutable std::unordered_map<const std::type_info*, TypeList> _byType;
     std::string _sceneName;
     std::string _pendingScene;
     bool _drawThisFrame = false;

@@ -12,8 +12,9 @@ Camera* Camera::Main() {
     World* world = World::Current();
     if (!world) return nullptr;
     Camera* first = nullptr;
-    for (auto* cam : world->FindObjectsOfType<Camera>()) {
-        if (!cam->Enabled()) continue;
+    for (Component* c : world->ComponentsOfType<Camera>()) {
+        auto* cam = static_cast<Camera*>(c);
+        if (!cam->IsAlive() || !cam->Enabled() || !cam->gameObject().ActiveInHierarchy()) continue;
         if (cam->gameObject().CompareTag("MainCamera")) return cam;
         if (!first) first = cam;
     }

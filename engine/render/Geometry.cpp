@@ -171,15 +171,22 @@ void Mesh::AddStrip(std::span<const Vector2> points, std::span<const float> widt
     }
 }
 
-void Mesh::Draw(Graphics& g, const Matrix4x4& toScreen, Color tint, const Texture* texture,
-                std::vector<Vertex>& scratch) const {
-    scratch.resize(vertices.size());
+void Mesh::ToScreen(const Matrix4x4& toScreen, Color tint, std::vector<Vertex>& out) const {
+    out.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         Vector3 p = toScreen.MultiplyPoint({v.position.x, v.position.y, 0.f});
-        scratch[i] = {{p.x, p.y}, v.color * tint, v.uv};
+        out[i] = {{p.x, p.y}, v.color * tint, v.uv};
     }
-    g.DrawTriangles(scratch, indices, texture);
+}
+
+void Mesh::Draw(Graphics& g, const Matrix4x4& toScreen, Color tint, const Texture* texture,
+                std::vector<Vertex>& scratch, KeptTriangles* keep) const {
+    ToScreen(toScreen, tint, scratch);
+    if (keep)
+        g.DrawTrianglesKept(*keep, scratch, indices, texture);
+    else
+        g.DrawTriangles(scratch, indices, texture);
 }
 
 }  // namespace engine

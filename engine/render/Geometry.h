@@ -26,9 +26,12 @@ struct Mesh {
     // Appends a band along an open polyline: one width and colour per point, mitred joints.
     void AddStrip(std::span<const Vector2> points, std::span<const float> widths,
                   std::span<const Color> colors);
-    // Draws the mesh through a transform into screen pixels, every colour multiplied by tint.
+    // The mesh's corners through a transform into screen pixels, every colour multiplied by tint.
+    void ToScreen(const Matrix4x4& toScreen, Color tint, std::vector<Vertex>& out) const;
+    // Draws the mesh through a transform into screen pixels, every colour multiplied by tint; with a keeper,
+    // from its picture while the drawn triangles stay the same.
     void Draw(Graphics& g, const Matrix4x4& toScreen, Color tint, const Texture* texture,
-              std::vector<Vertex>& scratch) const;
+              std::vector<Vertex>& scratch, KeptTriangles* keep = nullptr) const;
 };
 
 // Outlines of the vector shapes, counter-clockwise, centred on the origin.

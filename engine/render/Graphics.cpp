@@ -77,6 +77,125 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     _triangles += long(indices.empty() ? vertices.size() : indices.size()) / 3;
 }
 
+void Graphics::CopyTexture(const Texture& texture, int x, int y, bool opaque) {
+    SDL_SetTextureBlendMode(texture.Native(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect dst{x, y, texture.Width(), texture.Height()};
+    SDL_RenderCopy(_renderer, texture.Native(), nullptr, &dst);
+    SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_BLEND);
+}
+
+namespace {
+constexpr int kKeptMinimumArea = 64 * 64;  // smaller triangles draw about as fast as they are copied
+}
+
+bool Graphics::SameAsKept(const KeptTriangles& keep, std::span<const Vertex> vertices,
+                          std::span<const int> indices, const Texture* texture) const {
+    return keep.texture == texture && keep.outputWidth == _width && keep.outputHeight == _height &&
+           std::equal(vertices.begin(), vertices.end(), keep.vertices.begin(), keep.vertices.end()) &&
+           std::equal(indices.begin(), indices.end(), keep.indices.begin(), keep.indices.end());
+}
+
+std::shared_ptr<Texture> Graphics::Snapshot(std::shared_ptr<Texture> reuse) {
+    if (!reuse || reuse->Width() != _width || reuse->Height() != _height) {
+        SDL_Texture* native =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _width, _height);
+        if (!native) return nullptr;
+        reuse = std::shared_ptr<Texture>(new Texture(native, _width, _height, _alive));
+    }
+    _snapshotPixels.resize(size_t(_width) * size_t(_height));
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _snapshotPixels.data(),
+                                   _width * 4) == 0 &&
+              SDL_UpdateTexture(reuse->Native(), nullptr, _snapshotPixels.data(), _width * 4) == 0;
+    ApplyClip();
+    return ok ? reuse : nullptr;
+}
+
+void Graphics::RestoreFrame(const Texture& snapshot, long triangles) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    CopyTexture(snapshot, 0, 0, true);
+    ApplyClip();
+    _triangles = triangles;
+}
+
+void Graphics::DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> vertices,
+                                 std::span<const int> indices, const Texture* texture) {
+    bool same = SameAsKept(keep, vertices, indices, texture);
+    if (!same) {
+        keep.vertices.assign(vertices.begin(), vertices.end());
+        keep.indices.assign(indices.begin(), indices.end());
+        keep.texture = texture;
+        keep.outputWidth = _width;
+        keep.outputHeight = _height;
+        keep.picture.reset();
+        keep.unfit = false;
+    } else if (!_clips.empty()) {
+        // Clipped drawing is left as it is.
+    } else if (keep.picture || (!keep.unfit && DrawPicture(keep))) {
+        CopyTexture(*keep.picture, keep.x, keep.y, keep.opaque);
+        _triangles += long(indices.empty() ? vertices.size() : indices.size()) / 3;
+        return;
+    }
+    DrawTriangles(vertices, indices, texture);
+}
+
+// Draws the kept triangles into a texture the size of their bounds on the output; false (and unfit) when
+// the picture would not give the same pixels or is not worth it.
+bool Graphics::DrawPicture(KeptTriangles& keep) {
+    keep.unfit = true;
+    if (keep.vertices.empty() || !SDL_RenderTargetSupported(_renderer)) return false;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vertex& v : keep.vertices) {
+        float sy = float(_height) - v.position.y;
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+    }
+    // Whole output pixels around the bounds, within the output: the triangles move by whole pixels only,
+    // so they cover exactly the pixels they cover when drawn straight.
+    int left = std::max(0, int(std::floor(x0))), top = std::max(0, int(std::floor(y0)));
+    int right = std::min(_width, int(std::ceil(x1))), bottom = std::min(_height, int(std::ceil(y1)));
+    int w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0 || w * h < kKeptMinimumArea) return false;
+    SDL_Texture* target =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return false;
+    auto picture = std::shared_ptr<Texture>(new Texture(target, w, h, _alive));
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, target) != 0) return false;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    // Drawn with the picture's own origin: output pixel (left, top) is the picture's (0, 0).
+    int outputHeight = _height;
+    _height = h;
+    std::vector<Vertex> moved(keep.vertices);
+    for (Vertex& v : moved)
+        v.position = {v.position.x - float(left), v.position.y - float(outputHeight - bottom)};
+    long triangles = _triangles;
+    DrawTriangles(moved, keep.indices, keep.texture);
+    _triangles = triangles;
+    _height = outputHeight;
+    std::vector<Uint32> pixels(size_t(w) * size_t(h));
+    bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    ApplyClip();
+    // Opaque triangles leave every pixel of the picture either covered (alpha 255) or untouched (0), so a
+    // blended copy gives the same pixels as drawing them; a soft edge or see-through colour would not.
+    bool covered = true;
+    for (Uint32 p : pixels) {
+        Uint32 alpha = p >> 24;
+        if (alpha != 0xff && alpha != 0) read = false;
+        covered = covered && alpha == 0xff;
+    }
+    if (!read) return false;
+    keep.picture = std::move(picture);
+    keep.x = left;
+    keep.y = top;
+    keep.opaque = covered;
+    keep.unfit = false;
+    return true;
+}
+
 void Graphics::DrawRect(Rect rect, Color color, const Texture* texture, Rect uv) {
     // uv y runs down the image while screen y runs up, so the rect's top edge takes uv.y.
     const Vertex quad[4] = {

@@ -34,6 +34,7 @@ struct Vertex {
     Vector2 position;
     Color color;
     Vector2 uv;
+    bool operator==(const Vertex&) const = default;
 };
 
 // A pixel as stored, for reading frames back.
@@ -63,6 +64,21 @@ private:
     std::shared_ptr<bool> _deviceAlive;
 };
 
+// Triangles a drawer keeps drawing the same way: once they stood still for a frame they are drawn into a
+// texture of their own and copied from it, as long as they stay the same. Only a picture of opaque pixels
+// and empty ones is kept (copied, it gives exactly the pixels drawing gives); see-through colours and soft
+// edges are drawn as they are.
+struct KeptTriangles {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    const Texture* texture = nullptr;
+    int outputWidth = 0, outputHeight = 0;
+    std::shared_ptr<Texture> picture;
+    int x = 0, y = 0;     // the picture's top-left in SDL's output pixels
+    bool opaque = false;  // every pixel of the picture is covered
+    bool unfit = false;   // tried, and a copy would differ: drawn as it is until it changes
+};
+
 // The low-level drawing layer every visual goes through, window or headless alike: coloured or textured
 // triangles in screen pixels, textures, and a clip rectangle stack. SDL's top-left origin stays inside.
 class Graphics {
@@ -83,6 +99,19 @@ public:
     // Triangles: every three indices (or, without indices, every three vertices) make one.
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {},
                        const Texture* texture = nullptr);
+    // The same, from the keeper's picture when the triangles are as last drawn (large still backgrounds).
+    void DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> vertices,
+                           std::span<const int> indices, const Texture* texture = nullptr);
+    // Whether these triangles are the ones the keeper last drew, on an output of the same size.
+    bool SameAsKept(const KeptTriangles& keep, std::span<const Vertex> vertices, std::span<const int> indices,
+                    const Texture* texture) const;
+    // The whole frame as drawn so far, into a texture (reused when it fits); null when it cannot be read.
+    std::shared_ptr<Texture> Snapshot(std::shared_ptr<Texture> reuse);
+    // Puts a snapshot back as the whole frame, counting the triangles that made it as drawn.
+    void RestoreFrame(const Texture& snapshot, long triangles);
+    // Copies a texture's pixels to the output, its top-left at x, y in SDL's output pixels (y down); an
+    // opaque copy replaces what is there, else it blends.
+    void CopyTexture(const Texture& texture, int x, int y, bool opaque);
     // Axis-aligned quad; uv is the part of the texture to show (whole image by default).
     void DrawRect(Rect rect, Color color, const Texture* texture = nullptr, Rect uv = {0.f, 0.f, 1.f, 1.f});
 
@@ -107,11 +136,13 @@ public:
 
 private:
     void ApplyClip();
+    bool DrawPicture(KeptTriangles& keep);
 
     SDL_Renderer* _renderer;
     int _width = 0, _height = 0;
     std::vector<Rect> _clips;
     std::vector<SDL_Vertex> _scratch;
+    std::vector<uint32_t> _snapshotPixels;
     std::unordered_map<std::string, std::shared_ptr<Texture>> _cache;
     std::shared_ptr<bool> _alive;
     long _triangles = 0;

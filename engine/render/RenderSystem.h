@@ -13,6 +13,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class Camera;
 class Renderer;
 
 // The display and the frame's drawing. A window with a hardware renderer, or headless a software renderer
@@ -67,7 +68,20 @@ private:
     };
     void CreateWindow();
     void CreateHeadless();
+    struct Item {
+        Renderer* renderer;
+        int layer;
+    };
+    // A picture of the frame after the first renderers, and which they were.
+    struct BackLayer {
+        std::vector<Renderer*> items;
+        std::vector<Renderer*> candidate;  // last frame's still run at the back
+        std::shared_ptr<Texture> picture;
+        Color clear;
+        long triangles = 0;
+    };
     void DrawCameras();
+    void DrawWithBackLayer(Camera& cam, const std::vector<Item>& items);
     bool WriteFrame(const std::string& path);
 
     World& _world;
@@ -79,6 +93,8 @@ private:
     std::shared_ptr<std::vector<PassEntry>> _passes = std::make_shared<std::vector<PassEntry>>();
     unsigned long _nextPassId = 0;
     std::string _pendingScreenshot;
+    BackLayer _back;
+    std::vector<Renderer*> _visible;
     bool _drawWasRequested = false;
 };
 

@@ -38,6 +38,9 @@ public:
 
     // Appends this visual's triangles for one camera.
     virtual void Render(DrawContext& ctx) = 0;
+    // Whether Render would now draw exactly what it drew last time (then a picture of the frame behind it
+    // may stand in for it).
+    virtual bool DrawsAsLastTime(DrawContext&) { return false; }
 
 protected:
     template <class B>

@@ -36,13 +36,22 @@ Vector2 SpriteRenderer::Size() const {
     return _size;
 }
 
+Matrix4x4 SpriteRenderer::ToScreen(const DrawContext& ctx) const {
+    Matrix4x4 local =
+        Matrix4x4::TRS({}, Quaternion::Identity(), {_flipX ? -1.f : 1.f, _flipY ? -1.f : 1.f, 1.f});
+    return ctx.worldToScreen * transform().LocalToWorldMatrix() * local;
+}
+
 void SpriteRenderer::Render(DrawContext& ctx) {
     if (_dirty) Rebuild();
     if (_mesh.vertices.empty()) return;
-    Matrix4x4 local =
-        Matrix4x4::TRS({}, Quaternion::Identity(), {_flipX ? -1.f : 1.f, _flipY ? -1.f : 1.f, 1.f});
-    _mesh.Draw(ctx.graphics, ctx.worldToScreen * transform().LocalToWorldMatrix() * local, _color,
-               _texture.get(), _scratch);
+    _mesh.Draw(ctx.graphics, ToScreen(ctx), _color, _texture.get(), _scratch, &_kept);
+}
+
+bool SpriteRenderer::DrawsAsLastTime(DrawContext& ctx) {
+    if (_dirty || _mesh.vertices.empty()) return false;
+    _mesh.ToScreen(ToScreen(ctx), _color, _scratch);
+    return ctx.graphics.SameAsKept(_kept, _scratch, _mesh.indices, _texture.get());
 }
 
 void SpriteRenderer::Rebuild() {

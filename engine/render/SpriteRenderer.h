@@ -58,6 +58,7 @@ public:
     void SetTweenAlpha(float a) override { _color.a = a; }
 
     void Render(DrawContext& ctx) override;
+    bool DrawsAsLastTime(DrawContext& ctx) override;
 
     template <class B>
     static void Reflect(B& b) {
@@ -87,6 +88,7 @@ private:
         _dirty = true;
     }
     void Rebuild();
+    Matrix4x4 ToScreen(const DrawContext& ctx) const;
     void BuildShape();
     void BuildImage();
     void ApplyGradient(size_t firstVertex);
@@ -112,6 +114,7 @@ private:
     std::shared_ptr<Texture> _texture;
     std::string _loadedImage;
     std::vector<Vertex> _scratch;
+    KeptTriangles _kept;  // a large sprite that stands still is copied from a picture of itself
 };
 
 }  // namespace engine

@@ -48,7 +48,17 @@ void AtomicFile::FailNextWrite(Fault fault) {
     gFault = fault;
 }
 
+// Whether the file already holds exactly these bytes (then a save has nothing to do).
+static bool Holds(const std::string& path, std::string_view content) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) != content.size() || ec) return false;
+    std::string now;
+    return ReadFile(path, now) && now == content;
+}
+
 bool AtomicFile::Write(const std::string& path, std::string_view content) {
+    // A save of what is already there costs a read instead of two flushes to the disk.
+    if (gFault == Fault::None && Holds(path, content)) return true;
     static std::atomic<unsigned> counter{0};
     std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

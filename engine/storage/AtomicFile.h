@@ -11,7 +11,7 @@ namespace engine {
 class AtomicFile {
 public:
     // False with one error line when any step fails; the old file is then untouched and no temporary
-    // file is left behind.
+    // file is left behind. A file that already holds exactly the content is left as it is.
     static bool Write(const std::string& path, std::string_view content);
 
     // Lets a test make the next write fail at one step, as a full disk or a crash would.

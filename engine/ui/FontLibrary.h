@@ -9,10 +9,11 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 // Open fonts by file, pixel size and outline width, for the texts of one world. Paths are relative to
-// the content folder ("Fonts/wqy-microhei.ttc").
+// the content folder ("Fonts/wqy-microhei-subset.ttf", the glyphs the game's texts use, made by
+// tools/fontsubset/generate.py).
 class FontLibrary {
 public:
-    static constexpr const char* DefaultFont = "Fonts/wqy-microhei.ttc";
+    static constexpr const char* DefaultFont = "Fonts/wqy-microhei-subset.ttf";
 
     FontLibrary();
     ~FontLibrary();

@@ -166,6 +166,13 @@ void UiSystem::UpdateLayout() {
 }
 
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
+    std::vector<CanvasState> key;
+    key.reserve(_canvases.size());
+    for (auto& c : _canvases)
+        if (c) key.push_back({c.Get(), c->IsActiveAndEnabled(), c->SortingOrder()});
+    if (_sortedVersion == Transform::HierarchyVersion() && key == _sortedKey) return _sorted;
+    _sortedKey = std::move(key);
+    _sortedVersion = Transform::HierarchyVersion();
     std::map<const Transform*, int> rootIndex;
     int i = 0;
     for (auto* root : _world.RootObjects())
@@ -179,10 +186,10 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
             return a.first->SortingOrder() < b.first->SortingOrder();
         return a.second < b.second;
     });
-    std::vector<Canvas*> out;
+    _sorted.clear();
     for (auto& k : keyed)
-        out.push_back(k.first);
-    return out;
+        _sorted.push_back(k.first);
+    return _sorted;
 }
 
 std::vector<UiSystem::Element> UiSystem::Elements(Canvas& canvas) const {
@@ -282,9 +289,21 @@ void UiSystem::Send(GameObject* target, const PointerEventData& data, F&& call) 
     }
 }
 
+bool UiSystem::IsPointerOverUi() const {
+    if (_overUiStale) {
+        _overUi = Raycast(_lastPosition) != nullptr;
+        _overUiStale = false;
+    }
+    return _overUi;
+}
+
 void UiSystem::DispatchPointer(const PointerState& p) {
-    GameObject* hit = Raycast(p.position);
-    _overUi = hit != nullptr;
+    GameObject* hit = nullptr;
+    if (p.down || p.up) {
+        hit = Raycast(p.position);
+        _overUi = hit != nullptr;
+    }
+    _overUiStale = !(p.down || p.up);
     PointerEventData data;
     data.Position = p.position;
     if (p.down) {

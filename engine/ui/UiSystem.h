@@ -37,7 +37,7 @@ public:
     // Where the pointer comes from; the input system (when the world has one) unless replaced.
     void SetPointerSource(std::function<PointerState()> source) { _source = std::move(source); }
     // Whether the pointer is over a UI element that takes hits, this frame.
-    bool IsPointerOverUi() const { return _overUi; }
+    bool IsPointerOverUi() const;
     // Whether the current (or just released) press began on UI.
     bool PressBeganOverUi() const { return _pressOverUi; }
     // Pixels the pointer must move from the press before a drag begins.
@@ -92,7 +92,20 @@ private:
     std::vector<Ref<Canvas>> _canvases;
     std::unique_ptr<FontLibrary> _fonts;
     Subscription _pass;
-    bool _overUi = false;
+    // Only a press or a release needs the element under the pointer; in other frames it is found when
+    // asked for.
+    mutable bool _overUi = false;
+    mutable bool _overUiStale = false;
+    // The canvas order, kept while the hierarchy and every canvas's state stay as they were.
+    struct CanvasState {
+        const Canvas* canvas;
+        bool active;
+        int sortingOrder;
+        bool operator==(const CanvasState&) const = default;
+    };
+    mutable std::vector<CanvasState> _sortedKey;
+    mutable std::vector<Canvas*> _sorted;
+    mutable unsigned long _sortedVersion = ~0ul;
     bool _pressOverUi = false;
     bool _dragging = false;
     Vector2 _pressPosition;

@@ -89,7 +89,9 @@ void Cupidon::OnGameAwake() {
 
 void Cupidon::Update() {
     if (_isDisable || !_clicked) return;
-    engine::Camera* camera = engine::Camera::Main();
+    // The level's camera, held while it lives and shows the level.
+    if (!_camera || !_camera->IsActiveAndEnabled()) _camera = engine::Camera::Main();
+    engine::Camera* camera = _camera.Get();
     Bow* bow = _bow.Get();
     if (!camera || !bow) return;
     engine::Vector3 p = camera->ScreenToWorldPoint(engine::Input::PointerPosition());

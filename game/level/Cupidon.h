@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 class Collider2D;
@@ -98,6 +99,7 @@ private:
     std::shared_ptr<const engine::Template> _loveEffectPrefab;
     std::shared_ptr<const engine::Template> _loveHitEffectPrefab;
     engine::Ref<Bow> _bow;
+    engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::Transform> _teas;
     engine::Ref<engine::Transform> _hand;
     engine::Ref<engine::Transform> _model;

@@ -18,10 +18,10 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
 #include "game/minigames/MiniGameControllerBase.h"
+#include "game/minigames/MiniGameResultWindow.h"
 
 namespace game {
 
-class MiniGameResultWindow;
 
 // The mini-game scene's controller: picks the game the story is at, and ends the visit.
 class LevelMasterMiniGame : public engine::Component {

@@ -18,6 +18,7 @@
 #include "game/ui/LevelMasterHome.h"
 #include "game/ui/StageProgressUi.h"
 #include "game/ui/WindowManager.h"
+#include "game/ui/WindowSkinShop.h"
 
 namespace game {
 
@@ -175,7 +176,7 @@ engine::Routine LevelHomeUi::OpenSkinShop() {
     engine::DOScale(cupidon, 0.5f, 1.f);
     engine::DOLocalMoveY(cupidon, CupidonShopY, 1.f);
     co_await engine::Wait(1.f);
-    engine::Ref<WindowBase> shop = ShowWindow(SkinShopWindow);
+    auto* shop = dynamic_cast<WindowSkinShop*>(ShowWindow(SkinShopWindow));
     Hide();
     if (_cupidon) {
         engine::Tween::Kill(*_cupidon);  // the flight's last frame may still be due
@@ -188,12 +189,11 @@ engine::Routine LevelHomeUi::OpenSkinShop() {
         BackHome();  // no shop to show: the screen must not stay empty
         co_return;
     }
-    // The shop's on-close action: back home when it closes or goes away.
-    // (A named awaiter: the compiler destroys a temporary one holding a capture twice.)
-    auto closed =
-        engine::WaitUntil([shop] { return !shop || shop->IsClosing || !shop->gameObject().ActiveSelf(); });
-    co_await closed;
-    BackHome();
+    // Back home when the shop closes.
+    engine::Ref<LevelHomeUi> self = this;
+    shop->Init([self] {
+        if (self) self->BackHome();
+    });
 }
 
 WindowBase* LevelHomeUi::ShowWindow(const std::string& name) {

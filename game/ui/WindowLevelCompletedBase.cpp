@@ -12,6 +12,8 @@
 #include "game/ui/ClickTweenerPlayUi.h"
 #include "game/ui/CurrencyPanel.h"
 #include "game/ui/ResultMotion.h"
+#include "game/ui/WindowLevelChest.h"
+#include "game/ui/WindowManager.h"
 
 namespace game {
 
@@ -163,8 +165,17 @@ engine::Routine WindowLevelCompletedBase::Claim() {
 void WindowLevelCompletedBase::HandOver() {
     if (_handedOver) return;
     _handedOver = true;
-    // The chest window joins here: while a chest reward is due (WindowLevelChest::HasReward()) it is
-    // shown with Continue as its on-close action instead. Until that window exists none is ever due.
+    // While a skin is left to win the chest comes first, and the game goes on when it is left.
+    WindowManager* windows = WindowManager::Instance();
+    if (windows && WindowLevelChest::HasReward()) {
+        if (auto* chest = windows->Show<WindowLevelChest>()) {
+            engine::Ref<WindowLevelCompletedBase> self = this;
+            chest->Init([self] {
+                if (self) self->Continue();
+            });
+            return;
+        }
+    }
     Continue();
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,6 +57,25 @@ TEST_F(Storage, AtomicWriteReplacesWholeFile) {
     EXPECT_EQ(FilesIn(_dir), std::vector<std::string>{"Gold"});
     std::string missing;
     EXPECT_FALSE(ReadFile((_dir / "Nope").string(), missing));
+}
+
+TEST_F(Storage, WritingWhatIsThereLeavesTheFileUntouched) {
+    std::string file = (_dir / "Gold").string();
+    ASSERT_TRUE(AtomicFile::Write(file, "420"));
+    auto inode = [&] {
+        struct stat st {};
+        ::stat(file.c_str(), &st);
+        return st.st_ino;
+    };
+    auto before = inode();
+    ASSERT_TRUE(AtomicFile::Write(file, "420"));
+    EXPECT_EQ(inode(), before) << "the same bytes are not written again";
+    ASSERT_TRUE(AtomicFile::Write(file, "421"));
+    EXPECT_NE(inode(), before) << "new bytes replace the file";
+    EXPECT_EQ(Read(file), "421");
+    // A longer file that starts with the same bytes is no match.
+    ASSERT_TRUE(AtomicFile::Write(file, "4210"));
+    EXPECT_EQ(Read(file), "4210");
 }
 
 TEST_F(Storage, FailedWriteKeepsOldContentAndLeavesNoTemporary) {

@@ -160,7 +160,8 @@ TEST_F(UiDrawTest, AWorldLabelDrawsWhereItsObjectIsAndFadesWithItsColour) {
 
 TEST(UiFont, TheShippedFontCoversLatinCyrillicAndChinese) {
     ASSERT_EQ(TTF_Init(), 0);
-    TTF_Font* font = TTF_OpenFont(HEARTBOW_CONTENT_DIR "/Fonts/wqy-microhei.ttc", 16);
+    TTF_Font* font =
+        TTF_OpenFont((std::string(HEARTBOW_CONTENT_DIR "/") + FontLibrary::DefaultFont).c_str(), 16);
     ASSERT_NE(font, nullptr);
     for (char32_t c : std::u32string(U"Heartbow Привет 心之弓关卡宝宝收集"))
         EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << unsigned(c);

@@ -64,7 +64,10 @@ TEST(GameFlow, TheFirstStageIsPlayedThroughItsWindowsAndAResumedGameKeepsGoldAnd
             ASSERT_TRUE(player.Press("ButtonNext")) << "the win window of " << level;
         }
         ASSERT_TRUE(player.Press("ButtonNoThanks")) << "the gold window after the group";
+        ASSERT_TRUE(player.Press("ButtonFree")) << "the first chest, a gift";
+        ASSERT_TRUE(player.Press("ButtonCollect"));
         ASSERT_TRUE(player.WaitForScene("Home")) << "a new group starts from the home screen";
+        EXPECT_EQ(ReadText(data.Path() + "/Saves/CupidonSkin"), "\"CupidonSkin1\"") << "the gift is worn";
         EXPECT_EQ(StoredGold(data), 420);
     }
     size_t kids = StoredKids(data);
@@ -82,6 +85,7 @@ TEST(GameFlow, TheFirstStageIsPlayedThroughItsWindowsAndAResumedGameKeepsGoldAnd
     ASSERT_TRUE(WinLevel(player));
     ASSERT_TRUE(player.Press("ButtonNext"));
     ASSERT_TRUE(player.Press("ButtonAds")) << "the gold window again, this time for the video";
+    ASSERT_TRUE(player.Press("ButtonNoThanks", 5.f)) << "a chest that costs a video, declined";
     ASSERT_TRUE(player.WaitForScene("Home"));
     EXPECT_EQ(StoredGold(data), 420 + 840);
     ASSERT_TRUE(player.Press("ButtonContinue"));

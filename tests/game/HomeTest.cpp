@@ -30,12 +30,6 @@ using testing::ReadText;
 using testing::WriteText;
 using Phase = GamePhase::PhaseType;
 
-// The stand-in skin shop: a plain window under the shop's class name, until the shop has its own class.
-class ShopStandIn : public WindowBase {
-public:
-    const char* TypeName() const override { return LevelHomeUi::SkinShopWindow; }
-};
-
 class HomeTest : public FlowTest {
 protected:
     HomeTest() {
@@ -307,12 +301,6 @@ TEST_F(HomeTest, SkinsAndSettingsWaitForTheirWindows) {
 }
 
 TEST_F(HomeTest, TheSkinShopTakesTheArcherAndGivesItBack) {
-    if (!engine::TypeRegistry::Get().Find(LevelHomeUi::SkinShopWindow))
-        engine::TypeRegistry::RegisterComponent<ShopStandIn>(LevelHomeUi::SkinShopWindow);
-    if (!engine::Resources::Exists("Game/Prefabs/Windows/WindowSkinShop"))
-        WriteResource(
-            "Game/Prefabs/Windows/WindowSkinShop",
-            R"({"name":"WindowSkinShop","components":[{"type":"Canvas"},{"type":"WindowSkinShop"}]})");
     WriteResource("Data/Cupidon", R"({"_cupidonModel":"Game/Prefabs/Cupidon/Cupidon",
         "_skins":[{"_id":"CupidonSkin0","_cost":0},{"_id":"CupidonSkin1","_cost":2,"_costQuantity":100}],
         "_arrowsSkins":[{"_id":"CupidonArrowSkin0","_cost":0}],"_bowSkins":[{"_id":"CupidonBowSkin0","_cost":0}]})");

@@ -95,6 +95,8 @@ protected:
             ++n;
         return n;
     }
+    // A new player's first chest after the gold: opened for free, then left; true when it was there.
+    bool PassTheChest() { return P().Press("ButtonFree", 3.f) && P().Press("ButtonCollect", 3.f); }
     GamePlayer& P() { return *player; }
 
     std::unique_ptr<testing::TempFolder> data;
@@ -276,6 +278,7 @@ TEST_F(ResultWindows, TheGoldAfterAGroupIsPaidOnceThenTheGameGoesHome) {
             EXPECT_TRUE(P().StepUntil(panelShowsGold, 0.4f)) << "the gold panel catches up";
         }
         EXPECT_EQ(Gold(), paid);
+        ASSERT_TRUE(PassTheChest()) << "the chest follows the gold";
         ASSERT_TRUE(P().WaitForScene("Home", 5.f)) << P().Scene();
         EXPECT_EQ(Gold(), paid);
         EXPECT_EQ(Count(R"("video_ads_started")"), video ? 1 : 0)
@@ -304,6 +307,7 @@ TEST_F(ResultWindows, AVideoClosedEarlyPaysNothingAndOffersTheDecline) {
     ASSERT_TRUE(P().Press("ButtonNoThanks", 0.5f)) << "a failed video brings the decline at once";
     P().Wait(0.3f);
     EXPECT_EQ(Gold(), 420);
+    ASSERT_TRUE(PassTheChest());
     EXPECT_TRUE(P().WaitForScene("Home", 5.f));
 }
 
@@ -325,6 +329,9 @@ TEST_F(ResultWindows, TheMiniGameGoldWindowPaysItsOwnAmountsAndGoesOnOnce) {
             }
         }
         EXPECT_EQ(Gold(), video ? 2520 : 1260);
+        EXPECT_EQ(onNext, 0) << "the chest comes first";
+        ASSERT_TRUE(PassTheChest());
+        P().Wait(0.5f);
         EXPECT_EQ(onNext, 1);
         EXPECT_FALSE(P().Visible("ButtonNoThanks"));
         EXPECT_EQ(Shown<WindowLevelCompletedGreen>(), nullptr) << "it closes itself";

@@ -301,6 +301,43 @@ def crown():
     return group("Hat", parts, pos=(0.0, 0.42), rot=-8)
 
 
+def pirate_bandana():
+    red = "#e53935ff"
+    parts = [shape("Scarf", "Polygon", (1, 1), red, order=ACCESSORY, line=("#8e1b19ff", 0.03),
+                   points=arc_points(0.98, 0.66, 0.02 * math.pi, 0.98 * math.pi, 14) +
+                   list(reversed(arc_points(0.9, 0.42, 0.05 * math.pi, 0.95 * math.pi, 14)))),
+             shape("Knot", "Circle", (0.16, 0.16), red, pos=(-0.44, 0.12), order=ACCESSORY + 1,
+                   line=("#8e1b19ff", 0.025)),
+             shape("TailA", "Polygon", (1, 1), red, pos=(-0.46, 0.1), order=ACCESSORY, line=("#8e1b19ff", 0.025),
+                   points=[(0, 0.03), (-0.3, -0.08), (-0.26, -0.2), (0.02, -0.05)]),
+             shape("TailB", "Polygon", (1, 1), red, pos=(-0.46, 0.1), order=ACCESSORY, line=("#8e1b19ff", 0.025),
+                   points=[(0, 0.0), (-0.18, -0.3), (-0.06, -0.34), (0.04, -0.04)])]
+    for i, (x, y) in enumerate(((-0.2, 0.3), (0.02, 0.4), (0.24, 0.3), (-0.08, 0.2), (0.14, 0.18))):
+        parts.append(shape("Dot%d" % i, "Circle", (0.06, 0.06), "#ffffffff", pos=(x, y), order=ACCESSORY + 1))
+    parts.append(shape("Earring", "Circle", (0.09, 0.09), "#00000000", pos=(-0.1, -0.16), order=ACCESSORY,
+                       line=("#ffd23fff", 0.025)))
+    return group("Hat", parts, pos=(0.0, 0.1))
+
+
+def bunny_ears():
+    parts = []
+    for i, (x, rot) in enumerate(((-0.16, 18), (0.14, -8))):
+        ear = [(0.11 * math.cos(math.radians(a)), 0.34 + 0.36 * math.sin(math.radians(a)))
+               for a in range(-90, 271, 20)]
+        parts.append(group("Ear%d" % i, [
+            shape("Outer", "Polygon", (1, 1), "#ffffffff", points=ear, order=ACCESSORY, line=("#d7b8c8ff", 0.03)),
+            shape("Inner", "Polygon", (1, 1), "#ffb3cdff", order=ACCESSORY + 1,
+                  points=[(x * 0.55, 0.34 + (y - 0.34) * 0.78) for x, y in ear]),
+        ], pos=(x, 0.32), rot=rot))
+    parts.append(shape("Band", "Polygon", (1, 1), "#ff8fb1ff", order=ACCESSORY + 2, line=("#c2527aff", 0.02),
+                       points=arc_points(0.92, 0.62, 0.1 * math.pi, 0.9 * math.pi, 12) +
+                       list(reversed(arc_points(0.84, 0.52, 0.1 * math.pi, 0.9 * math.pi, 12)))))
+    parts.append(shape("Bow", "Polygon", (1, 1), "#ff5c8aff", pos=(0.3, 0.26), order=ACCESSORY + 3,
+                       line=("#c2406aff", 0.02),
+                       points=[(0, 0), (0.1, 0.07), (0.1, -0.07), (0, 0), (-0.1, 0.07), (-0.1, -0.07)]))
+    return group("Hat", parts, pos=(0.0, 0.08))
+
+
 # id: tunic, its line, back wing, front wing, wing line, the head piece.
 SKINS = {
     1: ("#f2c14eff", "#b8860bff", "#fffaf0ff", "#ffffffff", "#e0b84cff", halo),
@@ -308,6 +345,8 @@ SKINS = {
     3: ("#a5d66fff", "#4f8a2bff", "#eefbe0ff", "#f7fff0ff", "#94c46cff", flower_crown),
     4: ("#b39ddbff", "#5e35b1ff", "#4a3f7aff", "#5e548eff", "#2e2a4fff", night_cap),
     5: ("#ef5350ff", "#a82a28ff", "#ffd54fff", "#ffe082ff", "#c79a00ff", crown),
+    6: ("#37474fff", "#1c262bff", "#eceff1ff", "#ffffffff", "#90a4aeff", pirate_bandana),
+    7: ("#fff0f6ff", "#d7a1b8ff", "#ffd6e7ff", "#ffe8f1ff", "#e59bb8ff", bunny_ears),
 }
 
 
@@ -325,6 +364,184 @@ def skin(n):
             "children": children}
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Bows: the limbs' outline and the string stay those of the first bow, so every bow draws and shoots alike.
+
+def read(path):
+    with open(path) as f:
+        return json.load(f)
+
+
+def limb_points():
+    bow = read(os.path.join(CUPIDON, "Bows", "CupidonBowSkin0.json"))
+    limbs = next(c for c in bow["children"] if c["name"] == "Limbs")
+    return limbs["components"][0]["_points"]
+
+
+def tips(color, line, kind):
+    """Ornaments at both limb tips: a ball, a heart, a leaf or a star."""
+    parts = []
+    for i, y in enumerate((0.66, -0.66)):
+        if kind == "heart":
+            parts.append(shape("Tip%d" % i, "Polygon", (0.2, 0.2), color, pos=(0.02, y), order=6,
+                               points=heart_points(0.2), line=(line, 0.02), rot=-90 if y > 0 else 90))
+        elif kind == "leaf":
+            parts.append(shape("Tip%d" % i, "Ellipse", (0.12, 0.26), color, pos=(0.05, y), order=6,
+                               rot=-30 if y > 0 else 30, line=(line, 0.02)))
+        elif kind == "star":
+            parts.append(shape("Tip%d" % i, "Polygon", (0.22, 0.22), color, pos=(0.02, y), order=6,
+                               points=star_points(0.12, 0.05), line=(line, 0.018)))
+        else:
+            parts.append(shape("Tip%d" % i, "Circle", (0.12, 0.12), color, pos=(0.02, y), order=6,
+                               line=(line, 0.02)))
+    return parts
+
+
+def bow_wing(s):
+    pts = [(0.0, 0.0), (0.14, 0.1 * s), (0.28, 0.1 * s), (0.22, 0.04 * s), (0.34, 0.04 * s), (0.24, -0.02 * s),
+           (0.3, -0.06 * s), (0.1, -0.04 * s)]
+    return shape("Wing%s" % ("Up" if s > 0 else "Down"), "Polygon", (1, 1), "#ffffffff", pos=(0.3, 0.12 * s),
+                 points=[(x, y) for x, y in pts], order=6, line=("#c9a227ff", 0.015))
+
+
+# id: limbs, their line, string, grip, tip ornament, extras, the heart on the grip (colour or None)
+BOWS = {
+    1: ("#f2c14eff", "#b8860bff", "#fffbe6ff", "#ffffffff", "ball", None, "#ff3d7fff"),
+    2: ("#ff8fb1ff", "#c2527aff", "#ffffffff", "#ffffffff", "heart", None, "#ffffffff"),
+    3: ("#8ecae6ff", "#1d6f96ff", "#e0f7ffff", "#e0f7ffff", "star", None, None),
+    4: ("#4e342eff", "#2b1a15ff", "#fff1d6ff", "#f2c14eff", "star", None, "#f2c14eff"),
+    5: ("#8d6e63ff", "#4e342eff", "#fff3e0ff", "#7ed957ff", "leaf", "vine", None),
+    6: ("#263238ff", "#000000ff", "#ff5252ff", "#ff5252ff", "ball", "flame", None),
+    7: ("#ffd23fff", "#b8860bff", "#fffdf0ff", "#ff3d6eff", "heart", "wings", "#ff3d6eff"),
+}
+
+
+def bow_parts(n):
+    limbs, line, string, grip, tip, extra, ornament = BOWS[n]
+    parts = [
+        shape("String", "Box", (0.025, 1.26), string, pos=(-0.02, 0), order=3),
+        shape("Limbs", "Polygon", (1, 1), limbs, points=limb_points(), order=4, line=(line, 0.03),
+              gradient=(lighter(limbs, 0.35), 0)),
+        shape("Grip", "RoundedBox", (0.12, 0.26), grip, pos=(0.28, 0), corner=0.05, order=5, line=(line, 0.02)),
+    ] + tips(grip if tip != "leaf" else "#7ed957ff", line, tip)
+    if ornament:
+        parts.append(shape("Ornament", "Polygon", (0.16, 0.16), ornament, pos=(0.34, 0.0), order=6,
+                           points=heart_points(0.16), line=(line, 0.011)))
+    if extra == "vine":
+        for i, y in enumerate((-0.4, -0.15, 0.15, 0.4)):
+            parts.append(shape("Leaf%d" % i, "Ellipse", (0.08, 0.16), "#7ed957ff", pos=(0.27, y), order=6,
+                               rot=50 if i % 2 else -50, line=("#3f7f2eff", 0.015)))
+    elif extra == "flame":
+        for i, y in enumerate((0.34, -0.34)):
+            parts.append(shape("Flame%d" % i, "Polygon", (1, 1), "#ff7043ff", pos=(0.3, y), order=6,
+                               line=("#ffd23fff", 0.015),
+                               points=[(0.0, -0.1), (0.08, 0.0), (0.04, 0.02), (0.1, 0.12), (0.0, 0.05),
+                                       (-0.04, 0.1), (-0.05, -0.02)]))
+    elif extra == "wings":
+        parts += [bow_wing(1), bow_wing(-1)]
+    return parts
+
+
+def bow(n):
+    return {"name": "BowSkin", "children": bow_parts(n)}
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Arrows: the first arrow's body, colliders, trigger and trail; only the picture and the trail's colours differ.
+
+def tip_points(kind):
+    if kind == "heart":
+        return [(y + 0.05, -x) for x, y in heart_points(0.22)]
+    if kind == "star":
+        return star_points(0.13, 0.055, 5, 0)
+    if kind == "leaf":
+        return [(0.16 * math.cos(math.radians(a)), 0.07 * math.sin(math.radians(a))) for a in range(0, 360, 20)]
+    if kind == "diamond":
+        return [(0.14, 0.0), (0.0, 0.09), (-0.08, 0.0), (0.0, -0.09)]
+    return [(0.12, 0.0), (-0.06, 0.1), (-0.02, 0.0), (-0.06, -0.1)]  # a plain head
+
+
+# id: shaft, feathers, tip, tip line, tip kind, trail
+ARROWS = {
+    1: ("#f2c14eff", "#ffe9a8ff", "#ff3d7fff", "#b3124bff", "heart", "#ffd23fff"),
+    2: ("#90a4aeff", "#e1f5feff", "#4fc3f7ff", "#0277bdff", "diamond", "#81d4faff"),
+    3: ("#6d4c41ff", "#a5d66fff", "#ff6f61ff", "#a83228ff", "heart", "#c8f29bff"),
+    4: ("#5e35b1ff", "#d1c4e9ff", "#ffd23fff", "#b8860bff", "star", "#b39ddbff"),
+    5: ("#8d6e63ff", "#7ed957ff", "#7ed957ff", "#3f7f2eff", "leaf", "#a5d66fff"),
+    6: ("#37474fff", "#ff7043ff", "#ffab40ff", "#e65100ff", "diamond", "#ff7043ff"),
+    7: ("#ffffffff", "#ff8fb1ff", "#ff3d6eff", "#b80f3dff", "star", "#ff8fb1ff"),
+}
+
+
+def feather(name, y, color, s):
+    return shape(name, "Polygon", (1, 1), color, pos=(-0.45, y), order=1, line=("#00000040", 0.015),
+                 points=[(-0.12, 0), (0.12, 0), (0.02, 0.12 * s), (-0.2, 0.12 * s)])
+
+
+def arrow_model(n):
+    shaft, feathers, tip, tip_line, kind, _ = ARROWS[n]
+    parts = [
+        shape("Shaft", "Box", (1.0, 0.07), shaft, order=2, line=("#00000055", 0.015)),
+        feather("FeatherTop", 0.07, feathers, 1),
+        feather("FeatherBottom", -0.07, feathers, -1),
+        shape("TipPicture", "Polygon", (1, 1), tip, pos=(0.55, 0), order=3, points=tip_points(kind),
+              line=(tip_line, 0.025)),
+    ]
+    for i, x in enumerate((-0.3, -0.22)):
+        parts.append(shape("Band%d" % i, "Box", (0.03, 0.09), feathers, pos=(x, 0), order=2))
+    return {"name": "Model", "children": parts}
+
+
+def arrow(n):
+    base = read(os.path.join(CUPIDON, "Arrows", "CupidonArrowSkin0.json"))
+    trail = ARROWS[n][5]
+    for i, child in enumerate(base["children"]):
+        if child["name"] == "Model":
+            base["children"][i] = arrow_model(n)
+        elif child["name"] == "Trail":
+            c = child["components"][0]
+            c["_startColor"], c["_endColor"] = trail, trail[:7] + "00"
+    return base
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Icons: the skins drawn on their own, sized for the shop and the chest (canvas units).
+
+def dressed_model(n):
+    """The archer's model in skin n: the slots' pictures in the skin's colours, its head piece on the head."""
+    m = model()
+    if n == 0:
+        return m
+    pieces = {c["name"]: c for c in skin(n)["children"]}
+    slots = {"Body": "BodyPiece", "WingBack": "WingBackPiece", "WingFront": "WingFrontPiece"}
+    for child in m["children"]:
+        if child["name"] in slots:
+            child["components"] = pieces[slots[child["name"]]]["components"]
+        if child["name"] == "Head":
+            child["children"].append(pieces["Hat"])
+    return m
+
+
+def icon(name, children, scale, pos=(0, 0), rot=0):
+    return {"name": name, "position": r(pos) + [0], "rotation": rot, "scale": [scale, scale, 1],
+            "children": children}
+
+
+def cupidon_icon(n):
+    return icon("CupidonSkin%dIcon" % n, [dressed_model(n)], 95, pos=(-8, -20))
+
+
+def bow_icon(n):
+    parts = bow_parts(n) if n else read(os.path.join(CUPIDON, "Bows", "CupidonBowSkin0.json"))["children"]
+    return icon("CupidonBowSkin%dIcon" % n, parts, 170, pos=(-40, 0), rot=-30)
+
+
+def arrow_icon(n):
+    model = arrow_model(n) if n else next(
+        c for c in read(os.path.join(CUPIDON, "Arrows", "CupidonArrowSkin0.json"))["children"] if c["name"] == "Model")
+    return icon("CupidonArrowSkin%dIcon" % n, [model], 80, rot=40)
+
+
 def write(path, obj):
     with open(path, "w") as f:
         json.dump(hexfix(obj), f, indent=2)
@@ -338,8 +555,18 @@ def main():
     index = next(i for i, c in enumerate(archer["children"]) if c["name"] == "Model")
     archer["children"][index] = model()
     write(path, archer)
-    for n in range(6):
+    for n in range(8):
         write(os.path.join(CUPIDON, "Skins", "CupidonSkin%d.json" % n), skin(n))
+    # The first bow and arrow are written by hand; the generator draws the others from them.
+    for n in range(1, 8):
+        write(os.path.join(CUPIDON, "Bows", "CupidonBowSkin%d.json" % n), bow(n))
+        write(os.path.join(CUPIDON, "Arrows", "CupidonArrowSkin%d.json" % n), arrow(n))
+    icons = os.path.join(CUPIDON, "Icons")
+    os.makedirs(icons, exist_ok=True)
+    for n in range(8):
+        write(os.path.join(icons, "CupidonSkin%d.json" % n), cupidon_icon(n))
+        write(os.path.join(icons, "CupidonBowSkin%d.json" % n), bow_icon(n))
+        write(os.path.join(icons, "CupidonArrowSkin%d.json" % n), arrow_icon(n))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Samples of one figure in its unit (µs, ms or MB).
+struct Samples {
+    std::vector<double> values;
+    std::string error;  // set when the figure could not be measured
+    bool Ok() const { return error.empty() && !values.empty(); }
+    double Min() const;
+    double Median() const;
+    double Max() const;
+};
+
+// One line of the table: a figure, its goal and the nearest thing to its limit measured in the same run.
+struct Row {
+    Row(std::string name, std::string unit) : name(std::move(name)), unit(std::move(unit)) {}
+    std::string name;
+    std::string unit;
+    Samples figure;
+    std::string goal;       // e.g. "<= 3x limit"; empty when the row has none
+    std::string limitName;  // empty when there is no limit to compare with
+    Samples limit;
+};
+
+// A benchmark adds one or more rows to the table.
+using Producer = std::function<void(std::vector<Row>&)>;
+int Register(const char* name, Producer produce);
+
+// Runs f count times and returns each run's wall time in microseconds.
+template <class F>
+std::vector<double> TimeEach(int count, F&& f) {
+    std::vector<double> out;
+    out.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        f();
+        out.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    return out;
+}
+
+inline std::vector<double> Scaled(std::vector<double> v, double factor) {
+    for (double& x : v)
+        x *= factor;
+    return v;
+}
+
+// The folder of the running benchmark binary (the executables built beside it live there).
+std::string BinaryDir();
+
+}  // namespace bench
+
+#define BENCH_CONCAT2(a, b) a##b
+#define BENCH_CONCAT(a, b) BENCH_CONCAT2(a, b)
+#define BENCH(name)                                                                             \
+    static void name(std::vector<bench::Row>& rows);                                            \
+    [[maybe_unused]] static int BENCH_CONCAT(name, _registered) = bench::Register(#name, name); \
+    static void name(std::vector<bench::Row>& rows)
