@@ -81,6 +81,11 @@ void MiniGame2CharacterCard::Force(float percent) {
 void MiniGame2CharacterCard::Update() {
     float dt = engine::Time::DeltaTime();
     if (_ended) return;
+    // Portraits are drawn models that would show through the card above: only the top card shows its own.
+    if (_picture && transform().Parent()) {
+        bool top = transform().GetSiblingIndex() == transform().Parent()->ChildCount() - 1;
+        if (_picture->gameObject().ActiveSelf() != top) _picture->gameObject().SetActive(top);
+    }
     if (_swipeBack) {
         // A released drag short of the threshold goes home; one that reached it still flies out below.
         if (std::abs(_backFrom) >= AutoSwipeThreshold) {

@@ -465,7 +465,9 @@ TEST_F(TweenTest, ShakeStaysWithinStrengthJoltsAndEndsAtTheStart) {
             if (f >= 45) latePeak = std::max(latePeak, off);
         }
         EXPECT_GT(earlyPeak, c.strength * 0.4f);
-        if (c.fadeOut) EXPECT_LT(latePeak, c.strength * 0.35f);
+        if (c.fadeOut) {
+            EXPECT_LT(latePeak, c.strength * 0.35f);
+        }
         // The path turns back at (nearly) every jolt, at least on one axis; x alone sees most of them.
         EXPECT_GE(turns, c.vibrato / 3);
         Frames(2);

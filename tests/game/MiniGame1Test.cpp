@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/core/GameMaster.h"
 #include "game/core/MiniGame.h"
 #include "game/core/SceneManager.h"
@@ -20,10 +21,10 @@ class MiniGameSceneTest : public AdsServiceTest {
 protected:
     void Start(const std::string& state, int lastOpenStage = 0) {
         StandardCatalogue();
-        WriteText(SavePath("GamePhase"), R"({"Current":2,"Prev":1,"Done":false})");
-        WriteText(SavePath("CurrentLevel"), R"({"LevelNumber":3,"IsComplete":true})");
-        WriteText(SavePath("LastOpenStage"), std::to_string(lastOpenStage));
-        WriteText(SavePath("MiniGame"), state);
+        testing::WriteText(SavePath("GamePhase"), R"({"Current":2,"Prev":1,"Done":false})");
+        testing::WriteText(SavePath("CurrentLevel"), R"({"LevelNumber":3,"IsComplete":true})");
+        testing::WriteText(SavePath("LastOpenStage"), std::to_string(lastOpenStage));
+        testing::WriteText(SavePath("MiniGame"), state);
         RunToFirstLoad();
         ASSERT_TRUE(world.LoadSceneNow("MiniGame"));
     }

@@ -23,8 +23,8 @@ class NotificationDue : public testing::FlowTest, public ::testing::WithParamInt
 TEST_P(NotificationDue, OnlyOnAGroupsFirstLevelForAPendingUnopenedDate) {
     const DueCase& c = GetParam();
     StandardCatalogue();
-    WriteText(SavePath("LastOpenStage"), std::to_string(c.lastOpenStage));
-    WriteText(SavePath("MiniGame"), c.state);
+    testing::WriteText(SavePath("LastOpenStage"), std::to_string(c.lastOpenStage));
+    testing::WriteText(SavePath("MiniGame"), c.state);
     GameMaster::Instance();
     SceneManager::Instance()->LoadScene(c.level);
     world.RunSeconds(1.5f);

@@ -93,8 +93,7 @@ def present_icon(pid):
 
 def place_park():
     return [
-        node("Sky", [stretch(), {"type": "Image", "_color": "#bfe6ffff", "_gradient": True,
-                                 "_gradientColor": "#fff8f0ff", "_gradientAngle": 270, "_raycastTarget": False}]),
+        node("Sky", [stretch(), {"type": "Image", "_color": "#bfe6ffff", "_raycastTarget": False}]),
         circle("Sun", (600, 330), 220, "#ffe38aff"),
         box("Cloud1", (-520, 330), (360, 110), WHITE, 55), box("Cloud2", (-380, 380), (220, 100), WHITE, 50),
         box("Hill1", (-500, -420), (1500, 700), "#8fdc7aff", shape=2),
@@ -109,8 +108,7 @@ def place_park():
 
 def place_beach():
     return [
-        node("Sky", [stretch(), {"type": "Image", "_color": "#ff9a8bff", "_gradient": True,
-                                 "_gradientColor": "#ffd36bff", "_gradientAngle": 270, "_raycastTarget": False}]),
+        node("Sky", [stretch(), {"type": "Image", "_color": "#ff9a8bff", "_raycastTarget": False}]),
         circle("Sun", (0, 0), 420, "#fff1a8ff"),
         box("Sea", (0, -220), (2200, 420), "#4fa3e0ff"),
         box("Glow", (0, -40), (700, 26), "#ffe38aff", 13), box("Glow2", (0, -100), (480, 20), "#ffe38aff", 10),
@@ -125,8 +123,7 @@ def place_beach():
 
 def place_cafe():
     return [
-        node("Wall", [stretch(), {"type": "Image", "_color": "#5a3d5cff", "_gradient": True,
-                                  "_gradientColor": "#8a5a8cff", "_gradientAngle": 270, "_raycastTarget": False}]),
+        node("Wall", [stretch(), {"type": "Image", "_color": "#5a3d5cff", "_raycastTarget": False}]),
         box("Window", (0, 180), (900, 460), "#2a2a5aff", 40),
         circle("Moon", (250, 280), 140, "#fff1a8ff"),
     ] + [circle("Star%d" % i, (x, y), 18, WHITE) for i, (x, y) in
@@ -184,7 +181,8 @@ def card_item():
                 node("Age", [rect((200, -160), (130, 80))], [box("Pill", (0, 0), (130, 80), PINK, 40),
                                                               text("Text", (0, 0), (120, 70), "", 48, WHITE)]),
                 tag("About", (0, -250), (520, 70), "", 44, PLUM),
-                ui_heart("Heart", (0, -330), 60, "#ffd3e2ff"),
+                circle("Dot1", (-40, -330), 26, "#ffd3e2ff"), circle("Dot2", (0, -330), 26, PINK),
+                circle("Dot3", (40, -330), 26, "#ffd3e2ff"),
             ]),
         ]),
     ])
@@ -225,7 +223,7 @@ def game2():
         node("Content", [rect((0, 0), (1920, 1080))], [
             node("Hearts", [rect((0, 450), (500, 140)),
                             {"type": "MiniGame2HeartPanel", "_heart": MG + "Date/HeartSlot",
-                             "_heartTransform": "Slots", "_flyHeartPrefab": EFFECTS + "FlyHeart",
+                             "_heartTransform": "Phase1/Content/Hearts/Slots", "_flyHeartPrefab": EFFECTS + "FlyHeart",
                              "_flyHeartReachPrefab": EFFECTS + "FlyHeartReach", "_loveReachPrefab": EFFECTS + "LoveReach"}],
                  [box("Pill", (0, 0), (460, 150), "#ffffffa0", 75),
                   node("Slots", [rect((0, 0), (420, 130)), {"type": "HorizontalLayoutGroup", "_spacing": 20,
@@ -280,8 +278,7 @@ def game2():
           "_continueButton": "Phase3/Continue/ButtonContinue",
           "_selectEffectPrefab": MG + "Effects/SelectEffect", "_confirmEffectPrefab": MG + "Effects/ConfirmEffect"}
     return node("MiniGame2", [stretch(), {"type": "MiniGame2Controller", "_ui": "."}, ui], [
-        node("Backdrop", [stretch(), {"type": "Image", "_color": "#ffd3e2ff", "_gradient": True,
-                                      "_gradientColor": "#fff8f0ff", "_gradientAngle": 90, "_raycastTarget": False}]),
+        node("Backdrop", [stretch(), {"type": "Image", "_color": "#ffd3e2ff", "_raycastTarget": False}]),
         phase1, phase2, phase3])
 
 
@@ -308,7 +305,8 @@ def answer_item():
 def action_button(name, label, face, shade, icon):
     return node(name, [rect((0, 0), (480, 170)), image("#ffffff00", 1, 85, raycast=True),
                        {"type": "ClickTweenerPlayUi", "_data": wg.CLICK},
-                       {"type": "MiniGame3Action", "_root": "Root", "_selected": "Root/Glow"}], [
+                       {"type": "MiniGame3Action", "_root": "Action/Actions/%s/Root" % name,
+                        "_selected": "Action/Actions/%s/Root/Glow" % name}], [
         node("Root", [rect((0, 0), (480, 170))], [
             box("Glow", (0, 0), (510, 200), GOLD, 100, active=False),
             box("Shadow", (0, -12), (480, 170), shade, 85),
@@ -388,8 +386,7 @@ def game3():
              [text("Text", (0, 0), (1400, 80), "Love will find you next time", 50, WHITE, outline=("#5a3d5cff", 3))]),
     ], active=False)
     sunset = node("Sunset", [stretch()], [
-        node("Glow", [stretch(), {"type": "Image", "_color": "#ff7a59a0", "_gradient": True,
-                                  "_gradientColor": "#5a3d5c00", "_gradientAngle": 90, "_raycastTarget": False}])])
+        node("Glow", [stretch(), {"type": "Image", "_color": "#ff7a59a0", "_raycastTarget": False}])])
     forever["children"].insert(0, sunset)
     fade = node("Fade", [stretch(), {"type": "Image", "_color": "#00000000", "_raycastTarget": False}])
     ui = {"type": "MiniGame3Ui", "_characterContainer": "Stage/Character", "_partnerContainer": "Stage/Partner",
