@@ -16,12 +16,13 @@ Camera* Camera::Main() {
         auto* cam = static_cast<Camera*>(c);
         if (!cam->IsAlive() || !cam->Enabled() || !cam->gameObject().ActiveInHierarchy()) continue;
         if (cam->gameObject().CompareTag("MainCamera")) return cam;
-        if (!first) first = cam;
+        if (!first && !cam->_targetTexture) first = cam;
     }
     return first;
 }
 
 Vector2 Camera::PixelSize() const {
+    if (_targetTexture) return {float(_targetTexture->Width()), float(_targetTexture->Height())};
     return RenderSystem::OutputSize();
 }
 

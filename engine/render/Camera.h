@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -30,7 +32,12 @@ public:
     ClearFlags Clear() const { return _clearFlags; }
     void SetClear(ClearFlags flags) { _clearFlags = flags; }
 
-    // Output pixels, width over height, and pixels per world unit.
+    // A picture the camera draws into instead of the frame (UI pictures of effects); none for the frame.
+    // Cameras with a picture draw before the others and are never the main camera.
+    const std::shared_ptr<Texture>& TargetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<Texture> texture) { _targetTexture = std::move(texture); }
+
+    // Output pixels (the picture's, with one), width over height, and pixels per world unit.
     Vector2 PixelSize() const;
     float Aspect() const;
     float PixelsPerUnit() const;
@@ -62,6 +69,7 @@ private:
     float _depth = 0.f;
     int _cullingMask = -1;
     ClearFlags _clearFlags = ClearFlags::SolidColor;
+    std::shared_ptr<Texture> _targetTexture;
 };
 
 // The main camera's world-to-screen mapping as a plain function (what input scripts in world units use).

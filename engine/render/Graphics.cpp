@@ -45,7 +45,41 @@ Graphics::~Graphics() {
 }
 
 void Graphics::RefreshSize() {
+    if (_target) return;  // the frame's size is read again once drawing goes back to it
     SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+}
+
+std::shared_ptr<Texture> Graphics::CreateRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0 || !SDL_RenderTargetSupported(_renderer)) return nullptr;
+    SDL_Texture* native =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!native) {
+        Log::Error(Str("Graphics: cannot create a render target: ", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    auto picture = std::shared_ptr<Texture>(new Texture(native, width, height, _alive));
+    const Texture* previous = _target;
+    SetRenderTarget(picture.get());
+    Clear(Color::Clear());
+    SetRenderTarget(previous);
+    return picture;
+}
+
+void Graphics::SetRenderTarget(const Texture* target) {
+    if (target == _target) return;
+    if (SDL_SetRenderTarget(_renderer, target ? target->Native() : nullptr) != 0) return;
+    // The frame's triangle count is its own: what goes into a picture does not count towards it.
+    if (!_target) _frameTriangles = _triangles;
+    _target = target;
+    if (target) {
+        _width = target->Width();
+        _height = target->Height();
+    } else {
+        SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+        _triangles = _frameTriangles;
+    }
+    ApplyClip();
 }
 
 void Graphics::Clear(Color color) {
@@ -75,6 +109,16 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     SDL_RenderGeometry(_renderer, texture ? texture->Native() : nullptr, _scratch.data(),
                        int(_scratch.size()), indices.empty() ? nullptr : indices.data(), int(indices.size()));
     _triangles += long(indices.empty() ? vertices.size() : indices.size()) / 3;
+}
+
+void Graphics::DrawTexture(const Texture& texture, Rect rect, Color color) {
+    SDL_SetTextureColorMod(texture.Native(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(texture.Native(), ToByte(color.a));
+    SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_BLEND);
+    SDL_FRect dst{rect.x, float(_height) - rect.y - rect.height, rect.width, rect.height};
+    SDL_RenderCopyF(_renderer, texture.Native(), nullptr, &dst);
+    SDL_SetTextureColorMod(texture.Native(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.Native(), 255);
 }
 
 void Graphics::CopyTexture(const Texture& texture, int x, int y, bool opaque) {

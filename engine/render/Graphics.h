@@ -112,6 +112,8 @@ public:
     // Copies a texture's pixels to the output, its top-left at x, y in SDL's output pixels (y down); an
     // opaque copy replaces what is there, else it blends.
     void CopyTexture(const Texture& texture, int x, int y, bool opaque);
+    // A whole texture stretched over a screen rect (y up), tinted and faded by color.
+    void DrawTexture(const Texture& texture, Rect rect, Color color);
     // Axis-aligned quad; uv is the part of the texture to show (whole image by default).
     void DrawRect(Rect rect, Color color, const Texture* texture = nullptr, Rect uv = {0.f, 0.f, 1.f, 1.f});
 
@@ -119,6 +121,13 @@ public:
     void PushClip(Rect rect);
     void PopClip();
     std::optional<Rect> CurrentClip() const;
+
+    // A picture cameras can draw into, transparent at first; null when the device cannot make one.
+    std::shared_ptr<Texture> CreateRenderTarget(int width, int height);
+    // Where drawing goes from now on: into the render target, or the frame again with none. While a target
+    // is set, sizes, clips and screen coordinates are the target's.
+    void SetRenderTarget(const Texture* target);
+    bool DrawsIntoTarget() const { return _target != nullptr; }
 
     // Textures: PNG (or any SDL_image format) files are cached by path; null with one error line on failure.
     std::shared_ptr<Texture> LoadTexture(const std::string& filePath);
@@ -140,6 +149,8 @@ private:
 
     SDL_Renderer* _renderer;
     int _width = 0, _height = 0;
+    const Texture* _target = nullptr;
+    long _frameTriangles = 0;
     std::vector<Rect> _clips;
     std::vector<SDL_Vertex> _scratch;
     std::vector<uint32_t> _snapshotPixels;

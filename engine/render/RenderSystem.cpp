@@ -125,8 +125,12 @@ void RenderSystem::DrawCameras() {
     std::erase_if(cameras, [](Camera* c) { return !c->Enabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    _pictureCameras.clear();
+    for (auto* cam : cameras)
+        if (cam->TargetTexture()) _pictureCameras.push_back(cam);
+    std::erase_if(cameras, [](Camera* c) { return c->TargetTexture() != nullptr; });
     if (cameras.empty() || cameras.front()->Clear() == Camera::ClearFlags::Nothing) g.Clear(Color::Black());
-    if (cameras.empty()) return;
+    if (cameras.empty() && _pictureCameras.empty()) return;
 
     std::vector<Item> items;
     for (auto* r : _world.FindObjectsOfType<Renderer>())
@@ -138,6 +142,10 @@ void RenderSystem::DrawCameras() {
         return a.renderer->SortingOrder() < b.renderer->SortingOrder();
     });
 
+    // Pictures first: what they show is drawn into the frame later, by the UI that holds them.
+    for (auto* cam : _pictureCameras)
+        DrawPicture(*cam);
+    if (cameras.empty()) return;
     if (cameras.size() == 1 && cameras.front()->Clear() == Camera::ClearFlags::SolidColor &&
         !g.CurrentClip()) {
         DrawWithBackLayer(*cameras.front(), items);
@@ -149,6 +157,26 @@ void RenderSystem::DrawCameras() {
         for (auto& item : items)
             if (cam->Sees(item.renderer->gameObject().Layer())) item.renderer->Render(ctx);
     }
+}
+
+// A camera that draws into a picture draws the renderers below its own object (its effects), wherever the
+// object stands; the canvas they may sit under leaves them to it.
+void RenderSystem::DrawPicture(Camera& cam) {
+    Graphics& g = *_graphics;
+    _pictureItems.clear();
+    for (auto* r : cam.gameObject().GetComponentsInChildren<Renderer>())
+        if (r->Enabled() && cam.Sees(r->gameObject().Layer()))
+            _pictureItems.push_back({r, LayerIndex(r->SortingLayerName())});
+    std::stable_sort(_pictureItems.begin(), _pictureItems.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.renderer->SortingOrder() < b.renderer->SortingOrder();
+    });
+    g.SetRenderTarget(cam.TargetTexture().get());
+    g.Clear(cam.Clear() == Camera::ClearFlags::SolidColor ? cam.BackgroundColor() : Color::Clear());
+    DrawContext ctx{g, &cam, cam.WorldToScreenMatrix(), cam.PixelsPerUnit()};
+    for (auto& item : _pictureItems)
+        item.renderer->Render(ctx);
+    g.SetRenderTarget(nullptr);
 }
 
 // The renderers at the back that draw as they did (the sky, the backdrop, the ground while the camera

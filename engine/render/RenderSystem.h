@@ -82,6 +82,7 @@ private:
     };
     void DrawCameras();
     void DrawWithBackLayer(Camera& cam, const std::vector<Item>& items);
+    void DrawPicture(Camera& cam);
     bool WriteFrame(const std::string& path);
 
     World& _world;
@@ -95,6 +96,8 @@ private:
     std::string _pendingScreenshot;
     BackLayer _back;
     std::vector<Renderer*> _visible;
+    std::vector<Camera*> _pictureCameras;
+    std::vector<Item> _pictureItems;
     bool _drawWasRequested = false;
 };
 

@@ -135,6 +135,8 @@ void CollectElements(Transform& t, bool isRoot, Rect clip, bool clipped,
     if (!isRoot)
         for (auto* c : go.GetComponents<Canvas>())
             if (c->Enabled()) return;  // a nested canvas draws on its own
+    if (auto* cam = go.GetComponent<Camera>(); cam && cam->Enabled() && cam->TargetTexture())
+        return;  // a camera drawing into a picture draws what is below it
     auto* mask = go.GetComponent<Mask>();
     auto* rt = go.GetComponent<RectTransform>();
     if (mask && mask->Enabled() && rt) {

@@ -8,6 +8,8 @@
 #include "engine/content/Template.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +18,7 @@
 #include "game/ui/CustomToggleUi.h"
 #include "game/ui/ParticleSetToUpperCanvasLayer.h"
 #include "game/ui/TweenerData.h"
+#include "game/ui/UiCamera.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game::testing {
@@ -185,6 +188,40 @@ TEST_F(UiMotionTest, ACustomToggleShowsOneOfItsTwoObjects) {
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_TRUE(on->ActiveSelf());
     EXPECT_FALSE(off->ActiveSelf());
+}
+
+// An effect under a UiCamera is drawn by that camera into a picture the UI shows over its rect: at the
+// picture's place on screen, not where the main camera would see it.
+TEST_F(UiMotionTest, AUiCameraDrawsItsEffectIntoThePictureOverItsRect) {
+    auto* main = engine::GameObject::Create("Main Camera");
+    main->Tag = "MainCamera";
+    main->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::Black());
+    WriteText(content.Path() + "/Resources/Test/Sparkles.json", R"({"name": "Sparkles", "components": [
+        {"type": "RectTransform", "_sizeDelta": [400, 200], "_anchoredPosition": [200, 100]}], "children": [
+        {"name": "Picture", "components": [{"type": "RectTransform"}, {"type": "RawImage", "_raycastTarget": false}]},
+        {"name": "Camera", "components": [{"type": "Camera", "_clearFlags": 1},
+            {"type": "UiCamera", "_particlesCamera": "Camera", "_targetImage": "Picture", "_renderRect": "."}],
+         "children": [{"name": "Dot", "components": [{"type": "SpriteRenderer", "_shape": "Box", "_size": [100, 100],
+                                                      "_fillColor": "#ff0000ff"}]}]}]})");
+    auto& render = world.GetSystem<engine::RenderSystem>();
+    auto* sparkles = engine::Instantiate(engine::Resources::Load("Test/Sparkles"), &canvas->transform());
+    world.Step(kFrame);
+    auto* ui = sparkles->GetComponentInChildren<UiCamera>();
+    ASSERT_TRUE(ui && ui->Picture());
+    EXPECT_EQ(ui->Picture()->Width(), 400);
+    EXPECT_EQ(ui->Picture()->Height(), 200);
+
+    render.Render();
+    auto& g = render.GetGraphics();
+    engine::Vector2 centre{g.Width() / 2.f + 200.f, g.Height() / 2.f + 100.f};
+    EXPECT_EQ(g.ReadPixel(int(centre.x), int(centre.y)).r, 255) << "the dot at the picture's centre";
+    EXPECT_EQ(g.ReadPixel(int(centre.x) + 150, int(centre.y)).r, 0) << "the picture is clear around it";
+    EXPECT_EQ(g.ReadPixel(int(centre.x) - 200 - 10, int(centre.y) - 100 - 10).r, 0)
+        << "nothing of the effect where the main camera would see it";
+
+    sparkles->GetComponent<engine::RectTransform>()->SetSizeDelta({5000.f, 200.f});
+    world.Step(kFrame);
+    EXPECT_EQ(ui->Picture()->Width(), 4096) << "a picture is at most 4096 pixels a side";
 }
 
 TEST(ParticleSetToUpperCanvasLayer, EffectsDrawAboveTheirWindow) {

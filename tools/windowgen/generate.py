@@ -38,10 +38,12 @@ def stretch():
     return rect((0, 0), (0, 0), anchor=((0, 0), (1, 1)))
 
 
-def node(name, comps, children=None, active=True, rotation=None, scale=None):
+def node(name, comps, children=None, active=True, rotation=None, scale=None, position=None):
     o = {"name": name}
     if not active:
         o["active"] = False
+    if position is not None:
+        o["position"] = position
     if rotation is not None:
         o["rotation"] = rotation
     if scale is not None:
@@ -224,6 +226,25 @@ def slots_line():
     ])
 
 
+def floating_hearts(name):
+    """Hearts rising behind the card, drawn by a camera of their own into a picture the window shows
+    (a UiCamera): the effect plays in canvas units, whatever the screen."""
+    path = name + "/"
+    return node(name, [stretch()], [
+        node("Picture", [rect((0, 0), (1920, 1080)), {"type": "RawImage", "_raycastTarget": False}]),
+        node("Camera", [{"type": "Camera", "_clearFlags": 1},
+                        {"type": "UiCamera", "_particlesCamera": path + "Camera", "_targetImage": path + "Picture",
+                         "_renderRect": name}], [
+            node("Rise%d" % i, [{
+                "type": "ParticleSystem", "_playOnAwake": True, "_looping": True, "_rateOverTime": 5,
+                "_lifetime": 5, "_startSpeedMin": 90, "_startSpeedMax": 170, "_direction": 90, "_spread": 12,
+                "_gravity": [0, 0], "_startColor": c, "_endColor": c[:7] + "00", "_startSize": size,
+                "_endSize": size * 0.4, "_shapeRadius": 200}], position=[x, -560])
+            for i, (x, c, size) in enumerate([(-760, "#ff6f9aee", 34), (760, "#ff6f9aee", 34),
+                                               (-560, "#ffd75cdd", 22), (560, "#ffd75cdd", 22)])]),
+    ])
+
+
 def window_level_win():
     fields = {
         "_rect": "Card/Face/Kids", "_kidsCount": "Card/Face/Kids/Badge/Count",
@@ -285,6 +306,7 @@ def window_level_win():
     ])
     return canvas_root("WindowLevelWin", "WindowLevelWin", fields, [
         node("Fade", [stretch(), image(DIM, raycast=True)]),
+        floating_hearts("Hearts"),
         card,
     ])
 
