@@ -22,11 +22,13 @@ protected:
     void Start(const std::string& state, int lastOpenStage = 0) {
         StandardCatalogue();
         testing::WriteText(SavePath("GamePhase"), R"({"Current":2,"Prev":1,"Done":false})");
-        testing::WriteText(SavePath("CurrentLevel"), R"({"LevelNumber":3,"IsComplete":true})");
         testing::WriteText(SavePath("LastOpenStage"), std::to_string(lastOpenStage));
         testing::WriteText(SavePath("MiniGame"), state);
         RunToFirstLoad();
+        // The last level of the stage, won (set once the scene manager runs, which clears the mark).
+        GameMaster::Instance()->GetProfile().Set(ProfileVariableType::CurrentLevel, DtoLevelState{3, true});
         ASSERT_TRUE(world.LoadSceneNow("MiniGame"));
+        world.RunFrames(2);
     }
     MiniGame State() { return MiniGame::Load(GameMaster::Instance()->GetProfile()); }
     bool Shown(const std::string& path) {
@@ -40,7 +42,11 @@ protected:
         engine::Transform* t = root->transform().Find(path.substr(slash + 1));
         return t ? &t->gameObject() : nullptr;
     }
-    void PressOk(const std::string& name) { ASSERT_TRUE(testing::Press(world, name)) << name; }
+    // A button acts once its click motion has played.
+    void PressOk(const std::string& name) {
+        ASSERT_TRUE(testing::Press(world, name)) << name;
+        world.RunSeconds(0.5f);
+    }
     int Models(const std::string& crowd) {
         int n = 0;
         for (auto* spot : Object("MiniGame1/World/" + crowd)->transform().Children())
@@ -90,7 +96,7 @@ TEST_P(Game1Play, ChooseDressRideAndGoOn) {
     std::string skin = "CharacterDogMaleSkinCap";
     if (c.outfit != Outfit::Free) {
         PressOk("ItemCharacterDogMaleSkinTopHat");
-        PressOk("ItemCharacterDogMaleSkinTopHat/ButtonAds");
+        PressOk("ItemCharacterDogMaleSkinTopHat/Root/ButtonAds");
         if (c.outfit == Outfit::AdsWatched) {
             WatchAd();
             skin = "CharacterDogMaleSkinTopHat";
@@ -104,7 +110,7 @@ TEST_P(Game1Play, ChooseDressRideAndGoOn) {
     }
     if (skin.ends_with("Cap")) {
         PressOk("Item" + skin);
-        PressOk("Item" + skin + "/ButtonFree");
+        PressOk("Item" + skin + "/Root/ButtonFree");
     }
     world.RunSeconds(1.2f);
     ASSERT_TRUE(Shown("MiniGame1/UiCanvas/Phase3"));
@@ -117,7 +123,7 @@ TEST_P(Game1Play, ChooseDressRideAndGoOn) {
     if (c.later)
         PressOk("ButtonLater");
     else
-        PressOk("ItemCharacterVehicle2/ButtonFree");
+        PressOk("ItemCharacterVehicle2/Root/ButtonFree");
     world.RunSeconds(c.later ? 2.2f : 3.2f);
     EXPECT_EQ(Models("NoLovePeople"), 2) << "the chosen character left the crowd";
     world.RunSeconds(3.f);

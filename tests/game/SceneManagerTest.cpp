@@ -191,9 +191,8 @@ const PhaseCase kPhaseCases[] = {
     {"AReportOfTheWrongPhaseIsIgnored", "B", "", {}, false, 0, Phase::MiniGame, "B", Phase::Level, -1},
     {"MiniGameDoneGoesBuilding", "MiniGame", kDating, kCWon, false, 1, Phase::MiniGame, "City",
      Phase::Building, -1},
-    // With nobody to date the visit completes as it starts; going on from its result passes home between groups.
-    {"MiniGameWithNobodyLeftGoesOnThroughHome", "MiniGame", kDating, kCWon, false, 0, std::nullopt, "Home",
-     Phase::Level, -1},
+    {"MiniGameWithNobodyLeftGoesToTheNextLevel", "MiniGame", kDating, kCWon, false, 0, std::nullopt, "D",
+     Phase::Level, 1},
     {"CityLeftGoesToTheNextLevel", "City", kBuilt, kCWon, false, 0, Phase::Building, "D", Phase::Level, 1},
 };
 

@@ -1901,8 +1901,8 @@ def model3d(name, body):
         [{"Obj": "Figure/Hand", "Type": 50}]
     anims = [
         {"Name": "Wave", "Targets": ["Figure"], "Store": [{"Obj": "Figure"}],
-         "Data": {"_kind": 1, "_loop": True, "_transitionSpeed": 0.15, "_speed": 0.45, "_start": [0, 0, -7],
-                  "_end": [0, 0, 7], "_ease": "InOutSine"}},
+         "Data": {"_kind": 1, "_loop": True, "_transitionSpeed": 0.15, "_speed": 0.45, "_start": [0, 0, 0],
+                  "_end": [0, 0, 8], "_ease": "InOutSine"}},
         {"Name": "InLove", "Targets": ["Figure"], "Store": [{"Obj": "Figure"}],
          "Data": {"_kind": 0, "_loop": True, "_transitionSpeed": 0.1, "_speed": 0.25, "_start": [0, 0.8, 0],
                   "_end": [0, 1.0, 0]}},

@@ -384,7 +384,7 @@ def date_notification():
         node("Character", [rect((-250, -230), (10, 10))]),
         heart("Heart", 130, PINK, pos=(0, -20)),
         box("PartnerPlate", (250, -40), (360, 420), "#ffe1ebff", shape=1, radius=50),
-        node("PartnerIcon", [rect((250, -40), (10, 10))], scale=[1, 1, 1]),
+        node("PartnerIcon", [rect((250, -40), (10, 10))]),
         button("ButtonClose", (0, -330), (380, 150), GREEN, GREEN_SHADOW,
                [node("Label", [rect((0, 0), (360, 120)), text("Later", 60)])]),
     ], active=False)

@@ -115,7 +115,7 @@ def flower_crown():
             flowers.append(sprite("Petal%d_%d" % (i, k), "Circle", (0.09, 0.09), colours[i],
                                   pos=(x + 0.05 * math.sin(a), y + 0.05 * math.cos(a)), order=HAT))
         flowers.append(sprite("Heart%d" % i, "Circle", (0.06, 0.06), "#fff8f0ff", pos=(x, y), order=HAT + 1))
-    return grp("FlowerCrown", [sprite("Vine", "Capsule", (0.72, 0.06), "#3ccf6eff", pos=(0, 0.0), rot=90,
+    return grp("FlowerCrown", [sprite("Vine", "Capsule", (0.06, 0.72), "#3ccf6eff", pos=(0, 0.0), rot=90,
                                       order=HAT - 1)] + flowers)
 
 
@@ -311,8 +311,7 @@ def hlist(name, pos, size, spacing):
 
 def backdrop():
     return box("Backdrop", (0, 0), (0, 0), "#ffe1ebff", children=[]) | {
-        "components": [stretch(), {"type": "Image", "_color": "#ffd3e2ff", "_raycastTarget": True,
-                                   "_gradient": True, "_gradientColor": "#fff8f0ff", "_gradientAngle": 90}]}
+        "components": [stretch(), {"type": "Image", "_color": "#ffe1ebff", "_raycastTarget": True}]}
 
 
 def podium(name, pos, w):
@@ -340,7 +339,7 @@ def game1_ui():
         podium("Podium", (-330, -130), 900),
         node("VehicleContainer", [rect((-160, -150), (10, 10))]),
         node("CharacterContainer", [rect((-620, -140), (10, 10))]),
-        hlist("Cars", (560, -20), (900, 320), 30),
+        hlist("Cars", (490, -20), (860, 320), 20),
         node("Confetti", [stretch()], [
             box("Bit%d" % i, ((i * 397) % 1700 - 850, (i * 211) % 800 - 300), (26, 40),
                 [PINK, GOLD, SKY, GREEN, "#b57bffff"][i % 5], 8, rotation=(i * 37) % 90)
@@ -363,7 +362,7 @@ def game1_ui():
     # The confirm button's own name is what a player taps.
     phase1["children"][3]["children"][0]["name"] = "ButtonConfirm"
     ui["_phase1ConfirmButton"] = "MiniGame1/UiCanvas/Phase1/ButtonConfirm/ButtonConfirm"
-    return canvas("UiCanvas", 10, [ui], [backdrop(), phase1, phase2, phase3], active=False)
+    return canvas("UiCanvas", 0, [ui], [backdrop(), phase1, phase2, phase3], active=False)
 
 
 def world():
@@ -400,7 +399,7 @@ def world_canvas():
         box("Face", (0, 0), (1400, 220), PINK, 110, children=[
             text("Label", (0, 0), (1300, 180), "To be continued...", 96, WHITE, outline=("#c2305cff", 4))]),
     ], active=False)
-    return canvas("WorldCanvas", 5, [], [start, fade, banner])
+    return canvas("WorldCanvas", 0, [], [start, fade, banner])
 
 
 def game1():
@@ -464,7 +463,8 @@ def result_canvas():
            "_cityButtonLock": "ResultCanvas/Root/Panel/CityLock", "_nextButton": "ResultCanvas/Root/Panel/ButtonNext",
            "_cityClick": "ResultCanvas/Root/Panel/ButtonCity",
            "_settingsButton": "ResultCanvas/Root/Panel/ButtonSettings"}
-    return canvas("ResultCanvas", 50, [win], [root])
+    # Below the windows, which the manager gives orders from 2.
+    return canvas("ResultCanvas", 1, [win], [root])
 
 
 def scene():
@@ -479,7 +479,7 @@ def scene():
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "_orthographicSize": 5, "_backgroundColor": "#ffd3e2ff"}]},
         game1(),
-        canvas("GameCanvas", 10, [], games),
+        canvas("GameCanvas", 0, [], games),
         result_canvas(),
         {"name": "LevelMasterMiniGame", "components": [master]},
     ]}
