@@ -424,6 +424,11 @@ def records():
         b["_icon"] = PLACES + name + "Icon"
     for c in data["_cards"]:
         c["_picture"] = CARDS + c["_id"]
+        # The right answer is not always the first one: every second question has it last.
+        for i, q in enumerate(c["_qustions"]["_questions"]):
+            right_first = q["Variants"] and q["Variants"][0]["IsRight"]
+            if right_first == (i % 2 == 1):
+                q["Variants"].reverse()
     mg.save("MiniGame", data)
     models = {(c["_type"], c["_sex"]): c.get("_model3D", "") for c in chars}
     return [(c["_id"], models.get((c["_type"], c["_sex"]), "")) for c in data["_cards"]]
