@@ -1,5 +1,8 @@
 #include "engine/tween/Tweens.h"
 
+#include <cmath>
+
+#include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenSystem.h"
@@ -90,6 +93,62 @@ protected:
 
 private:
     RotateMode _mode;
+};
+
+// A shake: a path of jolts around the start value, drawn once when the shake starts, ending at the start.
+class ShakeTween final : public detail::TweenCore {
+public:
+    ShakeTween(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 strength, int vibrato,
+               float randomness, bool fadeOut)
+        : _get(std::move(get)),
+          _set(std::move(set)),
+          _strength(strength),
+          _vibrato(std::max(1, vibrato)),
+          _randomness(std::clamp(randomness, 0.f, 180.f)),
+          _fadeOut(fadeOut) {
+        ease = Ease::Linear;
+    }
+
+protected:
+    void Capture() override {
+        if (_captured) return;
+        _captured = true;
+        _start = _get();
+        int jolts = std::max(2, int(std::lround(float(_vibrato) * duration)));
+        _points.assign(size_t(jolts) + 1, Vector3{});
+        // Each jolt goes roughly the other way from the last, turned by up to randomness degrees.
+        float angle = Random::Range(0.f, 360.f);
+        for (int i = 0; i < jolts; ++i) {
+            float k = _fadeOut ? 1.f - float(i) / float(jolts) : 1.f;
+            float rad = angle * mathf::Deg2Rad;
+            float tilt = Random::Range(-1.f, 1.f) * _randomness * mathf::Deg2Rad * 0.5f;
+            _points[size_t(i)] = {std::cos(rad) * _strength.x * k, std::sin(rad) * _strength.y * k,
+                                  std::sin(rad + tilt) * _strength.z * k};
+            angle += 180.f + Random::Range(-_randomness, _randomness);
+        }
+        _points.back() = {};  // the shake ends where it began
+    }
+
+    void Render(int, double local, bool) override {
+        if (_points.empty()) return;
+        float e = duration > 0.f ? EvaluateEase(ease, float(local / duration)) : 1.f;
+        float at = std::clamp(e, 0.f, 1.f) * float(_points.size() - 1);
+        size_t i = std::min(size_t(at), _points.size() - 2);
+        float f = at - float(i);
+        Vector3 offset = _points[i] + (_points[i + 1] - _points[i]) * f;
+        _set(_start + offset);
+    }
+
+private:
+    std::function<Vector3()> _get;
+    std::function<void(Vector3)> _set;
+    Vector3 _strength;
+    int _vibrato;
+    float _randomness;
+    bool _fadeOut;
+    Vector3 _start{};
+    std::vector<Vector3> _points;
+    bool _captured = false;
 };
 
 Tween Start(std::shared_ptr<detail::TweenCore> core, float duration) {
@@ -249,6 +308,20 @@ template Tween DOTo<Vector2>(std::function<Vector2()>, std::function<void(Vector
 template Tween DOTo<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
 template Tween DOTo<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
 
+Tween DOShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                      bool fadeOut) {
+    Transform* tr = &t;
+    Tween tween = Start(std::make_shared<ShakeTween>([tr] { return tr->LocalPosition(); },
+                                                     [tr](Vector3 v) { tr->SetLocalPosition(v); }, strength,
+                                                     vibrato, randomness, fadeOut),
+                        duration);
+    tween.SetTarget(t);
+    return tween;
+}
+Tween DOShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness,
+                      bool fadeOut) {
+    return DOShakePosition(t, duration, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut);
+}
 Sequence DOSequence() {
     return Sequence(TweenSystem::Get().Add(std::make_shared<detail::SequenceCore>()));
 }

@@ -48,6 +48,15 @@ template <class T>
 Tween DOTo(std::function<std::type_identity_t<T>()> getter,
            std::function<void(std::type_identity_t<T>)> setter, T to, float duration);
 
+// Shakes the local position around where it stands when the shake starts and comes back there at the end.
+// strength is the largest offset on each axis; vibrato the number of jolts per second; randomness (0 to
+// 180 degrees) how far each jolt's direction may turn from the opposite of the last; with fadeOut the jolts
+// shrink to nothing. The shake runs linearly in time unless given another ease. Draws use Random.
+Tween DOShakePosition(Transform& t, float duration, Vector3 strength, int vibrato = 10,
+                      float randomness = 90.f, bool fadeOut = true);
+Tween DOShakePosition(Transform& t, float duration, float strength, int vibrato = 10, float randomness = 90.f,
+                      bool fadeOut = true);
+
 Sequence DOSequence();
 // Calls back after a delay (scaled time unless ignoreTimeScale); a tween, so Kill and SetLink apply.
 Tween DODelayedCall(float delay, std::function<void()> call, bool ignoreTimeScale = false);

@@ -15,6 +15,11 @@ void CharacterModelBase::Awake() {
     if (!_center) _center = &transform();
     for (auto& a : Animations)
         ScriptableAnimator::Save(a.Store);
+    // Eyes the template already wears in its eye slots are the current eyes.
+    if (Eyes.empty())
+        for (int slot = FirstEyeSlot; slot < FirstEyeSlot + 2; ++slot)
+            if (engine::Transform* part = GetPart(slot))
+                for (auto* eye : part->gameObject().GetComponentsInChildren<CharacterEye>(true)) Eyes.emplace_back(eye);
 }
 
 CharacterModelBase::Part* CharacterModelBase::FindPart(int type) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -432,3 +433,61 @@ TEST_F(TweenTest, VisualShortcutsDriveTheirInterfaces) {
 }
 
 }  // namespace
+
+// Shakes: offsets stay within the strength, the jolts come vibrato times a second, fade out when asked, and
+// the object ends where it stood.
+TEST_F(TweenTest, ShakeStaysWithinStrengthJoltsAndEndsAtTheStart) {
+    struct Case {
+        float strength;
+        int vibrato;
+        float randomness;
+        bool fadeOut;
+    };
+    for (Case c : {Case{30.f, 10, 90.f, true}, Case{30.f, 10, 0.f, false}, Case{5.f, 20, 180.f, true}}) {
+        SCOPED_TRACE(testing::Message() << "strength " << c.strength << " vibrato " << c.vibrato);
+        tr.SetLocalPosition({100.f, 50.f, 0.f});
+        DOShakePosition(tr, 1.f, Vector3{c.strength, c.strength, 0.f}, c.vibrato, c.randomness, c.fadeOut);
+        float earlyPeak = 0.f, latePeak = 0.f, lastDx = 0.f;
+        int turns = 0;
+        float prevX = 100.f;
+        for (int f = 0; f < 59; ++f) {
+            Frames(1);
+            Vector3 p = tr.LocalPosition();
+            float dx = p.x - prevX;
+            if (dx * lastDx < 0.f) ++turns;
+            if (dx != 0.f) lastDx = dx;
+            prevX = p.x;
+            float off = std::hypot(p.x - 100.f, p.y - 50.f);
+            EXPECT_LE(std::abs(p.x - 100.f), c.strength + 1e-3f);
+            EXPECT_LE(std::abs(p.y - 50.f), c.strength + 1e-3f);
+            EXPECT_FLOAT_EQ(p.z, 0.f);
+            if (f < 20) earlyPeak = std::max(earlyPeak, off);
+            if (f >= 45) latePeak = std::max(latePeak, off);
+        }
+        EXPECT_GT(earlyPeak, c.strength * 0.4f);
+        if (c.fadeOut) {
+            EXPECT_LT(latePeak, c.strength * 0.35f);
+        }
+        // The path turns back at (nearly) every jolt, at least on one axis; x alone sees most of them.
+        EXPECT_GE(turns, c.vibrato / 3);
+        Frames(2);
+        EXPECT_FLOAT_EQ(tr.LocalPosition().x, 100.f);
+        EXPECT_FLOAT_EQ(tr.LocalPosition().y, 50.f);
+    }
+}
+
+TEST_F(TweenTest, ShakeKilledStopsWhereItIsAndCompletedJumpsHome) {
+    tr.SetLocalPosition({0.f, 0.f, 0.f});
+    Tween a = DOShakePosition(tr, 1.f, 30.f);
+    Frames(3);
+    Vector3 there = tr.LocalPosition();
+    EXPECT_GT(std::hypot(there.x, there.y), 0.f);
+    EXPECT_EQ(Tween::Kill(tr), 1);
+    Frames(5);
+    EXPECT_FLOAT_EQ(tr.LocalPosition().x, there.x);
+    DOShakePosition(tr, 1.f, 30.f);
+    Frames(3);
+    Tween::Kill(tr, true);
+    EXPECT_FLOAT_EQ(tr.LocalPosition().x, there.x);
+    EXPECT_FLOAT_EQ(tr.LocalPosition().y, there.y);
+}

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/level/CharacterModelBase.h"
 #include "game/core/Profile.h"
 #include "game/core/data/Characters.h"
 #include "game/core/data/Couples.h"
@@ -264,8 +265,18 @@ TEST(CharacterTemplates, EveryCharacterLoadsWithTheCommonLayout) {
         if (special.count(record.Type())) continue;
         SCOPED_TRACE(record.Id());
         ++checked;
-        EXPECT_EQ(record.Model3D(), "Game/Prefabs/Characters/" + record.Id());
-        auto original = engine::Resources::Load(record.Model3D());
+        const std::string level = "Game/Prefabs/Characters/" + record.Id();
+        // The kinds of the dating games have a model of their own there; every kind has its level template.
+        if (record.Model3D() != level) {
+            EXPECT_EQ(record.Model3D(), "Game/Prefabs/Characters3D/" + record.Id());
+            auto dating = engine::Resources::Load(record.Model3D());
+            ASSERT_TRUE(dating);
+            auto* model = engine::Instantiate(dating)->GetComponent<CharacterModelBase>();
+            ASSERT_NE(model, nullptr);
+            for (int part : {3, 4, 50}) EXPECT_TRUE(model->HasPart(part)) << part;
+            EXPECT_FALSE(model->Eyes.empty()) << "the eyes it wears are its current eyes";
+        }
+        auto original = engine::Resources::Load(level);
         ASSERT_TRUE(original);
         engine::GameObject* go = engine::Instantiate(original);
         auto* character = go->GetComponent<Character>();

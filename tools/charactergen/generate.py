@@ -1873,6 +1873,55 @@ def kids(made):
     return out
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Mini-game models: the same bodies without physics, feet on the root, for the dating games' screens.
+
+MODELS3D = "Game/Prefabs/Characters3D/"
+
+
+def model3d(name, body):
+    """A CharacterModelBase rig: part 3 the top of the head, 4 and 5 the eye slots (usual eyes in them),
+    50 the hand; "Wave" sways the figure, "InLove" makes it hop."""
+    parts, eyes, mouth = body[:3]
+    opts = body[3] if len(body) > 3 else {}
+    mouth_w = opts.get("mouthWidth", 0.16)
+    eye_scale = opts.get("eyeScale", 1.0)
+    smile = arc_points(mouth_w, mouth_w * 0.8, math.pi, 2 * math.pi)
+    slots = [group("EyeSlot%d" % i, [eye_instance("Usual", "Eye", (0, 0), eye_scale)], pos=p)
+             for i, p in enumerate(eyes)]
+    top = round(min(top_of(parts), 1.0) - 0.1, 3)
+    figure = group("Figure", [group("Body", parts),
+                              shape("Mouth", "Polygon", (mouth_w, mouth_w), "#8c2f3cff", pos=mouth, points=smile,
+                                    order=FACE)] + slots + [
+        {"name": "HeadTop", "position": [0, top]},
+        {"name": "Hand", "position": [0.42, -0.36]},
+        {"name": "Center", "position": [0, -0.1]}], pos=(0, 0.8))
+    part_list = [{"Obj": "Figure/HeadTop", "Type": 3}] + \
+        [{"Obj": "Figure/EyeSlot%d" % i, "Type": 4 + i} for i in range(len(eyes))] + \
+        [{"Obj": "Figure/Hand", "Type": 50}]
+    anims = [
+        {"Name": "Wave", "Targets": ["Figure"], "Store": [{"Obj": "Figure"}],
+         "Data": {"_kind": 1, "_loop": True, "_transitionSpeed": 0.15, "_speed": 0.45, "_start": [0, 0, 0],
+                  "_end": [0, 0, 8], "_ease": "InOutSine"}},
+        {"Name": "InLove", "Targets": ["Figure"], "Store": [{"Obj": "Figure"}],
+         "Data": {"_kind": 0, "_loop": True, "_transitionSpeed": 0.1, "_speed": 0.25, "_start": [0, 0.8, 0],
+                  "_end": [0, 1.0, 0]}},
+    ]
+    return {"name": name, "components": [{"type": "CharacterModelBase", "Animations": anims, "Parts": part_list,
+                                          "_center": "Figure/Center"}], "children": [figure]}
+
+
+def mini_game_kinds():
+    """The mini games' characters and the partners their cards name (type and sex)."""
+    mg = load_data("MiniGame")
+    wanted = set(mg["_characters"])
+    pairs = {(c["_type"], c["_sex"]) for c in mg["_cards"]}
+    for rec in load_data("Characters")["_characters"]:
+        if (rec["_type"], rec["_sex"]) in pairs:
+            wanted.add(rec["_id"])
+    return wanted
+
+
 def main():
     write("Resources/Game/Prefabs/Eyes/EyeUsual.json", eye_usual())
     write("Resources/Game/Prefabs/Eyes/EyeLove.json", eye_love())
@@ -1889,6 +1938,10 @@ def main():
     for rec, build, swims in made:
         write("Resources/Game/Prefabs/Characters/%s.json" % rec["_id"],
               character(rec["_id"], rec["_type"], rec["_sex"], build(), swim=swims, ads=rec["_isADSCharacter"]))
+    kinds3d = mini_game_kinds()
+    for rec, build, swims in made:
+        if rec["_id"] in kinds3d:
+            write("Resources/%s%s.json" % (MODELS3D, rec["_id"]), model3d(rec["_id"], build()))
     couples = kids(made)
     for couple_id, k in couples:
         write("Resources/Game/Prefabs/Kid/3D/Baby%s.json" % couple_id, k)

@@ -362,6 +362,42 @@ def stage_card():
     ])
 
 
+def date_notification():
+    """The banner that a partner liked the player's character, hidden above the top edge, and its match
+    window."""
+    banner = node("ButtonDateNotification", [
+        rect((0, 0), (820, 170), anchor=(0.5, 1), pivot=(0.5, 0)),
+        image("#ffffff00", 1, 60, raycast=True),
+        {"type": "ClickTweenerPlayUi", "_data": "Data/Motion/ButtonClick"},
+    ], [
+        box("Shadow", (0, -10), (820, 170), SHADOW, shape=1, radius=60),
+        box("Face", (0, 0), (820, 170), CARD, shape=1, radius=60),
+        heart("Heart", 110, RED, pos=(-320, 0)),
+        node("Text", [rect((60, 0), (640, 140)), text("Someone liked you! Tap to see", 46, PLUM)]),
+    ], active=False)
+    match = node("MatchWindow", [rect(stretch=True)], [
+        node("Dim", [rect(stretch=True), image(DIM, raycast=True)]),
+        box("Shadow", (0, -14), (1100, 760), SHADOW, shape=1, radius=64),
+        box("Card", (0, 0), (1100, 760), CARD, shape=1, radius=64),
+        node("Title", [rect((0, 290), (1000, 120)), text("", 64, RED)]),
+        box("CharacterPlate", (-250, -40), (360, 420), "#ffe1ebff", shape=1, radius=50),
+        node("Character", [rect((-250, -230), (10, 10))]),
+        heart("Heart", 130, PINK, pos=(0, -20)),
+        box("PartnerPlate", (250, -40), (360, 420), "#ffe1ebff", shape=1, radius=50),
+        node("PartnerIcon", [rect((250, -40), (10, 10))]),
+        button("ButtonClose", (0, -330), (380, 150), GREEN, GREEN_SHADOW,
+               [node("Label", [rect((0, 0), (360, 120)), text("Later", 60)])]),
+    ], active=False)
+    return node("MiniGameNotification", [rect(stretch=True), {
+        "type": "MiniGameNotificationUi", "_root": "MiniGameNotification/ButtonDateNotification",
+        "_windowMatch": "MiniGameNotification/MatchWindow",
+        "_windowMatchCharacter": "MiniGameNotification/MatchWindow/Character",
+        "_windowMatchPartnerIcon": "MiniGameNotification/MatchWindow/PartnerIcon",
+        "_windowMatchTitle": "MiniGameNotification/MatchWindow/Title",
+        "_openButton": "MiniGameNotification/ButtonDateNotification",
+        "_closeButton": "MiniGameNotification/MatchWindow/ButtonClose"}], [banner, match])
+
+
 def level_ui():
     return {
         "name": "LevelUi",
@@ -384,6 +420,7 @@ def level_ui():
                 new_baby(),
             ]),
             failed_panel(),
+            date_notification(),
             stage_card(),
             node("Fade", [rect(stretch=True), image("#000000ff", raycast=True)], active=False),
         ],

@@ -186,6 +186,22 @@ const std::vector<Recipe>& Recipes() {
          [](double t, std::mt19937&) {
              return 0.6 * Envelope(t, 0.002, 0.03) * Glide(t, 0.12, 900.0, 1500.0);
          }},
+        {"CardSwipe", 0.25,
+         [](double t, std::mt19937& n) {
+             return 0.4 * Envelope(t, 0.01, 0.08) * Noise(n) * (0.5 + 0.5 * std::sin(kTau * 40.0 * t));
+         }},
+        {"AnswerRight", 0.45,
+         [](double t, std::mt19937&) {
+             return 0.5 * Notes(t, {880.0, 1319.0}, 0.12, 0.2);
+         }},
+        {"AnswerWrong", 0.45,
+         [](double t, std::mt19937&) {
+             return 0.45 * Envelope(t, 0.01, 0.2) * Glide(t, 0.45, 420.0, 180.0);
+         }},
+        {"Wedding", 1.20,
+         [](double t, std::mt19937&) {
+             return 0.45 * Notes(t, {523.0, 659.0, 784.0, 1047.0, 1319.0}, 0.2, 0.4);
+         }},
         {"BuildAppear", 0.60,
          [](double t, std::mt19937&) {
              return 0.5 * Envelope(t, 0.02, 0.25) * Glide(t, 0.60, 300.0, 1200.0) +
