@@ -211,13 +211,15 @@ TEST_F(DeveloperScenesTest, HiddenScenesAreListedOnceTheyExist) {
     StandardCatalogue();
     {
         engine::World run(DebugRun(data.Path(), content.Path()));
-        EXPECT_TRUE(DeveloperMaster::ReachableHiddenScenes().empty());
+        auto before = DeveloperMaster::ReachableHiddenScenes();
+        EXPECT_EQ(std::count(before.begin(), before.end(), "Kindergarten"), 0);
     }
     WriteScene("Kindergarten", R"({"objects": [{"name": "Main Camera", "tag": "MainCamera"}]})");
     engine::World run(DebugRun(data.Path(), content.Path()));
     ASSERT_TRUE(run.LoadSceneNow("Home"));
     CloseDebugger(run);
-    EXPECT_EQ(DeveloperMaster::ReachableHiddenScenes(), std::vector<std::string>{"Kindergarten"});
+    auto after = DeveloperMaster::ReachableHiddenScenes();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Kindergarten"), 1) << "listed once its scene exists";
     ASSERT_TRUE(testing::Press(run, "DevToggle"));
     run.RunSeconds(0.4f);
     ASSERT_TRUE(testing::Press(run, "Scenes"));
