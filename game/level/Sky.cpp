@@ -12,12 +12,14 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(Sky);
 
 void Sky::Start() {
+    if (_loaded) return;
     int style = LevelStyle::SceneLevelStyle();
     if (style < 0) style = GameMaster::Instance()->GetProfile().Get<ProfileVariableType::CurrentStage>();
     LoadStyle(style);
 }
 
 void Sky::LoadStyle(int style) {
+    _loaded = true;
     engine::Transform* holder = _stageSkies ? _stageSkies.Get() : &transform();
     if (!LevelStyle::Dress(*holder, LevelStyle::ResourcePath(LevelStyle::SkyBase, style, true))) return;
     auto* sprite = holder->gameObject().GetComponentInChildren<engine::SpriteRenderer>();

@@ -23,6 +23,7 @@ public:
 
 private:
     engine::Ref<engine::Transform> _stageSkies;
+    bool _loaded = false;  // a style loaded before the first frame wins over the level's
 };
 
 }  // namespace game

@@ -56,6 +56,7 @@ void LevelHomeUi::Awake() {
     if (_cityButton) _city = _cityButton->OnClick.Subscribe([this] { OnClickCity(); });
     if (_skinsButton) _skins = _skinsButton->OnClick.Subscribe([this] { OnClickSkins(); });
     if (_settingsButton) _settings = _settingsButton->OnClick.Subscribe([this] { OnClickSettings(); });
+    if (_bonusButton) _bonus = _bonusButton->OnClick.Subscribe([this] { OnClickBonus(); });
 }
 
 void LevelHomeUi::Start() {
@@ -131,6 +132,11 @@ void LevelHomeUi::CheckDot() {
 void LevelHomeUi::OnClickContinue() {
     if (_busy) return;
     if (auto* master = _master ? _master.Get() : LevelMasterHome::Instance()) master->Continue();
+}
+
+void LevelHomeUi::OnClickBonus() {
+    if (_busy) return;
+    if (SceneManager* scenes = SceneManager::Instance()) scenes->LoadScene(BonusScene);
 }
 
 void LevelHomeUi::OnClickCity() {

@@ -30,11 +30,14 @@ public:
     static constexpr const char* SkinShopWindow = "WindowSkinShop";
     static constexpr const char* SettingsWindow = "WindowSettings";
     static constexpr float CupidonShopY = 513.f;
+    static constexpr const char* BonusScene = "ZombieShooting";
 
     void OnClickContinue();
     void OnClickCity();
     void OnClickSkins();
     void OnClickSettings();
+    // The bonus round: shooting zombies for gold.
+    void OnClickBonus();
     void Show();
     void Hide();
     void ShowTop(bool a);
@@ -65,7 +68,8 @@ public:
             .Field("_continueButton", &LevelHomeUi::_continueButton)
             .Field("_cityButton", &LevelHomeUi::_cityButton)
             .Field("_skinsButton", &LevelHomeUi::_skinsButton)
-            .Field("_settingsButton", &LevelHomeUi::_settingsButton);
+            .Field("_settingsButton", &LevelHomeUi::_settingsButton)
+            .Field("_bonusButton", &LevelHomeUi::_bonusButton);
     }
 
 private:
@@ -95,13 +99,14 @@ private:
     engine::Ref<ClickTweenerPlayUi> _cityButton;
     engine::Ref<ClickTweenerPlayUi> _skinsButton;
     engine::Ref<ClickTweenerPlayUi> _settingsButton;
+    engine::Ref<ClickTweenerPlayUi> _bonusButton;
 
     engine::Ref<LevelMasterHome> _master;
     bool _busy = false;
     bool _cityOpen = false;
     engine::Vector3 _skinDotScale = engine::Vector3::One();
     engine::Vector3 _cityRest;
-    engine::Subscription _continue, _city, _skins, _settings;
+    engine::Subscription _continue, _city, _skins, _settings, _bonus;
 };
 
 }  // namespace game

@@ -287,6 +287,14 @@ TEST_F(HomeTest, OnceEnteredTheCityOpensFromHome) {
     EXPECT_EQ(world.ActiveSceneName(), "City");
 }
 
+TEST_F(HomeTest, TheBonusButtonOpensTheZombieRound) {
+    EnterHome("B");
+    EXPECT_TRUE(Shown(std::string(kButtons) + "ButtonBonus"));
+    Press("ButtonBonus");
+    world.RunSeconds(1.5f);
+    EXPECT_EQ(world.ActiveSceneName(), LevelHomeUi::BonusScene);
+}
+
 TEST_F(HomeTest, SkinsAndSettingsWaitForTheirWindows) {
     EnterHome("B");
     const std::pair<const char*, const char*> buttons[] = {{"ButtonSkins", LevelHomeUi::SkinShopWindow},

@@ -182,6 +182,17 @@ FACE = 104
 PITCH = 184
 
 
+def crosshair(name, pos, s, ring, mark):
+    """A sight: two rings, four ticks and a dot, for the bonus round."""
+    ticks = []
+    for i, (dx, dy) in enumerate(((1, 0), (-1, 0), (0, 1), (0, -1))):
+        ticks.append(stroke("Tick%d" % i, (dx * 26 * s, dy * 26 * s), (dx * 46 * s, dy * 46 * s), 11 * s, ring))
+    return node(name, [rect(pos, (100 * s, 100 * s))], [
+        circle("Outer", (0, 0), 76 * s, ring, [circle("Hole", (0, 0), 58 * s, mark)]),
+        circle("Inner", (0, 0), 34 * s, ring, [circle("Hole", (0, 0), 18 * s, mark)]),
+    ] + ticks + [circle("Dot", (0, 0), 10 * s, ring)])
+
+
 def stage_point():
     return node("StagePoint", [rect(size=(POINT, POINT)), image(CARD, 2)], [
         # 0: the road to the next point.
@@ -392,6 +403,8 @@ def home_scene():
                          [badge("Badge", (68, 68))])
     settings = round_button("ButtonSettings", (150, -150), (0, 1), [gear("Icon", (0, 8), 1.5, PLUM, CARD)],
                             "Settings")
+    bonus = round_button("ButtonBonus", (-150, -150), (1, 1), [crosshair("Icon", (0, 8), 1.25, RED, CARD)],
+                         "Bonus")
     city_open = node("Open", [rect(size=(180, 180))], [
         circle("Face", (0, 0), 180, CARD, [house("House", (0, 10), 1.55, RED, GOLD, PLUM)])])
     city_lock = node("Locked", [rect(size=(180, 180))], [
@@ -406,7 +419,7 @@ def home_scene():
         caption("City"),
         badge("Badge", (68, 68)),
     ])
-    root_ui = node("RootUi", [rect(stretch=True)], [continue_button, skins, settings, city])
+    root_ui = node("RootUi", [rect(stretch=True)], [continue_button, skins, settings, city, bonus])
     bottom = canvas("CanvasBottom", -10, [root_ui])
 
     home_ui = node("HomeUi", [{
@@ -425,6 +438,7 @@ def home_scene():
         "_cityButton": "CanvasBottom/RootUi/ButtonCity",
         "_skinsButton": "CanvasBottom/RootUi/ButtonSkins",
         "_settingsButton": "CanvasBottom/RootUi/ButtonSettings",
+        "_bonusButton": "CanvasBottom/RootUi/ButtonBonus",
     }])
     return {"objects": [camera, node("LevelMasterHome", [{"type": "LevelMasterHome"}]), node("Style"),
                         cupidon_canvas, top, bottom, home_ui]}

@@ -112,6 +112,26 @@ const std::vector<Recipe>& Recipes() {
          [](double t, std::mt19937& n) {
              return Knock(t, n, 900.0, 0.03) + 0.3 * Notes(t, {1760.0}, 1.0, 0.08);
          }},
+        // A wet burst as a zombie comes apart, and a second, lower one.
+        {"zombie_splat1", 0.45,
+         [](double t, std::mt19937& n) {
+             return Envelope(t, 0.002, 0.09) * (0.75 * Noise(n) + 0.25 * Glide(t, 0.45, 220.0, 60.0));
+         }},
+        {"zombie_splat2", 0.55,
+         [](double t, std::mt19937& n) {
+             return Envelope(t, 0.004, 0.12) * (0.6 * Noise(n) + 0.4 * Glide(t, 0.55, 160.0, 45.0));
+         }},
+        // Air rushing past as a body is flung in: noise that swells and fades, with a falling tone.
+        {"whoosh1", 0.40,
+         [](double t, std::mt19937& n) {
+             double swell = std::sin(std::numbers::pi * t / 0.40);
+             return 0.5 * swell * swell * (0.8 * Noise(n) + 0.2 * Glide(t, 0.40, 700.0, 250.0));
+         }},
+        {"whoosh2", 0.50,
+         [](double t, std::mt19937& n) {
+             double swell = std::sin(std::numbers::pi * t / 0.50);
+             return 0.5 * swell * swell * (0.8 * Noise(n) + 0.2 * Glide(t, 0.50, 520.0, 180.0));
+         }},
         {"Sex", 0.60,
          [](double t, std::mt19937&) {
              return 0.5 * Notes(t, {659.0, 784.0, 988.0}, 0.16, 0.15);

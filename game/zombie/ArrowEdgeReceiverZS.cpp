@@ -1,0 +1,7 @@
+#include "game/zombie/ArrowEdgeReceiverZS.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ArrowEdgeReceiverZS);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/zombie/GroundForCoinsZS.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(GroundForCoinsZS);
+
+}  // namespace game

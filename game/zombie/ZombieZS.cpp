@@ -1,0 +1,184 @@
+#include "game/zombie/ZombieZS.h"
+
+#include <algorithm>
+
+#include "engine/content/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/TextRenderer.h"
+#include "game/core/Profile.h"
+#include "game/level/Arrow.h"
+#include "game/level/LevelObjectSupport.h"
+#include "game/level/RagDoll.h"
+#include "game/level/ScriptableAnimator.h"
+#include "game/services/ServiceProfile.h"
+#include "game/zombie/CustomSettingsZS.h"
+#include "game/zombie/InscriptionZS.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ZombieZS);
+
+namespace {
+
+std::vector<ZombieZS*>& Registry() {
+    static std::vector<ZombieZS*> zombies;
+    return zombies;
+}
+
+void AddGold(int g) {
+    ZombieZS::GoldThisRound += g;
+    Profile* profile = ServiceProfile::Get();
+    if (!profile) return;
+    profile->Set(ProfileVariableType::Gold, profile->Get<ProfileVariableType::Gold>() + g);
+}
+
+}  // namespace
+
+std::string ZombieZS::Plus(int gold) {
+    // Appended rather than concatenated: GCC 12 warns falsely on "+" + std::to_string in release builds.
+    std::string text(1, '+');
+    text += std::to_string(gold);
+    return text;
+}
+
+const std::vector<ZombieZS*>& ZombieZS::InArena() {
+    return Registry();
+}
+
+void ZombieZS::Awake() {
+    if (!_rigid) _rigid = gameObject().GetComponent<engine::Rigidbody2D>();
+    if (!BodyRigid) BodyRigid = _rigid;
+    Registry().push_back(this);
+}
+
+void ZombieZS::Start() {
+    _life = StartLife();
+    if (RagDoll* doll = _ragDoll.Get()) {
+        _onHit = doll->OnHitEvent.Subscribe(
+            [this](Arrow* arrow, engine::GameObject* part) { OnHit(arrow, part); });
+        doll->Free();
+    }
+    if (_animator) _animator->SetEnabled(false);
+    if (_animatorScript) _animatorScript->StopAll();
+    StartRoutine(Whoosh());
+}
+
+int ZombieZS::StartLife() const {
+    return CustomSettingsZS::ZombieHealth + 1;
+}
+
+engine::Routine ZombieZS::Whoosh() {
+    co_await engine::Wait(0.25f);
+    PlayOneOf(_whooshSounds);
+}
+
+void ZombieZS::OnDestroy() {
+    std::erase(Registry(), this);
+    _onHit.Reset();
+    // The arrows stuck in the zombie go with it.
+    for (const auto& arrow : _arrows)
+        if (arrow) engine::Destroy(&arrow->gameObject());
+    _arrows.clear();
+}
+
+engine::Rigidbody2D* ZombieZS::Rigid() const {
+    return _rigid.Get();
+}
+
+engine::Vector3 ZombieZS::BodyPosition() const {
+    return BodyRigid ? BodyRigid->transform().Position() : transform().Position();
+}
+
+void ZombieZS::OnHit(Arrow* arrow, engine::GameObject* part) {
+    PlayLevelSound("arrow_impact");
+    if (arrow) _arrows.emplace_back(arrow);
+    if (_isDeath) return;
+    if (arrow)
+        for (auto* trail : arrow->gameObject().GetComponentsInChildren<engine::TrailRenderer>(true))
+            trail->SetEmitting(false);
+    if (part) Spawn(_bloodEffect, part->transform().Position(), 1.5f);
+    if (part && part->Name == "Head" && !IsBig()) {
+        PlayLevelSound("headshot2");
+        ShowInscription(true);
+        engine::Destroy(part);
+        Death();
+        return;
+    }
+    if (--_life > 0) return;
+    OnLivesOut();
+    Death();
+}
+
+void ZombieZS::Death() {
+    if (_isDeath) return;
+    _isDeath = true;
+    ++KillsThisRound;
+    for (auto* trail : gameObject().GetComponentsInChildren<engine::TrailRenderer>(true))
+        trail->SetEnabled(false);
+    for (auto* collider : gameObject().GetComponentsInChildren<engine::Collider2D>(true))
+        collider->SetEnabled(false);
+    DropMoney();
+    if (RagDoll* doll = _ragDoll.Get()) doll->TearIntoPieces();
+    if (engine::Random::Chance(_rarityShowInscriptionEffect)) ShowInscription(false);
+    PlayOneOf(_splatSounds);
+    engine::Destroy(&gameObject(), DestroyDelay);
+}
+
+void ZombieZS::DropMoney() {
+    if (!BodyRigid) return;
+    PlayLevelSound("money_explosion");
+    PayAt(BodyPosition(), 1.f);
+}
+
+void ZombieZS::PayAt(engine::Vector3 p, float spread) {
+    Spawn(_moneyEffect, p, 2.f);
+    int g = engine::Random::Range(MinGold, MaxGold + 1);
+    AddGold(g);
+    PopText(p, g);
+    // The bound is drawn again at every check: one coin at least, three at most.
+    for (int i = 0; i < engine::Random::Range(1, 4); ++i) {
+        if (!_coinPrefab) break;
+        engine::Vector3 at = p + engine::Vector3{engine::Random::Range(-spread, spread),
+                                                 engine::Random::Range(-spread, spread), 0.f};
+        engine::Instantiate(_coinPrefab, at);
+    }
+}
+
+void ZombieZS::PopText(engine::Vector3 at, int gold) {
+    if (!_coinsTextViewPrefab) return;
+    engine::GameObject* view = engine::Instantiate(_coinsTextViewPrefab, at);
+    if (!view) return;
+    if (auto* text = view->GetComponentInChildren<engine::TextRenderer>(true)) text->SetText(Plus(gold));
+    engine::Transform& t = view->transform();
+    engine::Vector3 normal = t.LocalScale();
+    t.SetLocalScale(engine::Vector3::Zero());
+    engine::DOSequence()
+        .Append(engine::DOScale(t, normal * 1.1f, 0.25f))
+        .Append(engine::DOScale(t, normal, 0.1f))
+        .AppendInterval(0.1f)
+        .Append(engine::DOScale(t, engine::Vector3::Zero(), 0.25f))
+        .SetTarget(t);
+    engine::Destroy(view, 0.7f);
+}
+
+void ZombieZS::Spawn(const std::shared_ptr<const engine::Template>& effect, engine::Vector3 at, float life) {
+    if (!effect) return;
+    if (engine::GameObject* o = engine::Instantiate(effect, at)) engine::Destroy(o, life);
+}
+
+void ZombieZS::ShowInscription(bool headShot) {
+    if (!_inscriptionPrefab) return;
+    engine::GameObject* o = engine::Instantiate(_inscriptionPrefab, BodyPosition());
+    if (!o) return;
+    if (auto* inscription = o->GetComponent<InscriptionZS>()) inscription->IsHaedShot = headShot;
+}
+
+}  // namespace game
