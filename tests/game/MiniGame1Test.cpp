@@ -137,6 +137,12 @@ TEST_P(Game1Play, ChooseDressRideAndGoOn) {
     PressOk("ButtonNext");
     world.RunSeconds(2.5f);
     PressOk("ButtonNoThanks");
+    world.RunSeconds(2.5f);
+    // The chest that follows a visit's gold, when one is due.
+    if (testing::Press(world, "ButtonFree")) {
+        world.RunSeconds(3.f);
+        PressOk("ButtonCollect");
+    }
     world.RunSeconds(4.f);
     EXPECT_EQ(world.ActiveSceneName(), "Home");
     EXPECT_EQ(State().Stage, c.later ? 0 : 1) << "the story waits for the next visit";
