@@ -371,7 +371,7 @@ def world():
             sprite("Sun", "Circle", (3, 3), "#ffe07aff", pos=(9, 8), layer=bg, order=1)]
     for i, (x, w, c) in enumerate([(-14, 16, "#9be08aff"), (2, 20, "#7ccf6bff"), (16, 16, "#9be08aff")]):
         objs.append(sprite("Hill%d" % i, "Ellipse", (w, 8), c, pos=(x, -3.5), layer=bg, order=2))
-    objs.append(sprite("Ground", "Box", (80, 6), "#7ccf6bff", pos=(0, -7), layer=bg, order=3,
+    objs.append(sprite("Ground", "Box", (80, 12), "#7ccf6bff", pos=(0, -10), layer=bg, order=3,
                        gradient=("#3f9b4aff", 270)))
     objs.append(sprite("Road", "Box", (80, 1.2), "#f2d99aff", pos=(0, -4.6), layer=bg, order=4))
     for i in range(14):
@@ -381,17 +381,17 @@ def world():
     lonely = grp("NoLovePeople", [{"name": "Spot%d" % i, "position": [-6.5 + i * 2.2, -4.0]} for i in range(3)])
     love = grp("LovePeople", [{"name": "Spot%d" % i, "position": [2.0 + i * 1.6, -4.0]} for i in range(6)])
     marks = [{"name": n, "position": p} for n, p in [
-        ("CameraPoint1", [-4.3, -1.6]), ("CameraPoint2", [0, 2.4]), ("ToBeContinueCharacter", [-3, -5.2]),
+        ("CameraPoint1", [-4.3, -1.6]), ("CameraPoint2", [0, -0.8]), ("ToBeContinueCharacter", [-3, -5.2]),
         ("ToBeContinueVehicle", [-3, -5.2]), ("CharacterMovePlace", [24, -5.2]), ("VehicleMovePlace", [24, -5.2])]]
     return grp("World", objs + [lonely, love] + marks)
 
 
 def world_canvas():
-    start = node("ButtonStart", [rect((0, -360), (520, 170)), {"type": "CanvasGroup"}, image("#ffffff00", 1, 85, True),
+    start = node("ButtonStart", [rect((0, 300), (360, 130)), {"type": "CanvasGroup"}, image("#ffffff00", 1, 65, True),
                                  {"type": "ClickTweenerPlayUi", "_data": wg.CLICK}], [
-        box("Shadow", (0, -12), (520, 170), GREEN_SHADOW, 85),
-        box("Face", (0, 0), (520, 170), GREEN, 85, children=[
-            text("Label", (0, 0), (500, 140), "Find love!", 72, WHITE, outline=("#23a454ff", 3))]),
+        box("Shadow", (0, -10), (360, 130), GREEN_SHADOW, 65),
+        box("Face", (0, 0), (360, 130), GREEN, 65, children=[
+            text("Label", (0, 0), (340, 110), "Find love!", 54, WHITE, outline=("#23a454ff", 3))]),
     ], active=False, scale=[1, 1, 1])
     fade = box("Fade", (0, 0), (0, 0), DIM, active=False) | {"components": [stretch(), image(DIM)]}
     banner = node("ExitBanner", [rect((-1900, 0), (1400, 220))], [
