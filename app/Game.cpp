@@ -74,6 +74,7 @@ int RunGame(const engine::LaunchOptions& options) {
     worldOptions.width = options.width;
     worldOptions.height = options.height;
     worldOptions.dataDir = options.dataDir;
+    worldOptions.debug = options.debug;
     engine::World world(worldOptions);
     if (!OpenDisplay(world, error)) return Fail(1, error);
 

@@ -253,6 +253,7 @@ bool TypeInfo::ReadFields(void* instance, const Json& object, ReadContext& ctx,
         if (std::find(skip.begin(), skip.end(), item.key()) != skip.end()) continue;
         ReadScope scope(ctx, item.key());
         const FieldInfo* field = FindField(item.key());
+        if (!field && ctx.SkipsUnknownFields()) continue;
         if (!field)
             return ctx.Error("unknown field '" + item.key() + "'" + (name.empty() ? "" : " of " + name));
         if (!field->read(instance, item.value(), ctx)) return false;

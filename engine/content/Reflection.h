@@ -35,6 +35,10 @@ public:
     bool Fail(const std::string& line);      // records a whole line from a nested file; returns false
     bool Failed() const { return !_error.empty(); }
     const std::string& ErrorLine() const { return _error; }
+    // Stored data written by another version may carry members this one does not know: such a reader
+    // skips them and keeps the rest. Authored content stays strict.
+    void SetSkipUnknownFields(bool skip) { _skipUnknownFields = skip; }
+    bool SkipsUnknownFields() const { return _skipUnknownFields; }
 
     // A reference written as an object path, or "" for none. The resolver gets the object the path names
     // (never null) and returns false when it lacks what the field needs.
@@ -57,6 +61,7 @@ private:
     std::vector<std::string> _path;
     std::string _error;
     std::vector<Deferred> _deferred;
+    bool _skipUnknownFields = false;
 };
 
 // Pushes one key for the duration of a scope.

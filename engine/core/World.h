@@ -35,6 +35,7 @@ struct WorldOptions {
     int height = 720;
     std::string contentDir;  // empty: the built-in content folder
     std::string dataDir;     // empty: the user's data folder
+    bool debug = false;      // the run asked for the developer tools
 };
 
 // Everything that runs: the objects of the loaded scenes and survivors, the clock, routines and subsystems.

@@ -113,6 +113,8 @@ const std::vector<Flag>& Flags() {
         {"--ads", "MODE", "test ads: online, offline (no connection), nofill or instant (no ad screen)",
          ReadAds},
         {"--network", "STATE", "network reachability: online or offline", ReadNetwork},
+        {"--debug", nullptr, "a debug run: the developer panel and the debug tools are on",
+         Switch(&LaunchOptions::debug)},
         {"--demo", "DIR",
          "play the first levels headless with their stored solutions; pictures of their ends into DIR",
          Text(&LaunchOptions::demo)},

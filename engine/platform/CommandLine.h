@@ -26,6 +26,7 @@ struct LaunchOptions {
     std::string ads;              // online, offline, nofill or instant; empty: as ads.json says
     std::optional<bool> network;  // whether the network is reachable; unset: online
     std::string demo;             // play the first levels headless, pictures into this folder
+    bool debug = false;           // the developer tools are on
     bool help = false;
 };
 

@@ -12,6 +12,7 @@
 #include "game/core/SceneAnalyticsService.h"
 #include "game/core/data/Buildings.h"
 #include "game/core/data/Settings.h"
+#include "game/debug/DeveloperMaster.h"
 #include "game/level/LevelLayers.h"
 #include "game/services/ads/AdsMaxService.h"
 #include "game/ui/WindowManager.h"
@@ -99,9 +100,8 @@ void GameMaster::Awake() {
     _profile->Init();
 }
 
-// The developer panel is its own piece of work; until it exists a debug build only says it would start it.
 void GameMaster::TouchDeveloperPanel() {
-    engine::Log::Info("Developer panel requested (not built yet)");
+    if (DeveloperMaster* panel = DeveloperMaster::Instance()) panel->Touch();
 }
 
 void GameMaster::OnApplicationQuit() {

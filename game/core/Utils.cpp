@@ -113,6 +113,8 @@ bool Utils::Parse(const std::string& text, const std::string& source,
         return false;
     }
     engine::ReadContext ctx(where);
+    // A record saved by a newer build keeps what this build knows of it.
+    ctx.SetSkipUnknownFields(true);
     if (read(j, ctx)) return true;
     error = ctx.ErrorLine();
     return false;

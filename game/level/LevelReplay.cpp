@@ -1,6 +1,7 @@
 #include "game/level/LevelReplay.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/audio/Audio.h"
@@ -30,6 +31,15 @@ engine::InputAction Pointer(double at, engine::InputAction::Kind kind, engine::V
 LevelReplay::LevelReplay(const std::string& scene, const std::string& dataDir,
                          std::vector<engine::InputAction> script, bool drawEveryFrame,
                          const std::string& contentDir) {
+    // A replay plays the level, not the rating prompt: its player has answered the prompt already, or from
+    // the prompt's level on the stored shots would land on the prompt's backdrop.
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::path saves = std::filesystem::path(dataDir) / "Saves";
+        std::filesystem::create_directories(saves, ec);
+        if (!std::filesystem::exists(saves / "RateUsShowed", ec))
+            std::ofstream(saves / "RateUsShowed") << "true";
+    }
     // As the executable starts: the default seed, then the world, its drawing, input and sound.
     engine::Random::Seed(1);
     engine::WorldOptions options;

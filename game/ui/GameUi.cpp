@@ -15,6 +15,7 @@
 #include "game/ui/HeartsPanelUi.h"
 #include "game/ui/WindowLevelWin.h"
 #include "game/ui/WindowManager.h"
+#include "game/ui/WindowSettings.h"
 
 namespace game {
 
@@ -34,14 +35,7 @@ void GameUi::Start() {
     // The game's buttons play "ButtonClick" themselves before their handlers run.
     if (_restartButton)
         _subscriptions.push_back(_restartButton->OnClick.Subscribe([this] { OnClickRestart(); }));
-    // The pause menu is the settings window; until that window ships the button stays hidden.
-    if (_pauseButton) {
-        bool hasSettings =
-            engine::Resources::Exists(data::Paths::WindowsFolder + std::string("WindowSettings"));
-        _pauseButton->gameObject().SetActive(hasSettings);
-        if (hasSettings)
-            _subscriptions.push_back(_pauseButton->OnClick.Subscribe([this] { OnClickPause(); }));
-    }
+    if (_pauseButton) _subscriptions.push_back(_pauseButton->OnClick.Subscribe([this] { OnClickPause(); }));
     ShowRateUs();
 }
 
@@ -80,8 +74,11 @@ void GameUi::OnClickRestart() {
     if (_master) _master->Restart();
 }
 
+// The pause menu pauses: the level waits under it and goes on when it closes (its home button closes it
+// before the home screen loads, so the scene change runs on a moving clock).
 void GameUi::OnClickPause() {
-    if (auto* windows = WindowManager::Instance()) windows->ShowByName("WindowSettings");
+    if (auto* windows = WindowManager::Instance())
+        windows->Show<WindowSettings>(WindowManager::WindowSettings{.Pause = true});
 }
 
 // Asks for a rating from the set level on, until the player has answered. The rate-us window comes with

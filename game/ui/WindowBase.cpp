@@ -22,7 +22,7 @@ void WindowBase::Close() {
     if (auto* manager = WindowManager::Instance()) manager->Close(this, false, true);
 }
 
-void WindowBase::OnShow(WindowSettings settings) {
+void WindowBase::OnShow(WindowManager::WindowSettings settings) {
     Settings = settings;
     RefreshCamera();
     IsClosing = false;

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/ui/WindowSettings.h"
+#include "game/ui/WindowManager.h"
 
 namespace engine {
 class Canvas;
@@ -24,7 +24,7 @@ public:
     virtual void Close();
     virtual void RefreshLanguage() {}
     // Overrides call the base first, then fill their content.
-    virtual void OnShow(WindowSettings settings);
+    virtual void OnShow(WindowManager::WindowSettings settings);
     // Shown again while shown, or the window above it closed.
     virtual void OnBecameCurrent() {}
     // Overrides call the base, then drop or run their own callbacks.
@@ -41,7 +41,7 @@ public:
     bool IsClosing = false;
     int SortingOrder = 0;
     bool IsReady = false;
-    WindowSettings Settings;
+    WindowManager::WindowSettings Settings;
 
 protected:
     // Collects the canvases of the window.

@@ -108,7 +108,7 @@ void WindowLevelChest::Awake() {
     bind(_collectClick, &WindowLevelChest::OnClickExit);
 }
 
-void WindowLevelChest::OnShow(WindowSettings settings) {
+void WindowLevelChest::OnShow(WindowManager::WindowSettings settings) {
     WindowBase::OnShow(settings);
     // Shown again, the window starts over, with no motion, shake or pending call left from before.
     StopAllRoutines();

@@ -36,7 +36,7 @@ public:
     static bool HasReward();
 
     void Init(std::function<void()> a) { _onClose = std::move(a); }
-    void OnShow(WindowSettings settings) override;
+    void OnShow(WindowManager::WindowSettings settings) override;
     void OnClickFree();
     void OnClickPay();
     void OnClickExit();

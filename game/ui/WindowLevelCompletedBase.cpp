@@ -33,7 +33,7 @@ void WindowLevelCompletedBase::Awake() {
     if (_noThanksClick) _clicks.push_back(_noThanksClick->OnClick.Subscribe([this] { NoThanks(); }));
 }
 
-void WindowLevelCompletedBase::OnShow(WindowSettings settings) {
+void WindowLevelCompletedBase::OnShow(WindowManager::WindowSettings settings) {
     WindowBase::OnShow(settings);
     // Shown again, the window starts over: nothing chosen, nothing paid, and no motion left from before.
     StopAllRoutines();

@@ -32,7 +32,7 @@ public:
         const char* placement;
     };
 
-    void OnShow(WindowSettings settings) override;
+    void OnShow(WindowManager::WindowSettings settings) override;
     // The advert offer: a watched video pays the larger amount, a failed one reveals the decline.
     void Ads();
     // The decline: pays the smaller amount.

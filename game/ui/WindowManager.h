@@ -8,9 +8,10 @@
 #include "engine/core/Log.h"
 #include "game/core/data/Paths.h"
 #include "game/ui/Manager.h"
-#include "game/ui/WindowBase.h"
 
 namespace game {
+
+class WindowBase;
 
 // Creates windows on demand from "Game/Prefabs/Windows/<class>", keeps one instance per class (hidden ones
 // are reused), hands every shown window the next value of a global sorting order and tells windows when
@@ -18,23 +19,41 @@ namespace game {
 class WindowManager : public Manager<WindowManager> {
 public:
     ENGINE_COMPONENT(WindowManager)
-    using WindowSettings = game::WindowSettings;
+
+    // Options of one Show call.
+    struct WindowSettings {
+        // While the window is the current one, the game is paused.
+        bool Pause = false;
+        // Carried with the window; nothing reads it.
+        bool Sound = false;
+    };
 
     // Where "ShowWindow_<class>" and "CloseWindow_<class>" go; the analytics service plugs in here.
     static inline std::function<void(const std::string& name)> CustomEvent;
 
+    // (The overloads without options stand in for default arguments, which the options record, being
+    // declared in this class, cannot be yet.)
     template <class T>
-    T* Show(WindowSettings settings = {}) {
+    T* Show(WindowSettings settings) {
         return static_cast<T*>(Present<T>(FirstOf<T>(false), settings));
+    }
+    template <class T>
+    T* Show() {
+        return Show<T>(WindowSettings{});
     }
     // The same with the candidate given: none makes a new T.
     template <class T>
-    WindowBase* Show(WindowBase* window, WindowSettings settings = {}) {
+    WindowBase* Show(WindowBase* window, WindowSettings settings) {
         return Present<T>(window, settings);
+    }
+    template <class T>
+    WindowBase* Show(WindowBase* window) {
+        return Present<T>(window, WindowSettings{});
     }
     // The same for a window known only by its class name (its class may live where the caller cannot
     // see it); none when its resource is missing or holds another class.
-    WindowBase* ShowByName(const std::string& typeName, WindowSettings settings = {});
+    WindowBase* ShowByName(const std::string& typeName, WindowSettings settings);
+    WindowBase* ShowByName(const std::string& typeName) { return ShowByName(typeName, WindowSettings{}); }
 
     template <class T>
     bool IsOpen() const {
@@ -111,3 +130,6 @@ private:
 };
 
 }  // namespace game
+
+// The windows themselves; here so that every user of the manager sees both.
+#include "game/ui/WindowBase.h"  // IWYU pragma: export

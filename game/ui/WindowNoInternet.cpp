@@ -11,6 +11,7 @@ ENGINE_REGISTER_COMPONENT(WindowNoInternet);
 void WindowNoInternet::Awake() {
     WindowBase::Awake();
     if (_closeButton) _close = _closeButton->OnClick.Subscribe([this] { Close(); });
+    if (_okButton) _ok = _okButton->OnClick.Subscribe([this] { Close(); });
 }
 
 void WindowNoInternet::Update() {

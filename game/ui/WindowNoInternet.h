@@ -4,7 +4,7 @@
 
 #include "engine/content/Reflection.h"
 #include "engine/core/Event.h"
-#include "engine/ui/Button.h"
+#include "game/ui/ClickTweenerPlayUi.h"
 #include "game/ui/WindowBase.h"
 
 namespace game {
@@ -17,7 +17,8 @@ public:
 
     template <class B>
     static void Reflect(B& b) {
-        b.Field("_closeButton", &WindowNoInternet::_closeButton);
+        b.Field("_closeButton", &WindowNoInternet::_closeButton)
+            .Field("_okButton", &WindowNoInternet::_okButton);
     }
 
     void Init(std::function<void()> a) { _action = std::move(a); }
@@ -29,8 +30,9 @@ protected:
 
 private:
     std::function<void()> _action;
-    engine::Ref<engine::Button> _closeButton;
-    engine::Subscription _close;
+    engine::Ref<ClickTweenerPlayUi> _closeButton;
+    engine::Ref<ClickTweenerPlayUi> _okButton;
+    engine::Subscription _close, _ok;
 };
 
 }  // namespace game

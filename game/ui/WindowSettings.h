@@ -1,13 +1,62 @@
 #pragma once
 
+#include <string>
+
+#include "engine/content/Reflection.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/ui/ClickTweenerPlayUi.h"
+#include "game/ui/CustomToggleUi.h"
+#include "game/ui/WindowBase.h"
+
 namespace game {
 
-// Options of one Show call of the window manager (reached as WindowManager::WindowSettings).
-struct WindowSettings {
-    // While the window is the current one, the game is paused.
-    bool Pause = false;
-    // Carried with the window; nothing reads it.
-    bool Sound = false;
+// The settings window, also the level's pause menu: the aiming direction, sound and vibration switches
+// (stored and applied the moment they flip), the way home and the build's version line.
+class WindowSettings : public WindowBase {
+public:
+    ENGINE_COMPONENT(WindowSettings)
+
+    void OnClickToggleControl();
+    void OnClickSound();
+    void OnClickVibro();
+    void OnClickHome();
+    void OnShow(WindowManager::WindowSettings settings) override;
+
+    const std::string& VersionLine() const { return _versionLine; }
+
+    template <class B>
+    static void Reflect(B& b) {
+        b.Field("_root", &WindowSettings::_root)
+            .Field("_homeButton", &WindowSettings::_homeButton)
+            .Field("_ver", &WindowSettings::_ver)
+            .Field("_toggleControl", &WindowSettings::_toggleControl)
+            .Field("_toggleSound", &WindowSettings::_toggleSound)
+            .Field("_toggleVibro", &WindowSettings::_toggleVibro)
+            .Field("_homeClick", &WindowSettings::_homeClick)
+            .Field("_closeClick", &WindowSettings::_closeClick);
+    }
+
+protected:
+    void Awake() override;
+
+private:
+    // Sets a switch to the stored value without reporting it as the player's choice.
+    static void Show(CustomToggleUi* toggle, bool on);
+    static void PlayClick();
+
+    engine::Ref<engine::GameObject> _root;
+    engine::Ref<engine::GameObject> _homeButton;
+    engine::Ref<engine::Text> _ver;
+    engine::Ref<CustomToggleUi> _toggleControl;
+    engine::Ref<CustomToggleUi> _toggleSound;
+    engine::Ref<CustomToggleUi> _toggleVibro;
+    engine::Ref<ClickTweenerPlayUi> _homeClick;
+    engine::Ref<ClickTweenerPlayUi> _closeClick;
+    std::string _versionLine;
+    bool _leaving = false;
+    engine::Subscription _control, _sound, _vibro, _home, _close;
 };
 
 }  // namespace game

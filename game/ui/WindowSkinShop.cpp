@@ -66,7 +66,7 @@ void WindowSkinShop::Start() {
     OnToggle(true);
 }
 
-void WindowSkinShop::OnShow(WindowSettings settings) {
+void WindowSkinShop::OnShow(WindowManager::WindowSettings settings) {
     WindowBase::OnShow(settings);
     OnToggle(true);
 }

@@ -36,7 +36,7 @@ public:
     static inline int _adsGive500Count = 3;
 
     void Init(std::function<void()> onClose) { _onClose = std::move(onClose); }
-    void OnShow(WindowSettings settings) override;
+    void OnShow(WindowManager::WindowSettings settings) override;
     void OnClose() override;
     void OnToggle(bool a);
 

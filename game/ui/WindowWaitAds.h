@@ -5,7 +5,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
+#include "game/ui/ClickTweenerPlayUi.h"
 #include "game/ui/WindowBase.h"
 
 namespace game {
@@ -33,7 +33,7 @@ protected:
 private:
     std::function<void()> _action;
     bool _waitReward = false;
-    engine::Ref<engine::Button> _cancelButton;
+    engine::Ref<ClickTweenerPlayUi> _cancelButton;
     engine::Ref<engine::GameObject> _spinner;
     engine::Subscription _cancel;
 };

@@ -155,7 +155,7 @@ TEST(LevelHud, TheArrowCounterLosesTheLeftmostIconAtEveryShot) {
                 EXPECT_FLOAT_EQ(pictureScale(i), i < shot ? 0.f : 1.f) << "icon " << i;
         }
         EXPECT_EQ(icons.ChildCount(), 4) << "spent icons keep their places";
-        EXPECT_FALSE(Find(play, "Root/ButtonPause")->ActiveSelf()) << "no settings window to pause with yet";
+        EXPECT_TRUE(Find(play, "Root/ButtonPause")->ActiveSelf()) << "the pause menu is at hand";
     }
     ContentCopy noLimit("Resources/Data/Settings.json",
                         R"({"_rateUsShowLevelNumber": 10, "_enableAds": false, "_enableArrowLimit": false})");

@@ -105,6 +105,8 @@ TEST_F(ProfileTest, ValuesSurviveAFreshInstanceInTheirExactFiles) {
     EXPECT_TRUE(std::filesystem::exists(SavePath("VibroOn")));
 }
 
+// (A record with a member this build does not know is not damaged: it keeps its known members, see
+// MendedFaultsTest.)
 TEST_F(ProfileTest, ADamagedOrForeignFileReadsAsTheDefaultUntilTheNextSet) {
     struct Case {
         std::string key;
@@ -115,7 +117,7 @@ TEST_F(ProfileTest, ADamagedOrForeignFileReadsAsTheDefaultUntilTheNextSet) {
     std::vector<Case> cases = {
         {"Gold", "42x", gold},                              // not JSON
         {"Gold", R"("lots")", gold},                        // another type
-        {"CurrentLevel", R"({"LevelNumber":1,"Level":2})",  // a foreign member
+        {"CurrentLevel", R"({"LevelNumber":"one"})",  // a member of another type
          [](Profile& p) { return p.Get<Key::CurrentLevel>().LevelNumber == 0; }},
         {"Kinds", R"([{"Place":-1,"Id":"Eur")", [](Profile& p) { return p.GetKids().empty(); }},  // cut short
     };

@@ -22,7 +22,7 @@ std::vector<std::string> gCalls;
 class WindowProbe : public WindowBase {
 public:
     ENGINE_COMPONENT(WindowProbe)
-    void OnShow(WindowSettings settings) override {
+    void OnShow(WindowManager::WindowSettings settings) override {
         WindowBase::OnShow(settings);
         ++Shows;
         Note("show");
@@ -208,7 +208,7 @@ TEST_F(WindowManagerTest, BindsCanvasesToTheUiCameraAndDrawsOnWhenItIsGone) {
 }
 
 TEST_F(WindowManagerTest, PauseWhileCurrentAndResumeOnClose) {
-    auto* a = manager->Show<WindowProbeA>(WindowSettings{.Pause = true});
+    auto* a = manager->Show<WindowProbeA>(WindowManager::WindowSettings{.Pause = true});
     EXPECT_EQ(engine::Time::TimeScale(), 0.f);
     manager->Show<WindowProbeB>();
     manager->Close<WindowProbeB>(false, false);

@@ -15,6 +15,8 @@ for solution in "$root"/content/solutions/*.json; do
     id="$(basename "$solution" .json)"
     last="$(grep -o '"at": *[0-9.]*' "$solution" | tail -1 | grep -o '[0-9.]*$')"
     seconds="$(awk -v t="${last:-0}" 'BEGIN { print t + 12 }')"
+    # Played as a player who has answered the rating prompt, which otherwise opens from its level on.
+    mkdir -p "$tmp/$id/Saves" && printf true >"$tmp/$id/Saves/RateUsShowed"
     if ! "$bin" --headless --scene "$id" --script "$solution" --seconds "$seconds" --data-dir "$tmp/$id" \
         >"$tmp/$id.out" 2>"$tmp/$id.err"; then
         echo "FAIL: $id: the game failed: $(cat "$tmp/$id.err")"

@@ -380,7 +380,7 @@ def level_ui():
                 hearts_panel(),
                 arrows_panel(),
                 corner_button("ButtonLevelRestart", (-40, -40), restart_icon(RED, CARD)),
-                corner_button("ButtonPause", (-210, -40), gear_icon(PLUM), active=False),
+                corner_button("ButtonPause", (-210, -40), gear_icon(PLUM)),
                 new_baby(),
             ]),
             failed_panel(),

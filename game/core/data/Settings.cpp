@@ -1,5 +1,7 @@
 #include "game/core/data/Settings.h"
 
+#include "engine/core/World.h"
+#include "game/core/GameMaster.h"
 #include "game/core/Profile.h"
 #include "game/core/data/DataBase.h"
 
@@ -8,6 +10,8 @@ namespace game::data {
 void Settings::Init(DataBase& db) {
     _db = &db;
     _isReverseControl = db.GetProfile().LoadDefault(ProfileVariableType::ControlReverse, true);
+    // A run started with --debug is a debug build for the game.
+    if (engine::World::Current() && engine::World::Get().Options().debug) _isDebug = true;
 }
 
 bool Settings::SetControlType(bool reverse, bool rewrite) {
@@ -15,6 +19,11 @@ bool Settings::SetControlType(bool reverse, bool rewrite) {
     if (profile.IsExist(ProfileVariableType::ControlReverse) && !rewrite) return false;
     _isReverseControl = reverse;
     profile.Set(ProfileVariableType::ControlReverse, reverse);
+    try {
+        GameMaster::SendEvent("settings", {{"control_type", reverse}});
+    } catch (...) {
+        // Analytics never stops the game.
+    }
     return true;
 }
 

@@ -202,6 +202,10 @@ void AdsMaxService::Update() {
     double now = Now();
     double real = engine::Time::UnscaledTimePrecise();
     for (Unit* unit : {&_inter, &_reward}) {
+        // SDKs drop a loaded ad that waited too long without a word; that is a failed load, or a waiting
+        // window would wait for a video that never comes.
+        if (unit->Ready && !unit->Waiting && !engine::AdsSdk::Get().IsAdReady(unit->Format, unit->Id))
+            OnLoadFailed(*unit, {engine::AdErrorCode::NoFill, "the loaded ad expired"});
         if (unit->RetryAt >= 0 && now >= unit->RetryAt) {
             unit->RetryAt = -1;
             Load(*unit);
@@ -264,6 +268,7 @@ bool AdsMaxService::Serve(Unit& unit, const std::string& from, OnEnd onEnd, cons
     if (unit.Waiting) Answer(unit, false);
     unit.Callback = std::move(onEnd);
     unit.Waiting = true;
+    unit.Ready = false;  // the SDK's one ad is on screen now
     engine::AdsSdk::Get().ShowAd(unit.Format, unit.Id, from);
     GameMaster::SendEvent("video_ads_started", AdParams(unit.AdType, from, "start"));
     Scene(request + "_finish");
@@ -304,16 +309,19 @@ void AdsMaxService::Watch(const Unit& unit, const char* result) const {
 
 void AdsMaxService::OnLoaded(Unit& unit, const AdInfo& info) {
     unit.Loaded = info;
+    unit.Ready = true;
     Scene(Names(unit.Format).Loaded, Describe(info));
     unit.RetryAttempt = 0;
 }
 
 void AdsMaxService::OnLoadFailed(Unit& unit, const engine::AdError& error) {
+    unit.Ready = false;
     ++unit.RetryAttempt;
     double wait = std::pow(2.0, std::min(6, unit.RetryAttempt));
     unit.RetryAt = Now() + wait;
     engine::Log::Info(engine::Str("Ads: ", unit.AdType, " load failed (", engine::AdErrorCodeName(error.Code),
-                                  "); next try in ", wait, " s"));
+                                  error.Message.empty() ? "" : ": " + error.Message, "); next try in ", wait,
+                                  " s"));
 }
 
 void AdsMaxService::OnDisplayed(Unit& unit, const AdInfo& info) {

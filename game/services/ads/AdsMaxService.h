@@ -78,6 +78,7 @@ private:
         bool Waiting = false;  // a show is on and has not answered yet
         double ClosedAt = -1;  // unscaled time the ad closed unanswered; negative: it has not
         std::optional<engine::AdInfo> Loaded;
+        bool Ready = false;  // a loaded ad sits in the SDK, as far as its callbacks told
         int RetryAttempt = 0;
         double RetryAt = -1;  // game time of the next load after a failure; negative: none
     };
