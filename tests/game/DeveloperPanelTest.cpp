@@ -209,6 +209,9 @@ class DeveloperScenesTest : public testing::FlowTest {};
 
 TEST_F(DeveloperScenesTest, HiddenScenesAreListedOnceTheyExist) {
     StandardCatalogue();
+    // The shipped content has some of them already (the zombie round): start from none.
+    for (const char* name : DeveloperMaster::HiddenScenes)
+        std::filesystem::remove(content.Path() + "/Scenes/" + name + ".json");
     {
         engine::World run(DebugRun(data.Path(), content.Path()));
         auto before = DeveloperMaster::ReachableHiddenScenes();
