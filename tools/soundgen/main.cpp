@@ -207,6 +207,21 @@ const std::vector<Recipe>& Recipes() {
              return 0.5 * Envelope(t, 0.02, 0.25) * Glide(t, 0.60, 300.0, 1200.0) +
                     0.2 * Notes(t, {1568.0}, 1.0, 0.3);
          }},
+        // The level's zombie: a groan as it wakes, a grunt when struck, a falling moan, and its bite.
+        {"zombie_active", 0.60,
+         [](double t, std::mt19937& n) {
+             return 0.45 * Envelope(t, 0.05, 0.45) * Glide(t, 0.60, 110.0, 80.0) +
+                    0.08 * Noise(n) * Envelope(t, 0.05, 0.4);
+         }},
+        {"zombie_hit", 0.25,
+         [](double t, std::mt19937& n) { return 0.6 * Thump(t, n, 0.25, 180.0, 90.0, 0.4, 0.08); }},
+        {"zombie_death", 0.80,
+         [](double t, std::mt19937& n) {
+             return 0.45 * Envelope(t, 0.03, 0.6) * Glide(t, 0.80, 160.0, 55.0) +
+                    0.1 * Noise(n) * Envelope(t, 0.02, 0.3);
+         }},
+        {"meaty_crunch", 0.30,
+         [](double t, std::mt19937& n) { return 0.55 * Thump(t, n, 0.30, 140.0, 60.0, 0.8, 0.06); }},
         {"male_prude_active", 0.35,
          [](double t, std::mt19937&) {
              return 0.5 * Envelope(t, 0.01, 0.12) * Glide(t, 0.35, 220.0, 330.0);
