@@ -3,15 +3,16 @@
 (Game/Prefabs/MiniGame/MiniGame2, MiniGame3), with the presents, the date places, the partner portraits and
 the answer items, all as vector shapes, and points the presents, places and cards of the mini-game record at
 them. Run from the repository root, then tools/minigamegen/generate.py so the scene picks the games up."""
-import importlib.util
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import sibling  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("minigamegen", os.path.join(HERE, "..", "minigamegen", "generate.py"))
-mg = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(mg)
+mg = sibling("minigamegen")
 wg = mg.wg
 rect, stretch, node, image, box, circle, text, button = mg.rect, mg.stretch, mg.node, mg.image, mg.box, \
     mg.circle, mg.text, mg.button

@@ -5,14 +5,15 @@ bomb, lucky box, glass, portal, rope, pin, devil point, death zone) as vector sh
 Run from the repository root: python3 tools/levelobjgen/generate.py
 The special characters reuse the character generator's bodies, faces and layout.
 """
-import importlib.util
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import sibling  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("charactergen", os.path.join(HERE, "..", "charactergen", "generate.py"))
-cg = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(cg)
+cg = sibling("charactergen")
 shape, group, write, r, darker, lighter = cg.shape, cg.group, cg.write, cg.r, cg.darker, cg.lighter
 heart_points = cg.heart_points
 FACE, FACE_TOP, FRONT, BACK, BODY, HEAD, ARMS = cg.FACE, cg.FACE_TOP, cg.FRONT, cg.BACK, cg.BODY, cg.HEAD, cg.ARMS

@@ -4,16 +4,17 @@ outfit pieces, the vehicles and the small effects, all as vector shapes; fills i
 models of the character records. Games 2 and 3 are templates of their own
 (Game/Prefabs/MiniGame/MiniGame2, MiniGame3): the scene takes each one that exists. Run from the repository
 root."""
-import importlib.util
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import sibling  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..", "content")
-_spec = importlib.util.spec_from_file_location("windowgen", os.path.join(HERE, "..", "windowgen", "generate.py"))
-wg = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(wg)
+wg = sibling("windowgen")
 rect, stretch, node, image, box, circle, text, button = wg.rect, wg.stretch, wg.node, wg.image, wg.box, \
     wg.circle, wg.text, wg.button
 CARD, SHADOW, DIM, RED, PINK, PLUM = wg.CARD, wg.SHADOW, wg.DIM, wg.RED, wg.PINK, wg.PLUM

@@ -3,22 +3,18 @@
 notice) and the developer panel with its entry templates, all drawn as vector shapes. It borrows the
 building blocks of the result-window and home generators. Run from the repository root."""
 
-import importlib.util
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import sibling  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def load(name):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(HERE, "..", name, "generate.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-wg = load("windowgen")
-hg = load("homegen")
+wg = sibling("windowgen")
+hg = sibling("homegen")
 node, box, circle, text, rect = wg.node, wg.box, wg.circle, wg.text, wg.rect
 CARD, SHADOW, DIM, RED, PINK, PLUM = wg.CARD, wg.SHADOW, wg.DIM, wg.RED, wg.PINK, wg.PLUM
 GOLD, GOLD_RIM, GREEN, GREEN_SHADOW, SKY, WHITE = wg.GOLD, wg.GOLD_RIM, wg.GREEN, wg.GREEN_SHADOW, wg.SKY, wg.WHITE

@@ -5,22 +5,18 @@ the barrel, the coin, the effects, the praise words and the gold label), all as 
 Run from the repository root: python3 tools/zombiegen/generate.py
 The zombies are built from the character generator's parts; the interface from the home generator's.
 """
-import importlib.util
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import sibling  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def load(name, path):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(HERE, "..", path))
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
-
-
-cg = load("charactergen", "charactergen/generate.py")
-hg = load("homegen", "homegen/generate.py")
+cg = sibling("charactergen")
+hg = sibling("homegen")
 shape, group, r, darker = cg.shape, cg.group, cg.r, cg.darker
 INK = cg.INK
 node, rect, image, ui, circle, label, button, canvas, heart, stroke = (
