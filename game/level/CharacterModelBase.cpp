@@ -19,7 +19,8 @@ void CharacterModelBase::Awake() {
     if (Eyes.empty())
         for (int slot = FirstEyeSlot; slot < FirstEyeSlot + 2; ++slot)
             if (engine::Transform* part = GetPart(slot))
-                for (auto* eye : part->gameObject().GetComponentsInChildren<CharacterEye>(true)) Eyes.emplace_back(eye);
+                for (auto* eye : part->gameObject().GetComponentsInChildren<CharacterEye>(true))
+                    Eyes.emplace_back(eye);
 }
 
 CharacterModelBase::Part* CharacterModelBase::FindPart(int type) {

@@ -54,10 +54,14 @@ void LevelMasterMiniGame::Update() {
 
 MiniGameControllerBase* LevelMasterMiniGame::Game(int stage) const {
     switch (stage) {
-        case 0: return _miniGame1Controller.Get();
-        case 1: return _miniGame2Controller.Get();
-        case 2: return _miniGame3Controller.Get();
-        default: return nullptr;
+        case 0:
+            return _miniGame1Controller.Get();
+        case 1:
+            return _miniGame2Controller.Get();
+        case 2:
+            return _miniGame3Controller.Get();
+        default:
+            return nullptr;
     }
 }
 

@@ -22,7 +22,6 @@
 
 namespace game {
 
-
 // The mini-game scene's controller: picks the game the story is at, and ends the visit.
 class LevelMasterMiniGame : public engine::Component {
 public:
@@ -58,8 +57,8 @@ private:
     engine::Ref<MiniGameControllerBase> _miniGame2Controller;
     engine::Ref<MiniGameControllerBase> _miniGame3Controller;
     engine::Ref<MiniGameResultWindow> _windowResult;
-    bool _done = false;       // the visit has ended (completed or skipped)
-    int _downGrades = 0;      // guards against a story that can never be played
+    bool _done = false;   // the visit has ended (completed or skipped)
+    int _downGrades = 0;  // guards against a story that can never be played
 };
 
 }  // namespace game

@@ -5,10 +5,10 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/ui/ClickTweenerPlayUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/level/CharacterModelBase.h"
+#include "game/ui/ClickTweenerPlayUi.h"
 
 namespace game {
 

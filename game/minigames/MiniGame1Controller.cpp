@@ -54,7 +54,8 @@ bool MiniGame1Controller::IsCanPlay() {
     engine::Log::Info("MiniGame1: " + std::to_string(state.CharactersNoLove.size()) + " lonely characters");
     bool can = false;
     if (record)
-        for (const auto& id : state.CharactersNoLove) can = can || record->HasCharacter(id);
+        for (const auto& id : state.CharactersNoLove)
+            can = can || record->HasCharacter(id);
     if (!can) engine::Log::Error("cant play MiniGame1Controller");
     return can;
 }
@@ -132,7 +133,9 @@ engine::Routine MiniGame1Controller::Opening() {
             _continueCanvasGroupButton->SetAlpha(0.f);
             engine::DOFade(*_continueCanvasGroupButton, 1.f, 0.5f);
         }
-        engine::DOSequence().Append(engine::DOScale(button, 1.6f, 0.3f)).Append(engine::DOScale(button, 1.5f, 0.3f))
+        engine::DOSequence()
+            .Append(engine::DOScale(button, 1.6f, 0.3f))
+            .Append(engine::DOScale(button, 1.5f, 0.3f))
             .SetTarget(button);
     }
 }
@@ -144,7 +147,9 @@ void MiniGame1Controller::OnClickContinueStart() {
     if (_world) _world->SetActive(false);
     if (_ui) {
         _ui->gameObject().SetActive(true);
-        _ui->Init([this](engine::GameObject* vehicle, engine::GameObject* character) { OnContinue(vehicle, character); });
+        _ui->Init([this](engine::GameObject* vehicle, engine::GameObject* character) {
+            OnContinue(vehicle, character);
+        });
     }
 }
 

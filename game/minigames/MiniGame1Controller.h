@@ -5,18 +5,17 @@
 
 #include "engine/content/Reflection.h"
 #include "engine/core/Event.h"
-#include "engine/core/Routine.h"
-#include "game/minigames/MiniGameControllerBase.h"
-#include "game/ui/ClickTweenerPlayUi.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/Camera.h"
 #include "game/minigames/MiniGame1Ui.h"
+#include "game/minigames/MiniGameControllerBase.h"
+#include "game/ui/ClickTweenerPlayUi.h"
 
 namespace game {
-
 
 // Game 1's small world: the crowd the levels left behind (in tears) and the couples (in love), the camera
 // that opens on it, and the chosen character driving off at the end.
@@ -54,7 +53,8 @@ public:
 private:
     void Awake() override;
     engine::Routine Opening();
-    engine::Routine Closing(engine::Ref<engine::GameObject> vehicle, engine::Ref<engine::GameObject> character);
+    engine::Routine Closing(engine::Ref<engine::GameObject> vehicle,
+                            engine::Ref<engine::GameObject> character);
 
     engine::Ref<MiniGame1Ui> _ui;
     engine::Ref<engine::GameObject> _world;

@@ -21,8 +21,8 @@ void MiniGame1Item::Awake() {
     if (_adsButton) _ads = _adsButton->OnClick.Subscribe([this] { OnClickChoose(); });
 }
 
-void MiniGame1Item::Setup(const std::string& icon, bool ads, std::string placement, std::function<void()> onClick,
-                          std::function<void()> onClickChoose) {
+void MiniGame1Item::Setup(const std::string& icon, bool ads, std::string placement,
+                          std::function<void()> onClick, std::function<void()> onClickChoose) {
     _isAds = ads;
     _placement = std::move(placement);
     _onClick = std::move(onClick);

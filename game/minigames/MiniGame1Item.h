@@ -6,12 +6,11 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/ui/ClickTweenerPlayUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/ui/ClickTweenerPlayUi.h"
 
 namespace game {
-
 
 // What outfits and vehicles of game 1 share: a card with a picture, a border by cost, and under it, once
 // the card is picked, the button that takes it (free, or for a rewarded video watched once per game).

@@ -52,7 +52,8 @@ void ClearChildren(engine::Transform* t) {
 }  // namespace
 
 void MiniGame1Ui::Awake() {
-    if (_phase1ConfirmButton) _confirm = _phase1ConfirmButton->OnClick.Subscribe([this] { Phase1Complete(); });
+    if (_phase1ConfirmButton)
+        _confirm = _phase1ConfirmButton->OnClick.Subscribe([this] { Phase1Complete(); });
     if (_continueButton) _continue = _continueButton->OnClick.Subscribe([this] { OnClickContinue(); });
 }
 
@@ -79,7 +80,8 @@ void MiniGame1Ui::Init(OnComplete onComplete) {
         for (const auto& v : record->Vehicles())
             if (auto* item = Spawn<MiniGame1Vehicle>(_vehiclePrefab, _scrollCars.Get())) {
                 item->gameObject().Name = "Item" + v.Id();
-                item->Init(&v, [this](MiniGame1Vehicle& i) { OnClickSelect(i); }, [this] { Phase3Complete(); });
+                item->Init(
+                    &v, [this](MiniGame1Vehicle& i) { OnClickSelect(i); }, [this] { Phase3Complete(); });
                 _vehicles.emplace_back(item);
             }
     }
@@ -113,7 +115,8 @@ void MiniGame1Ui::Phase1Complete() {
         if (skin.Category() != data::CharacterSkin::CategoryType::Usual) continue;
         if (auto* item = Spawn<MiniGame1Skin>(_skinPrefab, _scrollSkins.Get())) {
             item->gameObject().Name = "Item" + skin.Id();
-            item->Init(&skin, [this](MiniGame1Skin& i) { OnClickSelect(i); }, [this] { Phase2Complete(); });
+            item->Init(
+                &skin, [this](MiniGame1Skin& i) { OnClickSelect(i); }, [this] { Phase2Complete(); });
             _skins.emplace_back(item);
         }
     }
@@ -139,7 +142,8 @@ void MiniGame1Ui::OnClickSelect(MiniGame1Skin& item) {
     for (auto& s : _skins)
         if (s) s->DeSelect();
     engine::Transform& model = _phase2Character->transform();
-    if (auto* fx = SpawnEffect(_selectEffectPrefab, model.Parent(), 2.f)) fx->transform().SetPosition(model.Position());
+    if (auto* fx = SpawnEffect(_selectEffectPrefab, model.Parent(), 2.f))
+        fx->transform().SetPosition(model.Position());
     _phase2Character->Wear(*_selectedSkin);
     Bounce(model, 40.f);
     item.Select();
@@ -156,7 +160,8 @@ engine::Routine MiniGame1Ui::Phase2Ending() {
     if (_phase2Character) {
         engine::Transform* centre = _phase2Character->Center();
         if (auto* fx = SpawnEffect(_confirmEffectPrefab, _phase2CharacterContainer.Get(), 2.f))
-            fx->transform().SetPosition(centre ? centre->Position() : _phase2Character->transform().Position());
+            fx->transform().SetPosition(centre ? centre->Position()
+                                               : _phase2Character->transform().Position());
         _phase2Character->StopAnimation("Wave");
         _phase2Character->DoAnimation("InLove");
     }
@@ -181,8 +186,8 @@ void MiniGame1Ui::OnClickSelect(MiniGame1Vehicle& item) {
     ClearChildren(_phase3VehicleContainer.Get());
     _phase3Vehicle = nullptr;
     if (engine::Resources::Exists(_selectedCar->Model())) {
-        engine::GameObject* car =
-            engine::Instantiate(engine::Resources::Load(_selectedCar->Model()), _phase3VehicleContainer.Get());
+        engine::GameObject* car = engine::Instantiate(engine::Resources::Load(_selectedCar->Model()),
+                                                      _phase3VehicleContainer.Get());
         car->Name = _selectedCar->Id();
         car->transform().SetLocalScale({100.f, 100.f, 1.f});
         _phase3Vehicle = car;

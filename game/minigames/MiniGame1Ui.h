@@ -7,19 +7,18 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Routine.h"
-#include "game/core/data/MiniGame.h"
-#include "game/ui/ClickTweenerPlayUi.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/data/MiniGame.h"
 #include "game/level/CharacterModelBase.h"
 #include "game/minigames/MiniGame1Character.h"
 #include "game/minigames/MiniGame1Skin.h"
 #include "game/minigames/MiniGame1Vehicle.h"
+#include "game/ui/ClickTweenerPlayUi.h"
 
 namespace game {
-
 
 // Game 1's screens: pick a lonely character, dress it, give it a ride. Each phase stores its choice.
 class MiniGame1Ui : public engine::Component {
@@ -75,7 +74,8 @@ private:
     engine::Ref<engine::GameObject> _phase1, _phase2, _phase3;
     engine::Ref<ClickTweenerPlayUi> _phase1ConfirmButton;
     engine::Ref<engine::CanvasGroup> _phase1ConfirmButtonCanvasGroup;
-    engine::Ref<engine::Transform> _phase2CharacterContainer, _phase3CharacterContainer, _phase3VehicleContainer;
+    engine::Ref<engine::Transform> _phase2CharacterContainer, _phase3CharacterContainer,
+        _phase3VehicleContainer;
     engine::Ref<CharacterModelBase> _phase2Character, _phase3Character;
     engine::Ref<engine::GameObject> _phase3Vehicle;
     std::string _selectEffectPrefab, _confirmEffectPrefab;

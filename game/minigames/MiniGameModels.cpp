@@ -9,9 +9,10 @@
 
 namespace game {
 
-CharacterModelBase* SpawnCharacterModel(const data::Character& character, engine::Transform* parent, float scale) {
+CharacterModelBase* SpawnCharacterModel(const data::Character& character, engine::Transform* parent,
+                                        float scale) {
     auto templ = engine::Resources::Exists(character.Model3D()) ? engine::Resources::Load(character.Model3D())
-                                                                 : nullptr;
+                                                                : nullptr;
     if (!templ) {
         engine::Log::Error("MiniGame: no model " + character.Model3D() + " for " + character.Id());
         return nullptr;

@@ -23,12 +23,14 @@ constexpr int kInterfaceLayer = 5;
 
 void SetLayerDeep(engine::GameObject& go, int layer) {
     go.SetLayer(layer);
-    for (auto* child : go.transform().Children()) SetLayerDeep(child->gameObject(), layer);
+    for (auto* child : go.transform().Children())
+        SetLayerDeep(child->gameObject(), layer);
 }
 
 void ClearChildren(engine::Transform* t) {
     if (!t) return;
-    for (auto* child : std::vector<engine::Transform*>(t->Children())) engine::Destroy(&child->gameObject());
+    for (auto* child : std::vector<engine::Transform*>(t->Children()))
+        engine::Destroy(&child->gameObject());
 }
 
 }  // namespace
@@ -61,7 +63,8 @@ void MiniGameNotificationUi::SlideTo(float y, float time, float delay, std::func
     engine::Ref<engine::RectTransform> rect = _root;
     engine::Tween t = engine::DOTo<float>([rect] { return rect ? rect->AnchoredPosition().y : 0.f; },
                                           [rect](float v) {
-                                              if (rect) rect->SetAnchoredPosition({rect->AnchoredPosition().x, v});
+                                              if (rect)
+                                                  rect->SetAnchoredPosition({rect->AnchoredPosition().x, v});
                                           },
                                           y, time);
     t.SetTarget(*_root).SetLink(_root->gameObject()).SetDelay(delay);
@@ -102,8 +105,10 @@ void MiniGameNotificationUi::ShowMatchWindow() {
     const data::MiniGame* record = db ? db->LoadData<data::MiniGame>() : nullptr;
     if (db) db->LoadData<data::Characters>();
     MiniGame state = profile ? MiniGame::Load(*profile) : MiniGame{};
-    const data::Character* character = record ? data::FindById(record->Characters(), state.Character) : nullptr;
-    const data::CharacterMiniGameCard* card = record ? data::FindById(record->Cards(), state.PartnerCard) : nullptr;
+    const data::Character* character =
+        record ? data::FindById(record->Characters(), state.Character) : nullptr;
+    const data::CharacterMiniGameCard* card =
+        record ? data::FindById(record->Cards(), state.PartnerCard) : nullptr;
     CharacterModelBase* model = nullptr;
     if (character && card) {
         ClearChildren(_windowMatchCharacter.Get());

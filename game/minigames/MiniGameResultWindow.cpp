@@ -53,7 +53,8 @@ void MiniGameResultWindow::OnGameComplete(bool b) {
     Profile* profile = ServiceProfile::Get();
     if (profile) {
         const auto& kids = profile->GetKids();
-        int unseen = int(std::count_if(kids.begin(), kids.end(), [](const Profile::Kid& k) { return !k.Seen; }));
+        int unseen =
+            int(std::count_if(kids.begin(), kids.end(), [](const Profile::Kid& k) { return !k.Seen; }));
         if (_kidsCount) _kidsCount->SetText(std::to_string(unseen));
         bool city = profile->Get<ProfileVariableType::EnteredCity>();
         if (_cityButton) _cityButton->SetActive(city);
@@ -68,7 +69,8 @@ void MiniGameResultWindow::OnClickNext() {
     Show(false);
     WindowManager* windows = WindowManager::Instance();
     auto* window = windows ? windows->Show<WindowLevelCompletedGreen>() : nullptr;
-    engine::Ref<LevelMasterMiniGame> master = _master ? _master : engine::Ref(LevelMasterMiniGame::Instance());
+    engine::Ref<LevelMasterMiniGame> master =
+        _master ? _master : engine::Ref(LevelMasterMiniGame::Instance());
     if (window)
         window->Init([master] {
             if (master) master->Continue();

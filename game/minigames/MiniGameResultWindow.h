@@ -3,10 +3,10 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/ui/ClickTweenerPlayUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ClickTweenerPlayUi.h"
 
 namespace game {
 

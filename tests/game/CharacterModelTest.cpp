@@ -15,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/level/CharacterModelBase.h"
 #include "game/core/Profile.h"
 #include "game/core/data/Characters.h"
 #include "game/core/data/Couples.h"
@@ -25,6 +24,7 @@
 #include "game/level/CharacterKid.h"
 #include "game/level/CharacterLookAt.h"
 #include "game/level/CharacterModel.h"
+#include "game/level/CharacterModelBase.h"
 #include "game/level/OutlineController.h"
 #include "game/level/RagDoll.h"
 #include "tests/game/GameTestSupport.h"
@@ -273,7 +273,8 @@ TEST(CharacterTemplates, EveryCharacterLoadsWithTheCommonLayout) {
             ASSERT_TRUE(dating);
             auto* model = engine::Instantiate(dating)->GetComponent<CharacterModelBase>();
             ASSERT_NE(model, nullptr);
-            for (int part : {3, 4, 50}) EXPECT_TRUE(model->HasPart(part)) << part;
+            for (int part : {3, 4, 50})
+                EXPECT_TRUE(model->HasPart(part)) << part;
             EXPECT_FALSE(model->Eyes.empty()) << "the eyes it wears are its current eyes";
         }
         auto original = engine::Resources::Load(level);

@@ -115,7 +115,8 @@ TEST_P(Game1Play, ChooseDressRideAndGoOn) {
     world.RunSeconds(1.2f);
     ASSERT_TRUE(Shown("MiniGame1/UiCanvas/Phase3"));
     EXPECT_EQ(State().Skin, skin);
-    auto* model = Object("MiniGame1/UiCanvas/Phase3/CharacterContainer")->GetComponentInChildren<CharacterModelBase>();
+    auto* model =
+        Object("MiniGame1/UiCanvas/Phase3/CharacterContainer")->GetComponentInChildren<CharacterModelBase>();
     ASSERT_NE(model, nullptr);
     EXPECT_NE(model->GetPart(3)->Children().size(), 0u) << "the phase 3 model wears the outfit";
 
@@ -132,7 +133,8 @@ TEST_P(Game1Play, ChooseDressRideAndGoOn) {
     EXPECT_EQ(state.Stage, c.later ? 0 : 1);
     ASSERT_TRUE(Shown("ResultCanvas/Root"));
     EXPECT_EQ(GameMaster::Instance()->GetProfile().Get<ProfileVariableType::GamePhase>().Current,
-              GamePhase::PhaseType::Level) << "completing the visit left the mini-game phase";
+              GamePhase::PhaseType::Level)
+        << "completing the visit left the mini-game phase";
 
     PressOk("ButtonNext");
     world.RunSeconds(2.5f);

@@ -41,9 +41,10 @@ const DueCase kDueCases[] = {
     {"NotBeforeTheThirdStage", "D", 1, kPending, false},
     {"NotInsideAGroup", "B", 2, kPending, false},
     {"FirstLevelOfTheFirstStage", "A", 2, kPending, true},
-    {"OpenedOnce", "D", 2, R"({"Character":"CharacterCatMale","PartnerCard":"CardMisty","Stage":2,"IsNotificated":true})",
+    {"OpenedOnce", "D", 2,
+     R"({"Character":"CharacterCatMale","PartnerCard":"CardMisty","Stage":2,"IsNotificated":true})", false},
+    {"NotBeforeTheDate", "D", 2, R"({"Character":"CharacterCatMale","PartnerCard":"CardMisty","Stage":1})",
      false},
-    {"NotBeforeTheDate", "D", 2, R"({"Character":"CharacterCatMale","PartnerCard":"CardMisty","Stage":1})", false},
     {"NoPartnerYet", "D", 2, R"({"Character":"CharacterCatMale","Stage":2})", false},
 };
 

@@ -115,8 +115,8 @@ TEST_F(ProfileTest, ADamagedOrForeignFileReadsAsTheDefaultUntilTheNextSet) {
     };
     auto gold = [](Profile& p) { return p.Get<Key::Gold>() == 0; };
     std::vector<Case> cases = {
-        {"Gold", "42x", gold},                              // not JSON
-        {"Gold", R"("lots")", gold},                        // another type
+        {"Gold", "42x", gold},                        // not JSON
+        {"Gold", R"("lots")", gold},                  // another type
         {"CurrentLevel", R"({"LevelNumber":"one"})",  // a member of another type
          [](Profile& p) { return p.Get<Key::CurrentLevel>().LevelNumber == 0; }},
         {"Kinds", R"([{"Place":-1,"Id":"Eur")", [](Profile& p) { return p.GetKids().empty(); }},  // cut short
