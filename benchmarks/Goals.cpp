@@ -149,11 +149,11 @@ bench::Samples FullScreenCopy(engine::Graphics& g) {
 }
 
 bench::Row DrawRow(const std::string& name, const std::string& scene, double playTo,
-                   std::vector<engine::InputAction> script) {
+                   std::vector<engine::InputAction> script, const std::string& dataDir = DataDir()) {
     bench::Row row{name, "ms"};
     row.goal = "<=2ms";
     row.limitName = "one full-screen texture copy";
-    game::LevelReplay play(scene, DataDir(), std::move(script), true);
+    game::LevelReplay play(scene, dataDir, std::move(script), true);
     if (!play.Loaded()) {
         row.figure.error = "scene missing";
         return row;
@@ -174,10 +174,32 @@ bench::Row DrawRow(const std::string& name, const std::string& scene, double pla
     return row;
 }
 
+// A data folder of its own whose player is in the middle of the dating story at the given visit.
+std::string StoryDataDir(const std::string& name, const std::string& story) {
+    fs::path dir = fs::path(DataDir()) / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Saves");
+    std::ofstream(dir / "Saves" / "GamePhase") << R"({"Current":2,"Prev":1,"Done":false})";
+    std::ofstream(dir / "Saves" / "CurrentLevel") << R"({"LevelNumber":7,"IsComplete":true})";
+    std::ofstream(dir / "Saves" / "MiniGame") << story;
+    return dir.string();
+}
+
 BENCH(Draw) {
     rows.push_back(DrawRow("software frame 1280x720, Level12 in play", kLevel, 3.0, Solution()));
     rows.push_back(DrawRow("software frame 1280x720, City", "City", 1.0, {}));
-    rows.push_back(DrawRow("software frame 1280x720, MiniGame", "MiniGame", 1.0, {}));
+    // The first visit's crowd on the road, and the date with a question asked.
+    rows.push_back(
+        DrawRow("software frame 1280x720, MiniGame crowd", "MiniGame", 4.0, {},
+                StoryDataDir("crowd", R"({"CharactersNoLove":["CharacterEurMale","CharacterDogMale",)"
+                                      R"("CharacterCatMale"],"CharactersInLove":["CharacterEurMale",)"
+                                      R"("CharacterEurFemale"]})")));
+    rows.push_back(DrawRow(
+        "software frame 1280x720, MiniGame date", "MiniGame", 8.0, {},
+        StoryDataDir("date", R"({"CharactersNoLove":["CharacterEurMale"],"Character":"CharacterEurMale",)"
+                             R"("Skin":"CharacterEurMaleSkinCap","Vehicle":"CharacterVehicle2",)"
+                             R"("PartnerCard":"CardAnna","Present":"CharacterPresentFlowers",)"
+                             R"("Background":"CharacterBackgroundPark","Stage":2})")));
 }
 
 std::string ReadFile(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareRaster.h"
 
 namespace engine {
 
@@ -33,7 +34,8 @@ Texture::~Texture() {
     if (*_deviceAlive) SDL_DestroyTexture(_texture);
 }
 
-Graphics::Graphics(SDL_Renderer* renderer) : _renderer(renderer), _alive(std::make_shared<bool>(true)) {
+Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* frame)
+    : _renderer(renderer), _frame(frame), _alive(std::make_shared<bool>(true)) {
     assert(renderer);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     RefreshSize();
@@ -94,6 +96,21 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
                              const Texture* texture) {
     if (vertices.empty()) return;
     if (auto clip = CurrentClip(); clip && (clip->width <= 0.f || clip->height <= 0.f)) return;
+    bool opaque = ToScratch(vertices);
+    if (FillsDirectly(texture)) {
+        FillDirectly(FrameTarget(), indices, !opaque);
+        _triangles += long(indices.empty() ? vertices.size() : indices.size()) / 3;
+        return;
+    }
+    // Opaque untextured triangles skip the software renderer's per-pixel blending.
+    SDL_SetRenderDrawBlendMode(_renderer, opaque && !texture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_renderer, texture ? texture->Native() : nullptr, _scratch.data(),
+                       int(_scratch.size()), indices.empty() ? nullptr : indices.data(), int(indices.size()));
+    _triangles += long(indices.empty() ? vertices.size() : indices.size()) / 3;
+}
+
+// The corners in SDL's pixels (y down) and bytes; whether every one is opaque.
+bool Graphics::ToScratch(std::span<const Vertex> vertices) {
     _scratch.resize(vertices.size());
     float h = float(_height);
     bool opaque = true;
@@ -104,11 +121,90 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
                        {v.uv.x, v.uv.y}};
         opaque = opaque && _scratch[i].color.a == 255;
     }
-    // Opaque untextured triangles skip the software renderer's per-pixel blending.
-    SDL_SetRenderDrawBlendMode(_renderer, opaque && !texture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(_renderer, texture ? texture->Native() : nullptr, _scratch.data(),
-                       int(_scratch.size()), indices.empty() ? nullptr : indices.data(), int(indices.size()));
-    _triangles += long(indices.empty() ? vertices.size() : indices.size()) / 3;
+    return opaque;
+}
+
+// SDL's software renderer fills a triangle by testing every pixel of its bounding box; the shapes of a
+// frame are mostly fans of long thin triangles, so filling rows of the frame itself is several times faster.
+bool Graphics::FillsDirectly(const Texture* texture) const {
+    return _frame && !texture && !_target && SDL_GetRenderTarget(_renderer) == nullptr &&
+           _frame->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(_frame);
+}
+
+SoftwareRaster::Frame Graphics::FrameTarget() const {
+    SoftwareRaster::Frame f;
+    f.pixels = static_cast<uint32_t*>(_frame->pixels);
+    f.pitch = _frame->pitch / 4;
+    f.width = std::min(_frame->w, _width);
+    f.height = std::min(_frame->h, _height);
+    f.clipX1 = f.width;
+    f.clipY1 = f.height;
+    if (auto clip = CurrentClip()) {
+        f.clipX0 = std::clamp(int(std::lround(clip->x)), 0, f.width);
+        f.clipX1 = std::clamp(int(std::lround(clip->XMax())), f.clipX0, f.width);
+        f.clipY0 = std::clamp(_height - int(std::lround(clip->YMax())), 0, f.height);
+        f.clipY1 = std::clamp(_height - int(std::lround(clip->y)), f.clipY0, f.height);
+    }
+    return f;
+}
+
+void Graphics::FillDirectly(const SoftwareRaster::Frame& f, std::span<const int> indices, bool blend) {
+    SDL_RenderFlush(_renderer);  // what SDL still holds is drawn first
+    auto point = [this](int i) {
+        const SDL_Vertex& v = _scratch[size_t(i)];
+        return SoftwareRaster::Point{v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a};
+    };
+    const int count = int(_scratch.size());
+    const int n = int(indices.empty() ? _scratch.size() : indices.size()) / 3;
+    auto corner = [&](int triangle, int k) {
+        return indices.empty() ? 3 * triangle + k : indices[size_t(3 * triangle + k)];
+    };
+    auto valid = [&](int t) {
+        for (int k = 0; k < 3; ++k)
+            if (corner(t, k) < 0 || corner(t, k) >= count) return false;
+        return true;
+    };
+    auto sameColour = [this](int i, int j) {
+        const SDL_Color &a = _scratch[size_t(i)].color, &b = _scratch[size_t(j)].color;
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    auto turn = [this](int t0, int t1, int t2) {
+        const SDL_FPoint &a = _scratch[size_t(t0)].position, &b = _scratch[size_t(t1)].position,
+                         &c = _scratch[size_t(t2)].position;
+        float cross = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        return cross > 0.f ? 1 : cross < 0.f ? -1 : 0;
+    };
+    for (int t = 0; t < n;) {
+        if (!valid(t)) {
+            ++t;
+            continue;
+        }
+        // Shapes come as fans: triangles around one corner, each starting where the last one ended. A fan of
+        // one colour that turns one way is one polygon, filled a row at a time.
+        const int apex = corner(t, 0), orientation = turn(apex, corner(t, 1), corner(t, 2));
+        int last = t;
+        while (last + 1 < n && valid(last + 1) && corner(last + 1, 0) == apex &&
+               corner(last + 1, 1) == corner(last, 2) && orientation != 0 &&
+               turn(apex, corner(last + 1, 1), corner(last + 1, 2)) == orientation &&
+               sameColour(apex, corner(last + 1, 1)) && sameColour(apex, corner(last + 1, 2)) &&
+               sameColour(apex, corner(t, 1)) && sameColour(apex, corner(t, 2)))
+            ++last;
+        if (last > t) {
+            _polygon.clear();
+            bool closed = corner(last, 2) == corner(t, 1);
+            if (!closed) _polygon.push_back(point(apex));
+            for (int k = t; k <= last; ++k)
+                _polygon.push_back(point(corner(k, 1)));
+            if (!closed) _polygon.push_back(point(corner(last, 2)));
+            if (SoftwareRaster::FillMonotone(f, _polygon.data(), int(_polygon.size()), blend)) {
+                t = last + 1;
+                continue;
+            }
+        }
+        for (; t <= last; ++t)
+            SoftwareRaster::FillTriangle(f, point(corner(t, 0)), point(corner(t, 1)), point(corner(t, 2)),
+                                         blend);
+    }
 }
 
 void Graphics::DrawTexture(const Texture& texture, Rect rect, Color color) {
@@ -183,6 +279,28 @@ void Graphics::DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> ve
     DrawTriangles(vertices, indices, texture);
 }
 
+// The picture of triangles (in the picture's own pixels) drawn by SDL into a target texture, and its pixels
+// read back.
+bool Graphics::DrawPictureWithRenderer(std::span<const Vertex> moved, const KeptTriangles& keep, int w, int h,
+                                       std::vector<uint32_t>& pixels, std::shared_ptr<Texture>& picture) {
+    SDL_Texture* target =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return false;
+    picture = std::shared_ptr<Texture>(new Texture(target, w, h, _alive));
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, target) != 0) return false;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    long triangles = _triangles;
+    DrawTriangles(moved, keep.indices, keep.texture);
+    _triangles = triangles;
+    bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    ApplyClip();
+    return read;
+}
+
 // Draws the kept triangles into a texture the size of their bounds on the output; false (and unfit) when
 // the picture would not give the same pixels or is not worth it.
 bool Graphics::DrawPicture(KeptTriangles& keep) {
@@ -200,29 +318,29 @@ bool Graphics::DrawPicture(KeptTriangles& keep) {
     int right = std::min(_width, int(std::ceil(x1))), bottom = std::min(_height, int(std::ceil(y1)));
     int w = right - left, h = bottom - top;
     if (w <= 0 || h <= 0 || w * h < kKeptMinimumArea) return false;
-    SDL_Texture* target =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target) return false;
-    auto picture = std::shared_ptr<Texture>(new Texture(target, w, h, _alive));
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    if (SDL_SetRenderTarget(_renderer, target) != 0) return false;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
+    std::vector<Uint32> pixels(size_t(w) * size_t(h));
+    std::shared_ptr<Texture> picture;
     // Drawn with the picture's own origin: output pixel (left, top) is the picture's (0, 0).
     int outputHeight = _height;
     _height = h;
     std::vector<Vertex> moved(keep.vertices);
     for (Vertex& v : moved)
         v.position = {v.position.x - float(left), v.position.y - float(outputHeight - bottom)};
-    long triangles = _triangles;
-    DrawTriangles(moved, keep.indices, keep.texture);
-    _triangles = triangles;
+    bool read = false;
+    if (FillsDirectly(keep.texture)) {
+        // Filled by the rasterizer that fills the frame, so a copy is pixel for pixel what drawing gives.
+        bool opaque = ToScratch(moved);
+        FillDirectly({pixels.data(), w, w, h, 0, 0, w, h}, keep.indices, !opaque);
+        if (SDL_Texture* native =
+                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
+            picture = std::shared_ptr<Texture>(new Texture(native, w, h, _alive));
+            SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+            read = SDL_UpdateTexture(native, nullptr, pixels.data(), w * 4) == 0;
+        }
+    } else {
+        read = DrawPictureWithRenderer(moved, keep, w, h, pixels, picture);
+    }
     _height = outputHeight;
-    std::vector<Uint32> pixels(size_t(w) * size_t(h));
-    bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
-    SDL_SetRenderTarget(_renderer, previous);
-    ApplyClip();
     // Opaque triangles leave every pixel of the picture either covered (alpha 255) or untouched (0), so a
     // blended copy gives the same pixels as drawing them; a soft edge or see-through colour would not.
     bool covered = true;

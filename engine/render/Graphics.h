@@ -9,6 +9,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/SoftwareRaster.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -83,8 +84,9 @@ struct KeptTriangles {
 // triangles in screen pixels, textures, and a clip rectangle stack. SDL's top-left origin stays inside.
 class Graphics {
 public:
-    // Draws into an SDL renderer whose output is the window or a headless surface; does not own it.
-    explicit Graphics(SDL_Renderer* renderer);
+    // Draws into an SDL renderer whose output is the window or a headless surface; owns neither. With the
+    // headless surface given, untextured triangles drawn into the frame are filled straight into it.
+    explicit Graphics(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -146,13 +148,21 @@ public:
 private:
     void ApplyClip();
     bool DrawPicture(KeptTriangles& keep);
+    bool DrawPictureWithRenderer(std::span<const Vertex> moved, const KeptTriangles& keep, int w, int h,
+                                 std::vector<uint32_t>& pixels, std::shared_ptr<Texture>& picture);
+    bool ToScratch(std::span<const Vertex> vertices);
+    bool FillsDirectly(const Texture* texture) const;
+    SoftwareRaster::Frame FrameTarget() const;
+    void FillDirectly(const SoftwareRaster::Frame& frame, std::span<const int> indices, bool blend);
 
     SDL_Renderer* _renderer;
+    SDL_Surface* _frame;
     int _width = 0, _height = 0;
     const Texture* _target = nullptr;
     long _frameTriangles = 0;
     std::vector<Rect> _clips;
     std::vector<SDL_Vertex> _scratch;
+    std::vector<SoftwareRaster::Point> _polygon;
     std::vector<uint32_t> _snapshotPixels;
     std::unordered_map<std::string, std::shared_ptr<Texture>> _cache;
     std::shared_ptr<bool> _alive;

@@ -35,7 +35,7 @@ RenderSystem::RenderSystem(World& world) : _world(world) {
         CreateHeadless();
     else
         CreateWindow();
-    _graphics = std::make_unique<Graphics>(_renderer);
+    _graphics = std::make_unique<Graphics>(_renderer, _window ? nullptr : _surface);
 }
 
 RenderSystem::~RenderSystem() {
