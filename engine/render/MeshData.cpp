@@ -115,7 +115,136 @@ bool MeshData::Read(const Json& doc, MeshData& out, ReadContext& ctx) {
     out.boundsRadius = 0.f;
     for (Vector3 p : out.vertices)
         out.boundsRadius = std::max(out.boundsRadius, Vector3::Distance(p, out.boundsCentre));
+    out.BuildTree();
     return true;
+}
+
+namespace {
+
+// Splitting a face that crosses a plane: which side each corner lies on, within a tolerance.
+enum class Side { Front, Back, On, Both };
+
+}  // namespace
+
+void MeshData::BuildTree() {
+    nodes.clear();
+    nodeFaces.clear();
+    const float eps = 1e-4f * std::max(1.f, boundsRadius);
+    std::vector<int> all;
+    for (size_t f = 0; f < faces.size(); ++f)
+        if (faces[f].normal.SqrMagnitude() > 0.5f) all.push_back(int(f));  // a degenerate face never shows
+    if (all.empty()) return;
+
+    auto distance = [&](Vector3 n, float d, int vertex) {
+        return Vector3::Dot(n, vertices[size_t(vertex)]) + d;
+    };
+    auto classify = [&](int f, Vector3 n, float d) {
+        const Face& face = faces[size_t(f)];
+        bool front = false, back = false;
+        for (int i = 0; i < face.count; ++i) {
+            float dist = distance(n, d, corners[size_t(face.first + i)]);
+            front = front || dist > eps;
+            back = back || dist < -eps;
+        }
+        return front && back ? Side::Both : front ? Side::Front : back ? Side::Back : Side::On;
+    };
+    auto addFace = [&](const Face& like, const std::vector<int>& ring) {
+        Face piece = like;
+        piece.first = int(corners.size());
+        piece.count = int(ring.size());
+        Vector3 centre;
+        for (int v : ring) {
+            corners.push_back(v);
+            centre += vertices[size_t(v)];
+        }
+        piece.centre = centre / float(ring.size());
+        faces.push_back(piece);
+        return int(faces.size()) - 1;
+    };
+    // Cuts a convex face in two along the plane, adding the corners where its edges cross it.
+    auto split = [&](int f, Vector3 n, float d, int& frontPiece, int& backPiece) {
+        Face face = faces[size_t(f)];
+        std::vector<int> front, back;
+        for (int i = 0; i < face.count; ++i) {
+            int a = corners[size_t(face.first + i)], b = corners[size_t(face.first + (i + 1) % face.count)];
+            float da = distance(n, d, a), db = distance(n, d, b);
+            if (da >= -eps) front.push_back(a);
+            if (da <= eps) back.push_back(a);
+            if ((da > eps && db < -eps) || (da < -eps && db > eps)) {
+                float t = da / (da - db);
+                vertices.push_back(Vector3::Lerp(vertices[size_t(a)], vertices[size_t(b)], t));
+                if (!vertexColors.empty())
+                    vertexColors.push_back(Color::Lerp(vertexColors[size_t(a)], vertexColors[size_t(b)], t));
+                int v = int(vertices.size()) - 1;
+                front.push_back(v);
+                back.push_back(v);
+            }
+        }
+        frontPiece = front.size() >= 3 ? addFace(face, front) : -1;
+        backPiece = back.size() >= 3 ? addFace(face, back) : -1;
+    };
+    // The splitter: of a sample of the faces, the one cutting the fewest others.
+    auto build = [&](auto& self, std::vector<int> list) -> int {
+        size_t step = std::max<size_t>(1, list.size() / 16);
+        int best = list[0];
+        long bestCost = -1;
+        for (size_t c = 0; c < list.size(); c += step) {
+            const Face& s = faces[size_t(list[c])];
+            float d = -Vector3::Dot(s.normal, s.centre);
+            long splits = 0, front = 0, back = 0;
+            for (int f : list) {
+                Side side = classify(f, s.normal, d);
+                splits += side == Side::Both;
+                front += side == Side::Front;
+                back += side == Side::Back;
+            }
+            long cost = splits * 8 + std::abs(front - back);
+            if (bestCost < 0 || cost < bestCost) {
+                bestCost = cost;
+                best = list[c];
+            }
+        }
+        Node node;
+        node.normal = faces[size_t(best)].normal;
+        node.distance = -Vector3::Dot(node.normal, faces[size_t(best)].centre);
+        std::vector<int> on, front, back;
+        for (int f : list) {
+            switch (classify(f, node.normal, node.distance)) {
+                case Side::On:
+                    on.push_back(f);
+                    break;
+                case Side::Front:
+                    front.push_back(f);
+                    break;
+                case Side::Back:
+                    back.push_back(f);
+                    break;
+                case Side::Both: {
+                    int fp = -1, bp = -1;
+                    split(f, node.normal, node.distance, fp, bp);
+                    if (fp >= 0) front.push_back(fp);
+                    if (bp >= 0) back.push_back(bp);
+                    break;
+                }
+            }
+        }
+        std::sort(on.begin(), on.end());  // file order; split pieces come after the faces as written
+        int index = int(nodes.size());
+        node.first = int(nodeFaces.size());
+        node.count = int(on.size());
+        nodeFaces.insert(nodeFaces.end(), on.begin(), on.end());
+        nodes.push_back(node);
+        if (!front.empty()) {
+            int child = self(self, std::move(front));
+            nodes[size_t(index)].front = child;
+        }
+        if (!back.empty()) {
+            int child = self(self, std::move(back));
+            nodes[size_t(index)].back = child;
+        }
+        return index;
+    };
+    build(build, std::move(all));
 }
 
 std::shared_ptr<const MeshData> MeshData::Load(const std::string& path, std::string& error) {

@@ -88,32 +88,23 @@ void MeshRenderer::Render(DrawContext& ctx) {
         intensity = light->Intensity();
     }
 
+    // The mesh's tree gives the faces far to near from the eye (or along the view of an orthographic camera).
+    Vector3 eyeLocal = inverse.MultiplyPoint(eye);
+    Vector3 directionLocal = inverse.MultiplyVector(forward);
     _faces.clear();
-    for (size_t f = 0; f < mesh.faces.size(); ++f) {
-        const MeshData::Face& face = mesh.faces[f];
-        Vector3 normal = TransformNormal(inverse, face.normal);
-        Vector3 centre = toWorld.MultiplyPoint(face.centre);
-        // Without a camera (a canvas) every face is drawn.
-        float facing = !ctx.camera   ? 1.f
-                       : perspective ? Vector3::Dot(normal, eye - centre)
-                                     : -Vector3::Dot(normal, forward);
-        if (facing <= 0.f) {
-            if (!mesh.doubleSided) continue;
-            normal = -normal;  // the back is what shows: light it
-        }
-        FaceToDraw draw{toView.MultiplyPoint(face.centre).z, int(f), {1.f, 1.f, 1.f}};
+    mesh.ForEachFaceFarToNear(perspective ? &eyeLocal : nullptr, directionLocal, [&](int f, bool front) {
+        FaceToDraw draw{f, {1.f, 1.f, 1.f}};
         if (_lit) {
+            Vector3 normal = TransformNormal(inverse, mesh.faces[size_t(f)].normal);
+            if (!front) normal = -normal;  // the back of a double-sided face is what shows: light it
             float diffuse = std::max(0.f, Vector3::Dot(normal, towardLight)) * intensity * (1.f - ambient);
             draw.shade[0] = ambient + diffuse * lightColor.r;
             draw.shade[1] = ambient + diffuse * lightColor.g;
             draw.shade[2] = ambient + diffuse * lightColor.b;
         }
         _faces.push_back(draw);
-    }
-    if (_faces.empty()) return;
-    std::sort(_faces.begin(), _faces.end(), [](const FaceToDraw& a, const FaceToDraw& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.face < b.face;
     });
+    if (_faces.empty()) return;
 
     _points.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i)

@@ -12,8 +12,9 @@
 namespace engine {
 
 // Draws a low-poly mesh file through its transform: only the faces turned to the camera (both sides of a
-// double-sided mesh), far faces first, each shaded flat by the current Light (a default from above and in
-// front without one) and tinted by Color. Sorted with the other visuals by its bounds' centre.
+// double-sided mesh), far faces first (by the mesh's tree of planes), each shaded flat by the current Light
+// (a default from above and in front without one) and tinted by Color. Sorted with the other visuals by
+// its bounds' centre.
 class MeshRenderer : public Renderer, public ColorTarget, public AlphaTarget {
 public:
     ENGINE_COMPONENT(MeshRenderer)
@@ -45,7 +46,6 @@ public:
 
 private:
     struct FaceToDraw {
-        float depth;
         int face;
         float shade[3];  // light per channel
     };

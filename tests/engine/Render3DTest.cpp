@@ -158,6 +158,26 @@ TEST_F(Render3DTest, LitCubeAndSpritesLandWhereProjectedAndNearerCoversFarther) 
     EXPECT_EQ(At({2.5f, 0.f, 0.f}), (Color32{255, 0, 0, 255}));
 }
 
+TEST_F(Render3DTest, AMeshDrawsItsFacesFarToNearFromAnySide) {
+    // A window just in front of a wall, near its right end: from the left the window's middle lies
+    // farther away than the wall's, yet it must show on top.
+    auto* go = GameObject::Create("Wall");
+    auto* wall = go->AddComponent<MeshRenderer>();
+    ASSERT_TRUE(wall->SetMesh("Meshes/WallWindow"));
+    wall->SetLit(false);
+    const Color32 white{255, 255, 255, 255}, blue{0, 0, 255, 255};
+    for (float x : {-6.f, 0.f, 6.f}) {
+        camera->transform().SetPosition({x, 0.f, -6.f});
+        camera->transform().SetEulerAngles({0.f, -std::atan2(x - 1.5f, 6.f) * 57.2958f, 0.f});
+        EXPECT_EQ(At({1.5f, 0.f, -0.02f}), blue) << x;
+        EXPECT_EQ(At({-1.f, 0.f, 0.f}), white) << x;
+    }
+    // From behind, the one-sided wall and window are not drawn at all.
+    camera->transform().SetPosition({0.f, 0.f, 6.f});
+    camera->transform().SetEulerAngles({0.f, 180.f, 0.f});
+    EXPECT_EQ(At({-1.f, 0.f, 0.f}), (Color32{0, 0, 0, 255}));
+}
+
 TEST_F(Render3DTest, ASortingGroupStandsWholeInFrontOfOrBehindOthers) {
     camera->transform().SetPosition({0.f, 0.f, -10.f});
     // Two figures on one line of sight: a big body (order 0) with a head above it in order (5).
