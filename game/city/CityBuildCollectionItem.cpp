@@ -26,6 +26,7 @@ void KidTileLook::Show(const Profile::Kid* kid, const data::Couple* couple) cons
 
 void CityBuildCollectionItem::Init(const std::optional<Profile::Kid>& kid, const data::Couple* couple) {
     _kid = kid;
+    if (couple) gameObject().Name = couple->Id();
     KidTileLook{_noneColor, _background.Get(), _check.Get(), _unknown.Get(), _container.Get()}.Show(
         _kid ? &*_kid : nullptr, couple);
 }

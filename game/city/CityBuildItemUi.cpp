@@ -1,6 +1,7 @@
 #include "game/city/CityBuildItemUi.h"
 
 #include <string>
+#include "game/city/CityUi.h"
 
 #include "engine/content/Template.h"
 #include "engine/core/Transform.h"
@@ -19,15 +20,6 @@ ENGINE_REGISTER_COMPONENT(CityBuildItemUi);
 using Type = data::Building::BuildType;
 
 namespace {
-
-template <class T>
-void Show(const engine::Ref<T>& ref, bool on) {
-    if (!ref) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        ref->SetActive(on);
-    else
-        ref->gameObject().SetActive(on);
-}
 
 void Play(const char* sound) {
     if (auto* audio = AudioManager::Instance()) audio->PlayOneShot(sound);
@@ -48,13 +40,14 @@ void CityBuildItemUi::Awake() {
 
 void CityBuildItemUi::Init(const data::Building& record, OnClickCallback callback) {
     _data = &record;
+    gameObject().Name = record.Id();  // scripts and tests press an item by its building
     _onClick = std::move(callback);
     HideBuyButtons();
-    Show(_freeBorder, false);
-    Show(_adsBorder, false);
+    ShowObject(_freeBorder, false);
+    ShowObject(_adsBorder, false);
     if (_capacity) _capacity->SetText(std::to_string(record.Capacity()));
-    Show(_freeBorder, record.Type() != Type::Ads);
-    Show(_adsBorder, record.Type() == Type::Ads);
+    ShowObject(_freeBorder, record.Type() != Type::Ads);
+    ShowObject(_adsBorder, record.Type() == Type::Ads);
     if (_priceGold) _priceGold->SetText(std::to_string(record.Cost()));
     if (_picture) {
         Utils::ClearChildObjects(*_picture);
@@ -96,16 +89,16 @@ void CityBuildItemUi::DeSelect() {
 }
 
 void CityBuildItemUi::HideBuyButtons() {
-    Show(_freeButton, false);
-    Show(_goldButton, false);
-    Show(_adsButton, false);
+    ShowObject(_freeButton, false);
+    ShowObject(_goldButton, false);
+    ShowObject(_adsButton, false);
 }
 
 void CityBuildItemUi::ActivateBuy() {
     if (!_data) return;
-    Show(_freeButton, _data->Type() == Type::Free);
-    Show(_goldButton, _data->Type() == Type::Gold);
-    Show(_adsButton, _data->Type() == Type::Ads);
+    ShowObject(_freeButton, _data->Type() == Type::Free);
+    ShowObject(_goldButton, _data->Type() == Type::Gold);
+    ShowObject(_adsButton, _data->Type() == Type::Ads);
     if (_data->Type() != Type::Gold) return;
     bool tooPoor = Gold() < _data->Cost();
     if (_adsButtonGroup) _adsButtonGroup->SetAlpha(tooPoor ? 0.4f : 1.f);

@@ -17,6 +17,7 @@ void CityBuildSettlerItem::Awake() {
 void CityBuildSettlerItem::Init(const Profile::Kid& kid, const data::Couple* couple,
                                 OnClickCallback callback) {
     _kid = kid;
+    gameObject().Name = kid.Id;  // scripts and tests press a candidate by its kid
     _data = couple;
     _onClick = std::move(callback);
     Show();

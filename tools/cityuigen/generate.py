@@ -59,8 +59,11 @@ def load(name):
 
 
 def click(sound=None):
+    """The game's button; sound False when the handler plays its own."""
     c = {"type": "ClickTweenerPlayUi", "_data": CLICK}
-    if sound is not None:
+    if sound is False:
+        c["_playSound"] = False
+    elif sound is not None:
         c["_clickSound"] = sound
     return c
 
@@ -221,7 +224,7 @@ def city_build_item():
         ]),
     ])
     select = node("ButtonSelect", [rect((0, 42), (card_w, card_h)), WIN.image("#ffffff00", 1, 36, raycast=True),
-                                   click("")], [
+                                   click(False)], [
         box("Shadow", (0, -10), (card_w, card_h), SHADOW, 36),
         box("FreeBorder", (0, 0), (card_w, card_h), PINK, 36, active=False),
         box("AdsBorder", (0, 0), (card_w, card_h), SKY, 36, active=False),
@@ -230,15 +233,15 @@ def city_build_item():
     buy = (210, 84)
     y = -138
     free = pill_button("ButtonFree", (0, y), buy, GREEN, GREEN_SHADOW, [
-        text("Label", (0, 3), (190, 70), "Build", 46, WHITE, outline=(GREEN_SHADOW, 3))], active=False, sound="")
+        text("Label", (0, 3), (190, 70), "Build", 46, WHITE, outline=(GREEN_SHADOW, 3))], active=False, sound=False)
     gold = pill_button("ButtonGold", (0, y), buy, GOLD, GOLD_RIM, [
         coin_icon("Coin", (-62, 0), 54),
         text("Price", (22, 3), (130, 70), "0", 44, PLUM),
-    ], extra=[{"type": "CanvasGroup"}], active=False, sound="")
+    ], extra=[{"type": "CanvasGroup"}], active=False, sound=False)
     ads = pill_button("ButtonAds", (0, y), buy, SKY, SKY_SHADOW, [
         node("Video", [rect((-54, 0), (90, 64))], [video_icon("Icon", (0, 0))], scale=[0.7, 0.7, 1]),
         text("Label", (26, 3), (120, 70), "Free", 44, WHITE, outline=(SKY_SHADOW, 3)),
-    ], active=False, sound="")
+    ], active=False, sound=False)
     root = node("Root", [rect((0, 0), (ITEM_W, ITEM_H))], [select, free, gold, ads])
     return node("CityBuildItem", [rect((0, 0), (ITEM_W, ITEM_H)), {"type": "CanvasGroup", "_alpha": 0}, {
         "type": "CityBuildItemUi", "_root": "Root", "_canvasGroup": ".",
@@ -330,18 +333,16 @@ def row_content(name, height, spacing):
             {"Left": 30, "Right": 30, "Top": 0, "Bottom": 0}}])
 
 
-def scroll(name, path, size_delta, content, horizontal=True):
-    return node(name, [anchored((0, 0), size_delta, (0, 0), (1, 1)), WIN.image("#ffffff01", 0, 0, raycast=True),
-                       {"type": "Mask"},
-                       {"type": "ScrollRect", "_content": path + "/" + content["name"], "_viewport": path,
-                        "_horizontal": horizontal, "_vertical": not horizontal}], [content])
-
-
-def bottom_sheet(name, height, children):
-    return node(name, [anchored((0, 16), (-60, height), (0, 0), (1, 0), (0.5, 0))], [
+def scroll_sheet(name, path, height, content):
+    """A rounded sheet along the bottom of the screen whose content scrolls sideways inside it."""
+    return node(name, [anchored((0, 16), (-60, height), (0, 0), (1, 0), (0.5, 0)), {
+        "type": "ScrollRect", "_content": path + "/Viewport/" + content["name"], "_viewport": path + "/Viewport",
+        "_horizontal": True, "_vertical": False}], [
         node("Shadow", [anchored((0, -12), (0, 0), (0, 0), (1, 1)), WIN.image(SHADOW, 1, 60)]),
         node("Face", [anchored((0, 0), (0, 0), (0, 0), (1, 1)), WIN.image("#fff8f0f2", 1, 60, raycast=True)]),
-    ] + children)
+        node("Viewport", [anchored((0, 0), (-40, -20), (0, 0), (1, 1)), WIN.image("#ffffff01", 0, 0, raycast=True),
+                          {"type": "Mask"}], [content]),
+    ])
 
 
 MENU_H = 430
@@ -349,9 +350,8 @@ MENU_H = 430
 
 def build_menu():
     base = "CityUi/BuildMenu"
-    sheet = bottom_sheet("Panel", MENU_H, [
-        scroll("Scroll", base + "/Panel/Scroll", (-40, -20), row_content("Items", ITEM_H, 34)),
-    ])
+    root = base + "/Root"
+    sheet = scroll_sheet("Sheet", root + "/Sheet", MENU_H, row_content("Items", ITEM_H, 34))
     free_label = node("FreeLabel", [anchored((0, MENU_H + 70), (640, 100), (0.5, 0), (0.5, 0))], [
         box("Shadow", (0, -8), (640, 100), SHADOW, 50),
         box("Face", (0, 0), (640, 100), PINK, 50, children=[
@@ -363,17 +363,17 @@ def build_menu():
     cont = pill_button("ButtonContinue", (-260, MENU_H + 160), (420, 150), GREEN, GREEN_SHADOW, [
         text("Label", (-26, 4), (300, 110), "Continue", 64, WHITE, outline=(GREEN_SHADOW, 3)),
         HOME.chevron("Arrow", (156, 2), 1.1, WHITE),
-    ], anchor=(1, 0), active=False, sound="")
+    ], anchor=(1, 0), active=False, sound=False)
     skip = pill_button("ButtonSkip", (-260, MENU_H + 160), (420, 150), LILAC_DARK, PLUM, [
         text("Label", (-36, 4), (260, 110), "Skip", 64, WHITE, outline=(PLUM, 3)),
         HOME.chevron("Arrow1", (110, 2), 1.0, WHITE),
         HOME.chevron("Arrow2", (146, 2), 1.0, WHITE),
     ], anchor=(1, 0))
     return node("BuildMenu", [stretch(), {
-        "type": "CityBuildUi", "_buildingPrefab": PREFABS + "CityBuildItem", "_container": base + "/Panel/Scroll/Items",
-        "_root": base + "/Panel", "_freeLabel": base + "/FreeLabel", "_continueButton": base + "/ButtonContinue",
-        "_closeButton": base + "/ButtonClose", "_skipButton": base + "/ButtonSkip", "_mapDragHandler": "CityUi/MapDrag",
-        "_scroll": base + "/Panel/Scroll"}], [sheet, free_label, close, cont, skip])
+        "type": "CityBuildUi", "_buildingPrefab": PREFABS + "CityBuildItem", "_container": root + "/Sheet/Viewport/Items",
+        "_root": root, "_freeLabel": root + "/FreeLabel", "_continueButton": root + "/ButtonContinue",
+        "_closeButton": root + "/ButtonClose", "_skipButton": root + "/ButtonSkip", "_mapDragHandler": "CityUi/MapDrag",
+        "_scroll": root + "/Sheet"}], [node("Root", [stretch()], [sheet, free_label, close, cont, skip])])
 
 
 def ribbon(name, pos, width, label):
@@ -396,13 +396,11 @@ def settler(couples):
             text("Text", (0, 4), (640, 110), "Select 3 kids", 64, WHITE, outline=(PINK_DARK, 3)),
         ]),
     ])
-    kids = bottom_sheet("Kids", 290, [
-        scroll("Scroll", win + "/Kids/Scroll", (-40, -20), row_content("List", KID_TILE, 30)),
-    ])
+    kids = scroll_sheet("Kids", win + "/Kids", 290, row_content("List", KID_TILE, 30))
     settle = pill_button("ButtonSettle", (-260, 440), (420, 150), GREEN, GREEN_SHADOW, [
         text("Label", (-30, 4), (280, 110), "Settle", 64, WHITE, outline=(GREEN_SHADOW, 3)),
         node("Check", [rect((140, 2), (90, 90))], [HOME.check_mark("Mark", 90, WHITE)]),
-    ], anchor=(1, 0), extra=[{"type": "CanvasGroup", "_alpha": 0.5}], sound="")
+    ], anchor=(1, 0), extra=[{"type": "CanvasGroup", "_alpha": 0.5}], sound=False)
     window = node("SettleWindow", [stretch()], [
         node("Fade", [stretch(), WIN.image("#3a103055", raycast=True)]),
         title, clouds, kids, settle,
@@ -410,7 +408,7 @@ def settler(couples):
 
     collection_button = round_button("ButtonCollection", (130, MENU_H + 150), 170, CARD, SHADOW, [
         kid_head("Kid", (0, 10), 104),
-    ], anchor=(0, 0), caption="Kids")
+    ], anchor=(0, 0), caption="Kids", sound=False)
     collection_button["children"].append(circle("Badge", (62, 62), 76, WHITE, children=[
         circle("Dot", (0, 0), 64, RED, children=[text("Count", (0, 2), (64, 64), "0", 38, WHITE)])]))
 
@@ -425,10 +423,11 @@ def settler(couples):
     card = node("Card", [rect((0, -40), (cw, ch))], [
         box("Shadow", (0, -12), (cw, ch), SHADOW, 70),
         box("Face", (0, 0), (cw, ch), CARD, 70, raycast=True, children=[
-            node("View", [rect((0, -50), (cw - 120, ch - 220)), WIN.image("#ffe9f0ff", 1, 44)], [
-                scroll("Scroll", base + "/CollectionWindow/Card/Face/View/Scroll", (-20, -20), grid,
-                       horizontal=False),
-            ]),
+            node("View", [rect((0, -50), (cw - 120, ch - 220)), WIN.image("#ffe9f0ff", 1, 44, raycast=True),
+                          {"type": "Mask"}, {
+                              "type": "ScrollRect", "_content": base + "/CollectionWindow/Card/Face/View/Grid",
+                              "_viewport": base + "/CollectionWindow/Card/Face/View", "_horizontal": False}],
+                 [grid]),
         ]),
         ribbon("Ribbon", (0, ch / 2 + 10), 760, "My kids"),
         round_button("ButtonCloseCollection", (cw / 2 - 40, ch / 2 - 40), 130, CARD, SHADOW,
@@ -439,13 +438,13 @@ def settler(couples):
         card,
     ], active=False)
     return node("Settler", [stretch(), {
-        "type": "CityBuildSettlerUi", "_settleWindow": win, "_settleScroll": win + "/Kids/Scroll/List",
+        "type": "CityBuildSettlerUi", "_settleWindow": win, "_settleScroll": win + "/Kids/Viewport/List",
         "_settleItem": PREFABS + "CityBuildSettlerItem", "_settleButton": win + "/ButtonSettle",
         "_settleClick": win + "/ButtonSettle", "_settleCloudRoot": win + "/CloudRoot",
         "_settleCloudContainer": win + "/CloudRoot/Clouds", "_settleCloudTitle": win + "/Title/Face/Text",
         "_settleCloudItem": PREFABS + "CityBuildSettlerCloud", "_collectionButton": base + "/ButtonCollection",
         "_collectionWindow": base + "/CollectionWindow",
-        "_collectionScroll": base + "/CollectionWindow/Card/Face/View/Scroll/Grid",
+        "_collectionScroll": base + "/CollectionWindow/Card/Face/View/Grid",
         "_collectionItem": PREFABS + "CityBuildCollectionItem",
         "_closeCollectionButton": base + "/CollectionWindow/Card/ButtonCloseCollection",
         "_kidCounterTitle": base + "/ButtonCollection/Badge/Dot/Count", "_cityBuildUi": "CityUi/BuildMenu",
@@ -481,11 +480,17 @@ def blocks(name, s):
     ])
 
 
+def gold_panel():
+    panel = WIN.gold_panel("Gold", (-200, -90))
+    panel["components"][1]["_title"] = "CityUi/TopBar/Gold/Amount"  # scene paths start at the root
+    return panel
+
+
 def top_bar():
     return node("TopBar", [stretch()], [
         round_button("ButtonExit", (120, -120), 150, CARD, SHADOW, [back_arrow("Icon", 1.3, PLUM)], anchor=(0, 1)),
         round_button("ButtonZoom", (300, -120), 150, CARD, SHADOW, [magnifier("Icon", 1.2)], anchor=(0, 1)),
-        WIN.gold_panel("Gold", (-200, -90)),
+        gold_panel(),
         round_button("ButtonKindergarten", (-130, -270), 150, CARD, SHADOW, [blocks("Icon", 1.2)], anchor=(1, 1),
                      caption="School"),
     ])
@@ -519,6 +524,12 @@ def main():
     write(PREFABS + "CityBuildSettlerCloud", settler_cloud())
     write(PREFABS + "CityBuildSettlerItem", settler_item())
     write(PREFABS + "CityBuildCollectionItem", collection_item())
+    # The tests play the interface over a small city of their own.
+    fixture = os.path.join(ROOT, "..", "tests", "fixtures", "city", "CityUi.json")
+    os.makedirs(os.path.dirname(fixture), exist_ok=True)
+    with open(fixture, "w", encoding="utf-8") as f:
+        json.dump(city_ui(), f, indent=1, ensure_ascii=False)
+        f.write("\n")
 
 
 if __name__ == "__main__":
