@@ -436,7 +436,7 @@ TEST_F(CityUiTest, ABuildOpensTheSettleWindowWhenAKidIsHomeless) {
     Press("Tower1/Root/ButtonFree");
     EXPECT_TRUE(Shown("CityUi/Settler/SettleWindow"));
     EXPECT_EQ(Settler().SettledBuilding(), Master().FindPlace(4)->GetBuilding());
-    EXPECT_FALSE(Shown("CityUi/TopBar")) << "the city's controls wait";
+    EXPECT_FALSE(Shown("CityUi/Root")) << "the overlays and the top bar wait";
     EXPECT_FALSE(Shown("CityUi/BuildMenu/Root"));
     EXPECT_FALSE(Shown("CityUi/Settler/ButtonCollection"));
     EXPECT_TRUE(Master().CameraController()->IsDisabled);
@@ -484,7 +484,7 @@ TEST_F(CityUiTest, RoomsFillTakeOutAndReplaceTheLast) {
     EXPECT_FALSE(Shown("CityUi/Settler/SettleWindow"));
     EXPECT_EQ(Places(), (std::vector<int>{4, -1, -1, 4, 4})) << "Ork moved out, Cat and Dog moved in";
     EXPECT_NE(ReadText(SavePath("Kinds")).find(R"({"Place":4,"Id":"Cat","Seen":true})"), std::string::npos);
-    EXPECT_TRUE(Shown("CityUi/TopBar"));
+    EXPECT_TRUE(Shown("CityUi/Root"));
     EXPECT_TRUE(Shown("CityUi/BuildMenu/Root"));
     EXPECT_FALSE(Master().CameraController()->IsDisabled);
     EXPECT_GE(Played("BuildAppear"), 1);

@@ -208,22 +208,22 @@ def city_building():
 # ---------------------------------------------------------------------------------------------------------
 # The build menu's item
 
-ITEM_W, ITEM_H = 250, 370
+ITEM_W, ITEM_H = 250, 340
 
 
 def city_build_item():
     card_w, card_h = 226, 268
     face = box("Face", (0, 0), (card_w - 14, card_h - 14), CARD, 30, children=[
-        box("Sky", (0, 24), (card_w - 34, 178), "#e3f4ffff", 24, children=[
-            circle("Sun", (62, 58), 34, "#fff1a6ff"),
+        box("Sky", (0, 10), (card_w - 34, card_h - 54), "#e3f4ffff", 24, children=[
+            circle("Sun", (62, 78), 34, "#fff1a6ff"),
         ]),
-        node("Picture", [rect((0, 20), (200, 200))], scale=[0.9, 0.9, 1]),
-        box("Capacity", (0, -98), (130, 50), PLUM, 25, children=[
-            kid_head("Kid", (-34, 0), 40),
-            text("Count", (18, 0), (70, 50), "3", 40, WHITE),
+        node("Picture", [rect((0, -8), (200, 200))], scale=[0.86, 0.86, 1]),
+        box("Capacity", (-48, 98), (112, 48), PLUM, 24, children=[
+            kid_head("Kid", (-28, 0), 38),
+            text("Count", (18, 0), (60, 48), "3", 38, WHITE),
         ]),
     ])
-    select = node("ButtonSelect", [rect((0, 42), (card_w, card_h)), WIN.image("#ffffff00", 1, 36, raycast=True),
+    select = node("ButtonSelect", [rect((0, 10), (card_w, card_h)), WIN.image("#ffffff00", 1, 36, raycast=True),
                                    click(False)], [
         box("Shadow", (0, -10), (card_w, card_h), SHADOW, 36),
         box("FreeBorder", (0, 0), (card_w, card_h), PINK, 36, active=False),
@@ -231,7 +231,7 @@ def city_build_item():
         face,
     ])
     buy = (210, 84)
-    y = -138
+    y = -128
     free = pill_button("ButtonFree", (0, y), buy, GREEN, GREEN_SHADOW, [
         text("Label", (0, 3), (190, 70), "Build", 46, WHITE, outline=(GREEN_SHADOW, 3))], active=False, sound=False)
     gold = pill_button("ButtonGold", (0, y), buy, GOLD, GOLD_RIM, [
@@ -345,7 +345,7 @@ def scroll_sheet(name, path, height, content):
     ])
 
 
-MENU_H = 430
+MENU_H = 380
 
 
 def build_menu():
@@ -482,7 +482,7 @@ def blocks(name, s):
 
 def gold_panel():
     panel = WIN.gold_panel("Gold", (-200, -90))
-    panel["components"][1]["_title"] = "CityUi/TopBar/Gold/Amount"  # scene paths start at the root
+    panel["components"][1]["_title"] = "CityUi/Root/TopBar/Gold/Amount"  # scene paths start at the root
     return panel
 
 
@@ -492,7 +492,7 @@ def top_bar():
         round_button("ButtonZoom", (300, -120), 150, CARD, SHADOW, [magnifier("Icon", 1.2)], anchor=(0, 1)),
         gold_panel(),
         round_button("ButtonKindergarten", (-130, -270), 150, CARD, SHADOW, [blocks("Icon", 1.2)], anchor=(1, 1),
-                     caption="School"),
+                     caption="Nursery"),
     ])
 
 
@@ -503,14 +503,14 @@ def city_ui():
                                 {"type": "MapDragHandler", "_canvas": "CityUi", "_camera": "CityCamera"}])
     return node("CityUi", [
         {"type": "Canvas", "_sortingOrder": -10, "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5},
-        {"type": "CityUi", "_root": "CityUi/TopBar", "_mainCanvas": "CityUi", "_buildUi": "CityUi/BuildMenu",
-         "_buildingPrefab": PREFABS + "CityBuilding", "_buildingUiContainer": "CityUi/Overlays",
-         "_settleUi": "CityUi/Settler", "_exitButton": "CityUi/TopBar/ButtonExit",
-         "_zoomButton": "CityUi/TopBar/ButtonZoom"}], [
+        {"type": "CityUi", "_root": "CityUi/Root", "_mainCanvas": "CityUi", "_buildUi": "CityUi/BuildMenu",
+         "_buildingPrefab": PREFABS + "CityBuilding", "_buildingUiContainer": "CityUi/Root/Overlays",
+         "_settleUi": "CityUi/Settler", "_exitButton": "CityUi/Root/TopBar/ButtonExit",
+         "_zoomButton": "CityUi/Root/TopBar/ButtonZoom"}], [
         map_drag,
-        node("Overlays", [stretch()]),
+        # What the settle window hides: the place overlays and the top bar.
+        node("Root", [stretch()], [node("Overlays", [stretch()]), top_bar()]),
         build_menu(),
-        top_bar(),
         settler(couples),
     ])
 
