@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 
 namespace engine {
 
@@ -147,12 +148,16 @@ void RenderSystem::DrawCameras() {
         DrawPicture(*cam);
     if (cameras.empty()) return;
     if (cameras.size() == 1 && cameras.front()->Clear() == Camera::ClearFlags::SolidColor &&
-        !g.CurrentClip()) {
+        !g.CurrentClip() && cameras.front()->Orthographic()) {
         DrawWithBackLayer(*cameras.front(), items);
         return;
     }
     for (auto* cam : cameras) {
         if (cam->Clear() == Camera::ClearFlags::SolidColor) g.Clear(cam->BackgroundColor());
+        if (!cam->Orthographic()) {
+            DrawPerspective(*cam, items);
+            continue;
+        }
         DrawContext ctx{g, cam, cam->WorldToScreenMatrix(), cam->PixelsPerUnit()};
         for (auto& item : items)
             if (cam->Sees(item.renderer->gameObject().Layer())) item.renderer->Render(ctx);
@@ -173,10 +178,60 @@ void RenderSystem::DrawPicture(Camera& cam) {
     });
     g.SetRenderTarget(cam.TargetTexture().get());
     g.Clear(cam.Clear() == Camera::ClearFlags::SolidColor ? cam.BackgroundColor() : Color::Clear());
-    DrawContext ctx{g, &cam, cam.WorldToScreenMatrix(), cam.PixelsPerUnit()};
-    for (auto& item : _pictureItems)
-        item.renderer->Render(ctx);
+    if (cam.Orthographic()) {
+        DrawContext ctx{g, &cam, cam.WorldToScreenMatrix(), cam.PixelsPerUnit()};
+        for (auto& item : _pictureItems)
+            item.renderer->Render(ctx);
+    } else {
+        DrawPerspective(cam, _pictureItems);
+    }
     g.SetRenderTarget(nullptr);
+}
+
+// Sorting layer, then order in layer, then depth (far first): painters' order for the camera's view. A
+// sorting group's renderers stand together at the group's place in that order.
+void RenderSystem::DrawPerspective(Camera& cam, const std::vector<Item>& items) {
+    Graphics& g = *_graphics;
+    _perspective.SetProjection(cam.GetPerspective());
+    const Perspective& projection = _perspective.Projection();
+    Matrix4x4 view = cam.WorldToCameraMatrix();
+    unsigned long pass = ++_perspectivePass;
+    _depthItems.clear();
+    for (const auto& item : items) {
+        Renderer* r = item.renderer;
+        if (!cam.Sees(r->gameObject().Layer())) continue;
+        float depth = view.MultiplyPoint(r->DepthPoint()).z;
+        int key = int(_depthItems.size());
+        DepthItem d{r, item.layer, r->SortingOrder(), depth, key, item.layer, r->SortingOrder(), depth, key};
+        if (SortingGroup* group = r->Group()) {
+            if (group->_passStamp != pass) {
+                group->_passStamp = pass;
+                group->_passKey = key;
+                group->_passLayer = LayerIndex(group->SortingLayerName());
+                group->_passDepth = view.MultiplyPoint(group->transform().Position()).z;
+            }
+            d.groupLayer = group->_passLayer;
+            d.groupOrder = group->SortingOrder();
+            d.groupDepth = group->_passDepth;
+            d.groupKey = group->_passKey;
+        }
+        _depthItems.push_back(d);
+    }
+    // Every tie ends at the index, so an in-place sort gives one order.
+    std::sort(_depthItems.begin(), _depthItems.end(), [](const DepthItem& a, const DepthItem& b) {
+        if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
+        if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+        if (a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;
+        if (a.groupKey != b.groupKey) return a.groupKey < b.groupKey;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.index < b.index;
+    });
+    DrawContext ctx{g, &cam, view, 1.f, &_perspective};
+    for (const auto& item : _depthItems) {
+        ctx.pixelsPerUnit = projection.focal / std::max(item.depth, projection.nearClip);
+        item.renderer->Render(ctx);
+    }
 }
 
 // The renderers at the back that draw as they did (the sky, the backdrop, the ground while the camera

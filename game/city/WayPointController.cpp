@@ -9,7 +9,10 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(WayPointController);
 
 void WayPointController::Awake() {
-    _wayPoints = engine::World::Get().FindObjectsOfType<WayPoint>(true);
+    // A controller with way points below it runs that network alone (the football pitch keeps its own);
+    // one without takes every way point of the scene.
+    _wayPoints = gameObject().GetComponentsInChildren<WayPoint>(true);
+    if (_wayPoints.empty()) _wayPoints = engine::World::Get().FindObjectsOfType<WayPoint>(true);
 }
 
 WayPoint* WayPointController::RandomWayPoint() const {

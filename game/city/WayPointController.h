@@ -11,7 +11,8 @@ namespace game {
 
 class LevelMasterCity;
 
-// The street network of the city: every way point of the scene, collected when the controller wakes.
+// A network of way points, collected when the controller wakes: the ones below it, else every way point of
+// the scene.
 class WayPointController : public engine::Component {
 public:
     ENGINE_COMPONENT(WayPointController)
