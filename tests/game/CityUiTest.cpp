@@ -99,9 +99,14 @@ protected:
         fs::remove(content.Path() + "/Resources/Data/Buildings.json");
         WriteText(content.Path() + "/Resources/Data/Buildings.json", kBuildings);
         // Every record falls back to the first building's model.
-        OwnFolder("Resources/Game/Prefabs");
+        const std::string models = "Resources/Game/Prefabs/Buildings";
+        OwnFolder(models);
+        // Never through a link into the shipped content.
+        EXPECT_EQ(fs::canonical(fs::path(content.Path()) / models), fs::canonical(content.Path()) / models);
+        fs::path model = fs::path(content.Path()) / models / "Building1_1.json";
+        fs::remove(model);
         WriteText(
-            content.Path() + "/Resources/Game/Prefabs/Buildings/Building1_1.json",
+            model.string(),
             R"({"name": "Building1_1", "components": [{"type": "Building"}], "children": [{"name": "L1"}]})");
         WriteScene("City", CityScene());
         engine::Audio::System().ClearPlayed();
@@ -112,11 +117,14 @@ protected:
         for (const auto& part : fs::path(relative)) {
             own /= part;
             shipped /= part;
-            if (!fs::is_symlink(own)) continue;
-            fs::remove(own);
-            fs::create_directory(own);
-            for (const auto& e : fs::directory_iterator(shipped))
-                fs::create_symlink(e.path(), own / e.path().filename());
+            if (fs::is_symlink(own)) {
+                fs::remove(own);
+                fs::create_directory(own);
+                for (const auto& e : fs::directory_iterator(shipped))
+                    fs::create_symlink(e.path(), own / e.path().filename());
+            } else if (!fs::exists(own)) {
+                fs::create_directories(own);
+            }
         }
     }
 
