@@ -189,7 +189,7 @@ def building_icon(place, level):
 # The place overlay: a cloud over a standing building with its residents and the settle button
 
 def city_building():
-    cloud = node("Cloud", [rect((0, 230), (230, 150))], [
+    cloud = node("Cloud", [rect((0, 180), (230, 150))], [
         box("Stem", (0, -78), (28, 28), WHITE, 6, rotation=[0, 0, 45]),
         puff("Shadow", (0, -8), 230, 130, SHADOW),
         puff("Puff", (0, 0), 230, 130, WHITE),
@@ -352,7 +352,7 @@ def build_menu():
     base = "CityUi/BuildMenu"
     root = base + "/Root"
     sheet = scroll_sheet("Sheet", root + "/Sheet", MENU_H, row_content("Items", ITEM_H, 34))
-    free_label = node("FreeLabel", [anchored((0, MENU_H + 70), (640, 100), (0.5, 0), (0.5, 0))], [
+    free_label = node("FreeLabel", [anchored((0, MENU_H + 62), (640, 100), (0.5, 0), (0.5, 0))], [
         box("Shadow", (0, -8), (640, 100), SHADOW, 50),
         box("Face", (0, 0), (640, 100), PINK, 50, children=[
             text("Text", (0, 3), (600, 90), "Choose a building", 54, WHITE, outline=(PINK_DARK, 3))]),
