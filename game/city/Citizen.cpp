@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/tween/Tweens.h"
 #include "game/city/WayPointController.h"
 #include "game/services/TimeManager.h"
@@ -23,6 +24,10 @@ constexpr int kHopLoops = 6;
 // The rest a jump's walker takes beyond the jump, and a chat's beyond the chat.
 constexpr double kJumpRestExtra = 0.1;
 constexpr double kChatRestExtra = 0.2;
+constexpr int kChatTime = 4;
+constexpr int kNoChatBelow = 10;
+// The figure's drawing order: the one of everything that stands in the town.
+constexpr int kFigureOrder = 1;
 
 double Now() {
     return engine::Time::GameTimePrecise();
@@ -54,12 +59,31 @@ void Citizen::Init(LevelMasterCity* master, const std::string& id,
     _stopCoolDown = Now() + engine::Random::Range(0.f, _waitActionTime);
     engine::Transform* holder = _container ? &_container->transform() : &transform();
     if (model) {
-        _model = engine::Instantiate(model, transform().Position(), engine::Quaternion::Identity(), holder);
+        // At the holder, which the template lifts so that the figure's feet touch the street.
+        _model = engine::Instantiate(model, holder->Position(), engine::Quaternion::Identity(), holder);
+        if (_model) {
+            // The figure's many sprites sort as one against the buildings and the other citizens.
+            auto* group = _model->GetComponent<engine::SortingGroup>();
+            if (!group) group = _model->AddComponent<engine::SortingGroup>();
+            group->SetSortingOrder(kFigureOrder);
+        }
     }
     if (!_moveController) _moveController = gameObject().GetComponent<WayPointMoving>();
     if (!_moveController) _moveController = gameObject().AddComponent<WayPointMoving>();
     _moveController->Init(master, controller, controller ? controller->RandomWayPoint() : nullptr, teleport);
     _reach = _moveController->OnReachWayPointEvent.Subscribe([this](WayPoint* p) { OnReachPlace(p); });
+    if (!_trigger) _trigger = gameObject().GetComponent<engine::CircleTrigger>();
+    if (_trigger)
+        _meet = _trigger->OnTriggerEnter.Subscribe([this](engine::CircleTrigger& other) { OnMeet(other); });
+}
+
+void Citizen::OnMeet(engine::CircleTrigger& other) {
+    auto* citizen = other.gameObject().GetComponent<Citizen>();
+    if (!citizen || citizen == this || !citizen->IsCanStop() || !IsCanStop()) return;
+    // Most meetings end in a chat.
+    if (engine::Random::Range(0, 100) <= kNoChatBelow) return;
+    citizen->StayFor(kChatTime);
+    StayFor(kChatTime);
 }
 
 bool Citizen::IsCanStop() const {

@@ -7,6 +7,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/CircleTrigger.h"
 #include "game/city/WayPointMoving.h"
 
 namespace game {
@@ -42,6 +43,7 @@ public:
     static void Reflect(B& b) {
         b.Field("_container", &Citizen::_container)
             .Field("_moveController", &Citizen::_moveController)
+            .Field("_trigger", &Citizen::_trigger)
             .Field("_moveUpMaxSpeed", &Citizen::_moveUpMaxSpeed)
             .Field("_moveUpMaxAngle", &Citizen::_moveUpMaxAngle)
             .Field("_rotateXMaxSpeed", &Citizen::_rotateXMaxSpeed)
@@ -51,10 +53,12 @@ public:
 
 private:
     void Hop(float seconds);
+    void OnMeet(engine::CircleTrigger& other);
 
     engine::Ref<engine::GameObject> _container;
     engine::Ref<engine::GameObject> _model;
     engine::Ref<WayPointMoving> _moveController;
+    engine::Ref<engine::CircleTrigger> _trigger;
     float _moveUpMaxSpeed = 10.f;
     float _moveUpMaxAngle = 0.2f;
     float _rotateXMaxSpeed = 10.f;
@@ -64,6 +68,7 @@ private:
     double _startTime = 0.0;
     bool _hopping = false;
     engine::Subscription _reach;
+    engine::Subscription _meet;
     LevelMasterCity* _master = nullptr;
 };
 

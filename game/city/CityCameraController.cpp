@@ -15,7 +15,12 @@ constexpr float kArrived = 0.1f;
 }  // namespace
 
 void CityCameraController::Awake() {
-    if (!_camera) return;
+    Init();
+}
+
+void CityCameraController::Init() {
+    if (_init || !_camera) return;
+    _init = true;
     MovePosition = _camera->Outer();
     ZoomPosition = _camera->Inner();
 }
@@ -29,6 +34,7 @@ engine::Vector3 CityCameraController::Clamp(engine::Vector3 place) const {
 }
 
 void CityCameraController::Move(engine::Vector3 place, float multiply, bool force) {
+    Init();
     if (IsDisabled && !force) return;
     MovePosition = Clamp(place);
     _speed = _moveSpeed * multiply;
@@ -40,6 +46,7 @@ void CityCameraController::Move(engine::Vector3 place, bool force) {
 }
 
 void CityCameraController::MoveInertia(engine::Vector3 place, bool force) {
+    Init();
     if (IsDisabled && !force) return;
     MovePosition = Clamp(place);
     _speed = _inertiaSpeed;
@@ -47,6 +54,7 @@ void CityCameraController::MoveInertia(engine::Vector3 place, bool force) {
 }
 
 void CityCameraController::ZoomIn(bool force) {
+    Init();
     if (IsDisabled && !force) return;
     if (IsZoomed) return;
     IsZoomed = true;
@@ -54,6 +62,7 @@ void CityCameraController::ZoomIn(bool force) {
 }
 
 void CityCameraController::ZoomOut(bool force) {
+    Init();
     if (IsDisabled && !force) return;
     if (!IsZoomed) return;
     IsZoomed = false;
@@ -61,6 +70,7 @@ void CityCameraController::ZoomOut(bool force) {
 }
 
 void CityCameraController::ZoomInstant(engine::Vector3 v, bool force) {
+    Init();
     if (IsDisabled && !force) return;
     ZoomPosition = v;
     if (_camera) _camera->MoveInner(v);

@@ -60,6 +60,9 @@ public:
 
 private:
     engine::Vector3 Clamp(engine::Vector3 place) const;
+    // Takes the rig's pose as the targets, once: on waking, or at the first request if another object
+    // of the scene asks before the rig woke.
+    void Init();
 
     engine::Ref<CityCamera> _camera;
     float _moveSpeed = 100.f;
@@ -70,6 +73,7 @@ private:
     engine::Vector3 _zoomOut{0.f, 0.f, -60.f};
     float _speed = 100.f;
     MoveType _moveType = MoveType::Linear;
+    bool _init = false;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/city/Civilian.h"
 
+#include "game/city/CivilianBehaviourController.h"
 #include "game/city/CivilianBehaviourSystem.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void Civilian::Start() {
 }
 
 void Civilian::OnDestroy() {
+    if (CivilianBehaviourController* controller = Controller.Get()) controller->Remove(*this);
     if (!_added) return;
     if (auto* system = CivilianBehaviourSystem::Instance()) system->Remove(*this);
 }

@@ -6,6 +6,7 @@
 namespace game {
 
 class CivilianBehaviour;
+class CivilianBehaviourController;
 
 // A figure of the city's scenery that plays along with others (the football players): it joins the
 // scene's behaviour system on its first frame, which hands it to one of the behaviour controllers.
@@ -14,6 +15,8 @@ public:
     ENGINE_COMPONENT(Civilian)
 
     CivilianBehaviour* CurrentBehaviour = nullptr;
+    // The controller that took it; it forgets the civilian when the civilian goes.
+    engine::Ref<CivilianBehaviourController> Controller;
 
     void Start() override;
     void OnDestroy() override;

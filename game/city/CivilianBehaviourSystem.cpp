@@ -12,13 +12,14 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(CivilianBehaviourSystem);
 
 namespace {
-CivilianBehaviourSystem* gSystem = nullptr;
+// A weak reference: it reads as none once the system's scene (or world) is gone.
+engine::Ref<CivilianBehaviourSystem> gSystem;
 }  // namespace
 
 CivilianBehaviourSystem* CivilianBehaviourSystem::Instance() {
     if (GameMaster::IsApplicationQuit()) return nullptr;
     if (!gSystem) gSystem = engine::World::Get().FindObjectOfType<CivilianBehaviourSystem>();
-    return gSystem;
+    return gSystem.Get();
 }
 
 void CivilianBehaviourSystem::OnDestroy() {

@@ -18,7 +18,8 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(LevelMasterCity);
 
 namespace {
-LevelMasterCity* gInstance = nullptr;
+// A weak reference: it reads as none once the city (or its world) is gone.
+engine::Ref<LevelMasterCity> gInstance;
 using Phase = GamePhase::PhaseType;
 using Key = ProfileVariableType;
 
@@ -40,7 +41,7 @@ data::DataBase* Data() {
 LevelMasterCity* LevelMasterCity::Instance() {
     if (GameMaster::IsApplicationQuit()) return nullptr;
     if (!gInstance) gInstance = engine::World::Get().FindObjectOfType<LevelMasterCity>();
-    return gInstance;
+    return gInstance.Get();
 }
 
 void LevelMasterCity::Awake() {

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -24,9 +25,13 @@ double Now() {
 }  // namespace
 
 bool MapDragHandler::GroundPoint(engine::Vector2 screen, engine::Vector3& out) const {
-    (void)screen;
-    (void)out;
-    return false;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0.f});
+    float enter = 0.f;
+    if (!engine::Plane({0.f, 1.f, 0.f}, {0.f, 0.f, 0.f}).Raycast(ray, enter)) return false;
+    out = ray.GetPoint(enter);
+    return true;
 }
 
 void MapDragHandler::OnPointerDown(const engine::PointerEventData& data) {

@@ -20,6 +20,7 @@ constexpr float kSharpTurnDegrees = 30.f;
 constexpr double kTurnRest = 0.5;
 constexpr int kNextPathMin = 50;
 constexpr int kNextPathMaxExclusive = 200;
+constexpr float kHairStep = 1e-3f;
 
 double Now() {
     return engine::Time::GameTimePrecise();
@@ -78,7 +79,9 @@ void WayPointMoving::Update() {
             bool leftOfTarget = transform().Position().x < heading->transform().Position().x;
             body->SetLocalEulerAngles({e.x, leftOfTarget ? 0.f : 180.f, e.z});
         }
-        _prevPos = transform().Position();
+        // A step of a hair (what rounding leaves before a way point) says nothing of the way the walker
+        // came: the turn at the point is measured from the last real step.
+        if ((transform().Position() - position).SqrMagnitude() > kHairStep * kHairStep) _prevPos = position;
     }
 }
 

@@ -74,7 +74,8 @@ WATER = hexc("#7fcff5")
 PITCH = hexc("#7cc95a")
 LINE = hexc("#ffffff")
 FENCE = hexc("#fff6e8")
-SKY = "#a9dcf7ff"
+# The camera's background is the grass: the plain goes on past the far end of the ground.
+SKY = "#9bd46aff"
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -615,6 +616,15 @@ def ground_meshes():
     # Flower beds along the front of the town and fences.
     for x in (-21, -15, -3, 3, 15, 21):
         flower_bed(deco, x, ZS[0] - 3.6, 3.0, 1.0)
+    # A white picket fence along the front of the town, open where the streets leave it.
+    fz = ZS[0] - 2.4
+    x = XS[0] - 1.6
+    while x < XS[-1] + 1.6:
+        if not any(abs(x - sx) < 2.2 for sx in XS):
+            deco.box(x - 0.09, 0, fz - 0.05, x + 0.09, 0.75, fz + 0.05, FENCE, skip=("bottom", "back"))
+        x += 0.7
+    for a, b in zip(XS, XS[1:]):
+        deco.box(a + 2.2, 0.45, fz - 0.03, b - 2.2, 0.57, fz + 0.07, FENCE, skip=("bottom", "back"))
     decor = save_mesh("Decor", deco)
 
     # The park: a football pitch with lines and two goals, and a pond.
@@ -659,8 +669,8 @@ def citizen_shadow():
 
 def cloud_shadow():
     s = Mesh()
-    s.disc(0, 0, 7, 4, 0, [0.2, 0.25, 0.35, 0.07], 14)
-    s.disc(3.5, 1.5, 4, 3, 0.005, [0.2, 0.25, 0.35, 0.05], 12)
+    s.disc(0, 0, 7, 4, 0, [0.2, 0.25, 0.35, 0.05], 14)
+    s.disc(3.5, 1.5, 4, 3, 0.005, [0.2, 0.25, 0.35, 0.04], 12)
     return save_mesh("CloudShadow", s)
 
 
@@ -728,17 +738,21 @@ KID_SCALE = 6.0  # the kid figure inside a citizen (whose own scale is 0.3): abo
 KID_FEET = 0.41  # the kid rigs' feet lie this far below their origin
 
 
+# Figures lean back a little towards the camera, which looks down at the town, so they read at a glance.
+LEAN = 30
+
+
 def citizen_template():
     lift = KID_FEET * KID_SCALE  # in the citizen's own units
-    return obj("Citizen", comps=[
-        {"type": "Citizen", "_container": "Body/Container", "_moveController": "Citizen", "_trigger": "Citizen",
+    return obj("Citizen", rot=(LEAN, 0, 0), comps=[
+        {"type": "Citizen", "_container": "Body/Container", "_moveController": ".", "_trigger": ".",
          "_moveUpMaxAngle": 1.0},
         {"type": "WayPointMoving"},
         {"type": "CircleTrigger", "_radius": 0.5},
     ], children=[
         obj("Body", pos=(0, lift, 0), children=[obj("Container", scale=(KID_SCALE, KID_SCALE, KID_SCALE))]),
-        obj("Shadow", pos=(0, 0.05, 0), comps=[mesh_renderer(MESHES + "CitizenShadow", ORDER_SHADOW, lit=False)],
-            scale=(3.3, 1, 3.3)),
+        obj("Shadow", pos=(0, 0.05, 0), rot=(-LEAN, 0, 0),
+            comps=[mesh_renderer(MESHES + "CitizenShadow", ORDER_SHADOW, lit=False)], scale=(3.3, 1, 3.3)),
     ])
 
 
@@ -756,6 +770,8 @@ def civilians():
         figure["name"] = "Figure"
         figure["position"] = [0, r(-1.0 + KID_FEET * 2.4), 0]
         figure["scale"] = [2.4, 2.4, 2.4]
+        figure.setdefault("components", []).append({"type": "SortingGroup", "_sortingOrder": ORDER_STANDING})
+        figure["rotation"] = [LEAN, 0, 0]
         players.append(obj("Civilian%d" % i, pos=(x, 1.0, z), comps=[{"type": "Civilian"}], children=[
             obj("Shadow", pos=(0, -0.95, 0), comps=[mesh_renderer(MESHES + "CitizenShadow", ORDER_SHADOW, lit=False)],
                 scale=(1.4, 1, 1.4)),
@@ -809,8 +825,12 @@ def effects():
 # ---------------------------------------------------------------------------------------------------------
 # The scene
 
+HAS_CITY_UI = os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cityuigen",
+                                           "generate.py"))
+
+
 def city_ui():
-    if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cityuigen", "generate.py")):
+    if HAS_CITY_UI:
         return sibling("cityuigen").city_ui()
     # Without the city's interface: a bare canvas with the map's drag layer.
     return obj("CityUi", comps=[{"type": "Canvas", "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5}],
@@ -865,18 +885,18 @@ def scene():
     objects = [
         obj("LevelMasterCity", comps=[{
             "type": "LevelMasterCity", "_camera": "CityCamera", "_wayPointController": "WayPoints",
-            "_settleUi": "CityUi/Settler", "_citizenPrefab": CITY_PREFABS + "Citizen",
+            "_settleUi": "CityUi/Settler" if HAS_CITY_UI else "", "_citizenPrefab": CITY_PREFABS + "Citizen",
             "_settleEffectPrefab": CITY_PREFABS + "SettleEffect"}]),
         obj("CityCamera", pos=(0, 0, 1), rot=(50, 0, 0), comps=[
             {"type": "CityCamera", "_camera": "CityCamera/Camera"},
             {"type": "CityCameraController", "_camera": "CityCamera", "_moveSpeed": 100, "_inertiaSpeed": 4,
-             "_minPosition": [-22, 0, -12], "_maxPosition": [22, 0, 22], "_zoomIn": [0, 0, -34],
-             "_zoomOut": [0, 0, -62]}],
-            children=[obj("Camera", tag="MainCamera", pos=(0, 0, -62), comps=[
+             "_minPosition": [-22, 0, -12], "_maxPosition": [22, 0, 22], "_zoomIn": [0, 0, -32],
+             "_zoomOut": [0, 0, -56]}],
+            children=[obj("Camera", tag="MainCamera", pos=(0, 0, -56), comps=[
                 {"type": "Camera", "_orthographic": False, "_fieldOfView": 40, "_nearClipPlane": 0.3,
                  "_farClipPlane": 1000, "_backgroundColor": SKY}])]),
-        obj("Light", rot=(55, -35, 0), comps=[{"type": "Light", "_color": "#fff4e6ff", "_intensity": 1.0,
-                                                "_ambient": 0.55}]),
+        obj("Light", rot=(55, -35, 0), comps=[{"type": "Light", "_color": "#fff1dcff", "_intensity": 1.0,
+                                                "_ambient": 0.62}]),
         obj("Ground", comps=[mesh_renderer(ground, ORDER_GROUND, lit=False)]),
         obj("Streets", comps=[mesh_renderer(streets, ORDER_STREET, lit=False)]),
         obj("Park", comps=[mesh_renderer(park, ORDER_STREET)]),
