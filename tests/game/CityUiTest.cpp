@@ -51,7 +51,8 @@ constexpr const char* kBuildings = R"({"_buildingList": [
   {"_id": "Park1", "_place": 3, "_level": 1, "_type": 2, "_cost": 1250, "_phase": 1, "_queue": 0, "_capacity": 3},
   {"_id": "Park2", "_place": 3, "_level": 2, "_type": 1, "_cost": 0, "_phase": 1, "_queue": 0, "_capacity": 2},
   {"_id": "Tower1", "_place": 4, "_level": 1, "_type": 0, "_cost": 0, "_phase": 1, "_queue": 0, "_capacity": 3},
-  {"_id": "Tower2", "_place": 5, "_level": 1, "_type": 2, "_cost": 300, "_phase": 1, "_queue": 0, "_capacity": 3}
+  {"_id": "Tower2", "_place": 5, "_level": 1, "_type": 2, "_cost": 300, "_phase": 1, "_queue": 0, "_capacity": 3},
+  {"_id": "Shed", "_place": 5, "_level": 1, "_type": 0, "_cost": 0, "_phase": 0, "_queue": 9, "_capacity": 0}
 ]})";
 
 std::string BuildPlaceJson(int n) {
@@ -516,6 +517,20 @@ TEST_F(CityUiTest, OneHomelessKidCompletesTheChoice) {
     EXPECT_EQ(ReadText(SavePath("Kinds")),
               R"([{"Place":3,"Id":"Eur","Seen":true},{"Place":4,"Id":"Afro","Seen":true}])");
     EXPECT_EQ(OverlayCount(4), "1/3");
+}
+
+// A building without rooms has nobody to choose: its settle window closes at once and the menu is back.
+TEST_F(CityUiTest, ABuildingWithoutRoomsClosesTheSettleWindowAtOnce) {
+    ASSERT_TRUE(Enter({.kids = R"([{"Place":-1,"Id":"Eur","Seen":true}])"}));
+    Master().Build(Record("Shed"), true);
+    world.RunSeconds(0.6f);
+    Master().ClickBuiding(*Master().FindPlace(5)->GetBuilding());
+    world.RunSeconds(0.5f);
+    EXPECT_FALSE(Shown("CityUi/Settler/SettleWindow"));
+    EXPECT_TRUE(Shown("CityUi/Root"));
+    EXPECT_TRUE(Shown("CityUi/BuildMenu/Root"));
+    EXPECT_FALSE(Master().CameraController()->IsDisabled);
+    EXPECT_EQ(Places(), std::vector<int>{-1});
 }
 
 // The collection shows one tile per couple of the catalogue, in catalogue order: an owned kid with its
