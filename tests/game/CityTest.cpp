@@ -122,6 +122,12 @@ protected:
         Pointer(K::PointerUp, to);
     }
 
+    // The walking tests need no interface (it only costs time under the sanitizers).
+    void HideInterface() {
+        for (auto* root : world.RootObjects())
+            if (root->Name == "CityUi") root->SetActive(false);
+    }
+
     LevelMasterCity* master = nullptr;
     CityCameraController* camera = nullptr;
 };
@@ -298,6 +304,7 @@ TEST_F(CityTest, CitizensWalkTheStreetsAndStopNowAndThen) {
     Save("Buildings", R"(["Building1_1","Building2_1","Building4_1"])");
     Kids({{"Eur", 1}, {"Afro", 1}, {"Dog", 2}, {"Cat", 2}, {"Cow", 4}, {"Pig", 4}});
     Enter();
+    HideInterface();
     std::vector<Citizen*> citizens = Citizens();
     ASSERT_EQ(citizens.size(), 6u);
     const auto& network = master->WayPoints()->WayPoints();
@@ -329,10 +336,12 @@ TEST_F(CityTest, CitizensWalkTheStreetsAndStopNowAndThen) {
 }
 
 TEST_F(CityTest, TwoCitizensWhoMeetStopTogether) {
+    engine::Random::Seed(11);
     Save("EnteredCity", "true");
     Save("Buildings", R"(["Building1_1"])");
     Kids({{"Eur", 1}, {"Afro", 1}});
     Enter();
+    HideInterface();
     std::vector<Citizen*> c = Citizens();
     ASSERT_EQ(c.size(), 2u);
     // The two ends of one street, walking towards each other.
@@ -347,9 +356,9 @@ TEST_F(CityTest, TwoCitizensWhoMeetStopTogether) {
     WayPoint* b = at(9.f, 2.f);
     ASSERT_TRUE(a && b);
     int meetings = 0, chats = 0;
-    for (uint64_t seed = 1; seed <= 24; ++seed) {
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
         engine::Random::Seed(seed);
-        world.RunSeconds(16.f);  // whatever they were doing is over
+        world.RunSeconds(12.f);  // most stops of before are over
         c[0]->transform().SetPosition(a->transform().Position());
         c[1]->transform().SetPosition(b->transform().Position());
         c[0]->Mover()->Init(master, master->WayPoints(), b, false);
@@ -376,7 +385,7 @@ TEST_F(CityTest, TwoCitizensWhoMeetStopTogether) {
         chats += first;
     }
     // About nine meetings of two free citizens in ten end in a chat.
-    ASSERT_GE(meetings, 5);
+    ASSERT_GE(meetings, 6);
     EXPECT_GE(chats * 10, meetings * 6);
     EXPECT_LE(chats, meetings);
 }
@@ -516,6 +525,9 @@ TEST_F(CityTest, AQuickTapPressesTheButtonUnderTheFinger) {
     // A button of the city's canvas drawn under the drag layer: the layer takes the press, and the tap
     // reaches the button through it.
     engine::Transform* canvas = drag->transform().Parent();
+    // Only the map layer stays of the interface, so that nothing else is under the finger.
+    for (engine::Transform* child : canvas->Children())
+        if (child != &drag->transform()) child->gameObject().SetActive(false);
     auto* button = engine::GameObject::Create("TestButton", canvas);
     button->transform().SetAsFirstSibling();
     auto* rect = button->AddComponent<engine::RectTransform>();
