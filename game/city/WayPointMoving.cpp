@@ -86,7 +86,8 @@ void WayPointMoving::Update() {
 }
 
 void WayPointMoving::Reach(WayPoint& reached) {
-    std::vector<WayPoint*> candidates;
+    std::vector<WayPoint*>& candidates = _candidates;
+    candidates.clear();
     for (const auto& n : reached.Neighborhoods)
         if (WayPoint* p = n.Get();
             p && std::find(_passedWaypoints.begin(), _passedWaypoints.end(), p) == _passedWaypoints.end())

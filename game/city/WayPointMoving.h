@@ -49,6 +49,7 @@ private:
     int _maxPathLength = 50;
     engine::Ref<WayPoint> _target;
     std::vector<WayPoint*> _passedWaypoints;
+    std::vector<WayPoint*> _candidates;  // kept between arrivals, so an arrival allocates nothing
     int _pathLength = 1;
     double _stopTimer = 0.0;
     engine::Vector3 _prevPos;
