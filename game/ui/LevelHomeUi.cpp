@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/city/LevelMasterCity.h"
 #include "game/core/GameMaster.h"
 #include "game/core/SceneManager.h"
 #include "game/core/data/Cupidon.h"
@@ -146,6 +147,7 @@ void LevelHomeUi::OnClickCity() {
         ShakeLockedCity();
         return;
     }
+    LevelMasterCity::CameFromHub = true;
     if (auto* scenes = SceneManager::Instance()) scenes->LoadScene("City");
 }
 
