@@ -33,7 +33,7 @@ CAMERA_SIZE = 10.0         # half the view's height at the floor
 CAMERA_DEPTH = 20.0        # the floor's distance from the camera (the pointer meets it there)
 SLIDE = PAGE_WIDTH * 0.6   # a drag this far from the page's rest turns the page
 COLUMNS = (-9.6, 0.0, 9.6)
-ROWS = (-1.0, -5.6)        # spot centres: the back row, then the front row
+ROWS = (-0.6, -5.0)        # spot centres: the back row, then the front row
 KID_SCALE = 14.0           # the spot's container; with the controller's 0.3 a kid stands 4 units tall
 MATS = [("#ffc2d4ff", "#ff8fb0ff"), ("#bfe3ffff", "#7cc3f2ff"), ("#c6f0cfff", "#86d69bff")]
 CUSHIONS = ["#ff6f96ff", "#ffb347ff", "#7cc3f2ff", "#b084e8ff", "#5fd08aff", "#ffd65aff"]
@@ -102,7 +102,8 @@ def window(name, x, y):
         shape("Sun", (1.7, 1.6), (1.5, 1.5), "#ffe066ff", "Circle", -89,
               comps=[{"type": "AnimationSinScale", "_speed": 1.6, "_amount": 0.06}]),
         cloud,
-        shape("Hill", (0.6, -3.0), (w * 1.1, 3.0), "#8fd672ff", "Ellipse", -88),
+        shape("HillBack", (1.0, -1.75), (3.4, 1.5), "#a8e08cff", "Ellipse", -89),
+        shape("Hill", (-0.5, -2.0), (4.0, 1.4), "#8fd672ff", "Ellipse", -88),
         shape("BarV", (0, 0), (0.3, h), WHITE, "Box", -87),
         shape("BarH", (0, -0.4), (w, 0.3), WHITE, "Box", -87),
         shape("Sill", (0, -h / 2 - 0.45), (w + 1.8, 0.55), "#fff3e6ff", "RoundedBox", -86, radius=0.27),
@@ -175,8 +176,8 @@ def room():
     flags = [[RED, GOLD, SKY, GREEN, PINK], [PINK, SKY, GOLD, "#b084e8ff", GREEN], [GOLD, RED, GREEN, SKY, PINK]]
     for p in range(PAGES):
         cx = p * PAGE_WIDTH
-        parts.append(window("Window%d" % p, cx - 8.0 if p != 1 else cx + 8.0, 5.8))
-        parts.append(poster("Drawing%d" % p, cx + 9.0 if p != 1 else cx - 9.0, 5.9, p))
+        parts.append(window("Window%d" % p, cx - 9.6 if p != 1 else cx + 9.6, 5.5))
+        parts.append(poster("Drawing%d" % p, cx + 10.0 if p != 1 else cx - 10.0, 5.6, p))
         parts.append(bunting("Bunting%d" % p, cx - 17.0, cx + 17.0, 10.4, flags[p]))
     return world("Room", [], parts)
 
@@ -282,7 +283,7 @@ def spot(number, pos, cushion):
         shape("Top", (0, mat_y + 0.12), (3.5, 0.95), "#ffffff40", "Ellipse", -50),
         shape("BadgeRim", (1.85, mat_y - 0.45), (1.25, 1.25), WHITE, "Circle", -49),
         shape("Badge", (1.85, mat_y - 0.45), (1.02, 1.02), PLUM, "Circle", -48),
-        text("Number", (1.85, mat_y - 0.42), str(number), 0.72, WHITE, -47),
+        text("Number", (1.85, mat_y - 0.42), str(number), 0.72 if number < 10 else 0.6, WHITE, -47),
         world("Kid", [], pos=(0, mat_y + 1.3), scale=(KID_SCALE, KID_SCALE)),
         world("Marker", [], [plus_marker()], pos=(0, 0.4)),
     ], pos=pos)
@@ -318,9 +319,8 @@ def page_dots():
             circle("Current", (0, 0), 44, PINK, active=(i == 0)),
         ]))
     width = PAGES * 64 + (PAGES - 1) * 30
-    pill = ui("DotsBack", (0, 64), (width + 60, 100), "#5a3d5c66", 1, 50, anchor=(0.5, 0))
-    pill["components"][0]["_anchoredPosition"] = [0, 64]
-    return pill, node("Dots", [rect((0, 64), (width, 64), (0.5, 0)), {
+    pill = ui("DotsBack", (0, 48), (width + 56, 92), "#5a3d5c66", 1, 46, anchor=(0.5, 0))
+    return pill, node("Dots", [rect((0, 48), (width, 64), (0.5, 0)), {
         "type": "HorizontalLayoutGroup", "_spacing": 30, "_childAlignment": 4, "_childControlWidth": False,
         "_childControlHeight": False, "_childForceExpandWidth": False, "_childForceExpandHeight": False}], dots)
 
