@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Template.h"
+#include "engine/render/MeshData.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -244,6 +245,12 @@ bool ValidateContentFile(const std::string& path, std::string& error) {
     Json doc;
     if (!ParseContentFile(path, path, doc, error)) return false;
     ReadContext ctx(path);
+    if (MeshData::IsMeshDocument(doc)) {
+        MeshData mesh;
+        MeshData::Read(doc, mesh, ctx);
+        error = ctx.ErrorLine();
+        return !ctx.Failed();
+    }
     DetachedObjects objects;
     if (json::Member(doc, "objects")) {
         BuildSceneObjects(doc, ctx, objects);

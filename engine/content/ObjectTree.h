@@ -46,8 +46,8 @@ struct TemplateLoad {
 };
 TemplateLoad LoadTemplate(const std::string& path, bool nested);
 
-// Checks a scene or template file the way loading it would (a scene is a document with "objects"),
-// without touching the world. False with the one error line.
+// Checks a scene, template or mesh file the way loading it would (a scene is a document with "objects", a
+// mesh one with "vertices" and "faces"), without touching the world. False with the one error line.
 bool ValidateContentFile(const std::string& path, std::string& error);
 
 }  // namespace engine

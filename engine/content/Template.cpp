@@ -165,16 +165,19 @@ std::shared_ptr<const Template> Resources::Load(const std::string& path) {
 }
 
 std::shared_ptr<const Json> Resources::LoadJson(const std::string& path) {
+    std::string error;
+    auto json = LoadJson(path, error);
+    if (!json) Log::Error(error);
+    return json;
+}
+
+std::shared_ptr<const Json> Resources::LoadJson(const std::string& path, std::string& error) {
     ResourceCache& cache = Cache();
     std::string full = FullPath(path);
     if (const auto* cached = Fresh(cache.records, full)) return cached->value;
     Stamp stamp = StampOf(full);
     auto json = std::make_shared<Json>();
-    std::string error;
-    if (!ParseContentFile(full, FileName(path), *json, error)) {
-        Log::Error(error);
-        return nullptr;
-    }
+    if (!ParseContentFile(full, FileName(path), *json, error)) return nullptr;
     cache.records[full] = {json, stamp, CurrentWorld()};
     return json;
 }

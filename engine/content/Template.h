@@ -44,6 +44,8 @@ public:
     static bool Exists(const std::string& path);
     // A data record as JSON; null with one error line when missing or malformed.
     static std::shared_ptr<const Json> LoadJson(const std::string& path);
+    // The same without logging: null with the error line in error.
+    static std::shared_ptr<const Json> LoadJson(const std::string& path, std::string& error);
     // Reads a data record into a reflected struct; false with one error line.
     template <class T>
     static bool LoadRecord(const std::string& path, T& out) {

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix.h"
+#include "engine/math/Plane.h"
 
 namespace engine {
 
@@ -140,6 +141,21 @@ Matrix4x4 Matrix4x4::Inverse() const {
     Vector3 t = r.MultiplyVector(GetPosition());
     r.m[12] = -t.x, r.m[13] = -t.y, r.m[14] = -t.z;
     return r;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool Plane::Raycast(const Ray& ray, float& enter) const {
+    float along = Vector3::Dot(ray.direction, normal);
+    float from = GetDistanceToPoint(ray.origin);
+    if (std::fabs(along) < 1e-7f) {
+        enter = 0.f;
+        return false;
+    }
+    enter = -from / along;
+    return enter > 0.f;
 }
 
 }  // namespace engine

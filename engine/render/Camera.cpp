@@ -1,7 +1,11 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -35,22 +39,54 @@ float Camera::PixelsPerUnit() const {
     return PixelSize().y / (2.f * _orthographicSize);
 }
 
+float Camera::FocalLength() const {
+    float half = std::clamp(_fieldOfView, 0.01f, 179.f) * 0.5f * mathf::Deg2Rad;
+    return PixelSize().y * 0.5f / std::tan(half);
+}
+
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    // The camera's own scale does not zoom; only its size or field of view does.
+    return Matrix4x4::TRS(transform().Position(), transform().Rotation(), Vector3::One()).Inverse();
+}
+
+Perspective Camera::GetPerspective() const {
+    Vector2 px = PixelSize();
+    return Perspective(FocalLength(), px * 0.5f, _nearClipPlane, _farClipPlane);
+}
+
 Matrix4x4 Camera::WorldToScreenMatrix() const {
-    // The camera's own scale does not zoom; only its size does.
-    Matrix4x4 view = Matrix4x4::TRS(transform().Position(), transform().Rotation(), Vector3::One()).Inverse();
+    Matrix4x4 view = WorldToCameraMatrix();
     Vector2 px = PixelSize();
     float ppu = PixelsPerUnit();
     return Matrix4x4::TRS({px.x * 0.5f, px.y * 0.5f, 0.f}, Quaternion::Identity(), {ppu, ppu, 1.f}) * view;
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    if (!_orthographic) {
+        Vector3 view = WorldToCameraMatrix().MultiplyPoint(world);
+        Vector2 s = GetPerspective().ToScreen(view);
+        return {s.x, s.y, view.z};
+    }
     Vector3 s = WorldToScreenMatrix().MultiplyPoint(world);
     return {s.x, s.y, 0.f};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    if (!_orthographic) {
+        Vector3 view = GetPerspective().ToView({screen.x, screen.y}, screen.z);
+        return transform().Position() + transform().Rotation() * view;
+    }
     Vector3 w = WorldToScreenMatrix().Inverse().MultiplyPoint({screen.x, screen.y, 0.f});
     return {w.x, w.y, 0.f};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    if (!_orthographic) {
+        Vector3 direction = transform().Rotation() * GetPerspective().ToView({screen.x, screen.y}, 1.f);
+        return Ray(transform().Position() + direction * _nearClipPlane, direction);
+    }
+    Vector3 origin = WorldToScreenMatrix().Inverse().MultiplyPoint({screen.x, screen.y, _nearClipPlane});
+    return Ray(origin, transform().Forward());
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {

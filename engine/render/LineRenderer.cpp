@@ -74,7 +74,7 @@ void LineRenderer::Render(DrawContext& ctx) {
         BuildLine(_mesh, world, widths, colors, _dashLength, _gapLength);
     else
         BuildLine(_mesh, world, widths, colors);
-    _mesh.Draw(ctx.graphics, ctx.worldToScreen, _tint, nullptr, _scratch);
+    ctx.DrawMesh(_mesh, ctx.FlatWorldToScreen(transform().Position().z), _tint, nullptr, _scratch);
 }
 
 }  // namespace engine

@@ -82,7 +82,7 @@ void ParticleSystem::Render(DrawContext& ctx) {
         float size = _startSize + (_endSize - _startSize) * t;
         _mesh.AddDisc(p.position, size * 0.5f, Color::Lerp(_startColor, _endColor, t), 10);
     }
-    _mesh.Draw(ctx.graphics, ctx.worldToScreen, Color::White(), nullptr, _scratch);
+    ctx.DrawMesh(_mesh, ctx.FlatWorldToScreen(transform().Position().z), Color::White(), nullptr, _scratch);
 }
 
 }  // namespace engine

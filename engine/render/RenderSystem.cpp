@@ -147,12 +147,16 @@ void RenderSystem::DrawCameras() {
         DrawPicture(*cam);
     if (cameras.empty()) return;
     if (cameras.size() == 1 && cameras.front()->Clear() == Camera::ClearFlags::SolidColor &&
-        !g.CurrentClip()) {
+        !g.CurrentClip() && cameras.front()->Orthographic()) {
         DrawWithBackLayer(*cameras.front(), items);
         return;
     }
     for (auto* cam : cameras) {
         if (cam->Clear() == Camera::ClearFlags::SolidColor) g.Clear(cam->BackgroundColor());
+        if (!cam->Orthographic()) {
+            DrawPerspective(*cam, items);
+            continue;
+        }
         DrawContext ctx{g, cam, cam->WorldToScreenMatrix(), cam->PixelsPerUnit()};
         for (auto& item : items)
             if (cam->Sees(item.renderer->gameObject().Layer())) item.renderer->Render(ctx);
@@ -173,10 +177,38 @@ void RenderSystem::DrawPicture(Camera& cam) {
     });
     g.SetRenderTarget(cam.TargetTexture().get());
     g.Clear(cam.Clear() == Camera::ClearFlags::SolidColor ? cam.BackgroundColor() : Color::Clear());
-    DrawContext ctx{g, &cam, cam.WorldToScreenMatrix(), cam.PixelsPerUnit()};
-    for (auto& item : _pictureItems)
-        item.renderer->Render(ctx);
+    if (cam.Orthographic()) {
+        DrawContext ctx{g, &cam, cam.WorldToScreenMatrix(), cam.PixelsPerUnit()};
+        for (auto& item : _pictureItems)
+            item.renderer->Render(ctx);
+    } else {
+        DrawPerspective(cam, _pictureItems);
+    }
     g.SetRenderTarget(nullptr);
+}
+
+// Sorting layer, then order in layer, then depth (far first): painters' order for the camera's view.
+void RenderSystem::DrawPerspective(Camera& cam, const std::vector<Item>& items) {
+    Graphics& g = *_graphics;
+    _perspective.SetProjection(cam.GetPerspective());
+    const Perspective& projection = _perspective.Projection();
+    Matrix4x4 view = cam.WorldToCameraMatrix();
+    _depthItems.clear();
+    for (const auto& item : items)
+        if (cam.Sees(item.renderer->gameObject().Layer()))
+            _depthItems.push_back(
+                {item.renderer, item.layer, view.MultiplyPoint(item.renderer->DepthPoint()).z});
+    std::stable_sort(_depthItems.begin(), _depthItems.end(), [](const DepthItem& a, const DepthItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        int oa = a.renderer->SortingOrder(), ob = b.renderer->SortingOrder();
+        if (oa != ob) return oa < ob;
+        return a.depth > b.depth;
+    });
+    DrawContext ctx{g, &cam, view, 1.f, &_perspective};
+    for (const auto& item : _depthItems) {
+        ctx.pixelsPerUnit = projection.focal / std::max(item.depth, projection.nearClip);
+        item.renderer->Render(ctx);
+    }
 }
 
 // The renderers at the back that draw as they did (the sky, the backdrop, the ground while the camera

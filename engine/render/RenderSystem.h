@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Perspective.h"
 
 struct SDL_Window;
 
@@ -19,6 +20,7 @@ class Renderer;
 // The display and the frame's drawing. A window with a hardware renderer, or headless a software renderer
 // drawing into a surface of the world's width x height; both share every line of drawing code. Draw clears,
 // draws every camera in depth order, then the registered passes (the UI), then presents or keeps the frame.
+// A perspective camera projects every visual's triangles on the CPU and draws them through the same path.
 class RenderSystem : public Subsystem {
 public:
     using Pass = std::function<void(Graphics&)>;
@@ -83,6 +85,7 @@ private:
     void DrawCameras();
     void DrawWithBackLayer(Camera& cam, const std::vector<Item>& items);
     void DrawPicture(Camera& cam);
+    void DrawPerspective(Camera& cam, const std::vector<Item>& items);
     bool WriteFrame(const std::string& path);
 
     World& _world;
@@ -98,6 +101,13 @@ private:
     std::vector<Renderer*> _visible;
     std::vector<Camera*> _pictureCameras;
     std::vector<Item> _pictureItems;
+    struct DepthItem {
+        Renderer* renderer;
+        int layer;
+        float depth;
+    };
+    std::vector<DepthItem> _depthItems;
+    PerspectiveDrawer _perspective;
     bool _drawWasRequested = false;
 };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
+#include "engine/render/Geometry.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +26,23 @@ int SortingLayers::IndexOf(const std::string& name) {
     const auto& names = Layers();
     auto it = std::find(names.begin(), names.end(), name);
     return it == names.end() ? -1 : int(it - names.begin());
+}
+
+void DrawContext::DrawMesh(const Mesh& mesh, const Matrix4x4& toScreen, Color tint, const Texture* texture,
+                           std::vector<Vertex>& scratch, KeptTriangles* keep) {
+    if (perspective)
+        perspective->DrawMesh(graphics, mesh, toScreen, tint, texture);
+    else
+        mesh.Draw(graphics, toScreen, tint, texture, scratch, keep);
+}
+
+Matrix4x4 DrawContext::FlatWorldToScreen(float worldZ) const {
+    if (!perspective) return worldToScreen;
+    return worldToScreen * Matrix4x4::TRS({0.f, 0.f, worldZ}, Quaternion::Identity(), Vector3::One());
+}
+
+Vector3 Renderer::DepthPoint() const {
+    return transform().Position();
 }
 
 }  // namespace engine

@@ -6,17 +6,28 @@
 #include "engine/core/Component.h"
 #include "engine/math/Matrix.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Perspective.h"
 
 namespace engine {
 
 class Camera;
+struct Mesh;
 
 // What a visual needs to draw itself for one camera.
 struct DrawContext {
     Graphics& graphics;
     const Camera* camera;     // none in a canvas pass
-    Matrix4x4 worldToScreen;  // world units to screen pixels
-    float pixelsPerUnit;
+    Matrix4x4 worldToScreen;  // world units to screen pixels; under a perspective camera, to its own space
+    float pixelsPerUnit;      // under a perspective camera, at the depth of the visual being drawn
+    PerspectiveDrawer* perspective = nullptr;  // set under a perspective camera
+
+    // Draws flat triangles through toScreen (worldToScreen times the visual's own matrix): straight to
+    // the screen, or projected under a perspective camera. The keeper is only used on the screen.
+    void DrawMesh(const Mesh& mesh, const Matrix4x4& toScreen, Color tint, const Texture* texture,
+                  std::vector<Vertex>& scratch, KeptTriangles* keep = nullptr);
+    // Lines, trails and particles are flat in world x-y; under a perspective camera they lie in the plane
+    // z = worldZ (their object's). The matrix that draws them.
+    Matrix4x4 FlatWorldToScreen(float worldZ) const;
 };
 
 // The sorting layers, back to front. Data, so a game can name its own.
@@ -27,8 +38,8 @@ public:
     static int IndexOf(const std::string& name);  // -1 when unknown
 };
 
-// Base of everything a camera draws: sprites, lines, trails, particles. Drawn by sorting layer, then order
-// in layer, then creation order.
+// Base of everything a camera draws: sprites, lines, trails, particles, meshes. Drawn by sorting layer,
+// then order in layer, then (under a perspective camera) depth, far first, then creation order.
 class Renderer : public Component {
 public:
     const std::string& SortingLayerName() const { return _sortingLayerName; }
@@ -41,6 +52,8 @@ public:
     // Whether Render would now draw exactly what it drew last time (then a picture of the frame behind it
     // may stand in for it).
     virtual bool DrawsAsLastTime(DrawContext&) { return false; }
+    // The world point whose depth orders this visual under a perspective camera.
+    virtual Vector3 DepthPoint() const;
 
 protected:
     template <class B>

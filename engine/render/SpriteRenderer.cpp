@@ -45,7 +45,7 @@ Matrix4x4 SpriteRenderer::ToScreen(const DrawContext& ctx) const {
 void SpriteRenderer::Render(DrawContext& ctx) {
     if (_dirty) Rebuild();
     if (_mesh.vertices.empty()) return;
-    _mesh.Draw(ctx.graphics, ToScreen(ctx), _color, _texture.get(), _scratch, &_kept);
+    ctx.DrawMesh(_mesh, ToScreen(ctx), _color, _texture.get(), _scratch, &_kept);
 }
 
 bool SpriteRenderer::DrawsAsLastTime(DrawContext& ctx) {

@@ -39,7 +39,7 @@ void TrailRenderer::Render(DrawContext& ctx) {
     }
     _mesh.Clear();
     BuildLine(_mesh, points, widths, colors);
-    _mesh.Draw(ctx.graphics, ctx.worldToScreen, Color::White(), nullptr, _scratch);
+    ctx.DrawMesh(_mesh, ctx.FlatWorldToScreen(transform().Position().z), Color::White(), nullptr, _scratch);
 }
 
 }  // namespace engine

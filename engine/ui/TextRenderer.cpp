@@ -48,9 +48,9 @@ void TextRenderer::Render(DrawContext& ctx) {
     if (_outline) {
         Color c = _outlineColor;
         c.a *= _color.a;
-        quad.Draw(ctx.graphics, toScreen, c, _outline.get(), _scratch);
+        ctx.DrawMesh(quad, toScreen, c, _outline.get(), _scratch);
     }
-    quad.Draw(ctx.graphics, toScreen, _color, _fill.get(), _scratch);
+    ctx.DrawMesh(quad, toScreen, _color, _fill.get(), _scratch);
 }
 
 }  // namespace engine

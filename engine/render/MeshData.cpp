@@ -1,0 +1,163 @@
+#include "engine/render/MeshData.h"
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/content/Template.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Newell's normal of a polygon: robust for any planar polygon, zero for a degenerate one.
+Vector3 PolygonNormal(const MeshData& mesh, int first, int count) {
+    Vector3 n;
+    for (int i = 0; i < count; ++i) {
+        Vector3 a = mesh.vertices[size_t(mesh.corners[size_t(first + i)])];
+        Vector3 b = mesh.vertices[size_t(mesh.corners[size_t(first + (i + 1) % count)])];
+        n += Vector3::Cross(a, b);
+    }
+    return n.Normalized();
+}
+
+bool ReadColors(const Json& j, std::vector<Color>& out, ReadContext& ctx) {
+    return ReadValue(j, out, ctx);
+}
+
+}  // namespace
+
+bool MeshData::IsMeshDocument(const Json& doc) {
+    return doc.is_object() && doc.contains("vertices") && doc.contains("faces");
+}
+
+bool MeshData::Read(const Json& doc, MeshData& out, ReadContext& ctx) {
+    if (!doc.is_object()) return ctx.Error("expected a mesh object with \"vertices\" and \"faces\"");
+    for (const auto& item : doc.items()) {
+        const std::string& key = item.key();
+        if (key != "vertices" && key != "faces" && key != "color" && key != "colors" && key != "doubleSided")
+            return ctx.Error("unknown member '" + key + "'");
+    }
+    const Json* vertices = json::Member(doc, "vertices");
+    const Json* faces = json::Member(doc, "faces");
+    if (!vertices || !faces) return ctx.Error("a mesh needs \"vertices\" and \"faces\"");
+    {
+        ReadScope scope(ctx, "vertices");
+        if (!ReadValue(*vertices, out.vertices, ctx)) return false;
+        if (out.vertices.empty()) return ctx.Error("no vertices");
+    }
+    Color color = Color::White();
+    if (const Json* c = json::Member(doc, "color")) {
+        ReadScope scope(ctx, "color");
+        if (!ReadValue(*c, color, ctx)) return false;
+    }
+    if (const Json* c = json::Member(doc, "colors")) {
+        ReadScope scope(ctx, "colors");
+        if (!ReadColors(*c, out.vertexColors, ctx)) return false;
+        if (out.vertexColors.size() != out.vertices.size())
+            return ctx.Error(Str(out.vertexColors.size(), " colours for ", out.vertices.size(), " vertices"));
+    }
+    if (const Json* d = json::Member(doc, "doubleSided")) {
+        ReadScope scope(ctx, "doubleSided");
+        if (!ReadValue(*d, out.doubleSided, ctx)) return false;
+    }
+    ReadScope facesScope(ctx, "faces");
+    if (!faces->is_array()) return ctx.Error("expected an array of faces");
+    out.faces.reserve(faces->size());
+    for (size_t f = 0; f < faces->size(); ++f) {
+        ReadScope faceScope(ctx, std::to_string(f));
+        const Json& face = (*faces)[f];
+        if (!face.is_object()) return ctx.Error("expected a face {\"v\": [...]}");
+        for (const auto& item : face.items())
+            if (item.key() != "v" && item.key() != "color")
+                return ctx.Error("unknown member '" + item.key() + "'");
+        const Json* v = json::Member(face, "v");
+        if (!v) return ctx.Error("a face needs \"v\"");
+        Face entry;
+        entry.first = int(out.corners.size());
+        {
+            ReadScope scope(ctx, "v");
+            std::vector<int> indices;
+            if (!ReadValue(*v, indices, ctx)) return false;
+            if (indices.size() < 3)
+                return ctx.Error(Str("a face needs at least 3 corners, has ", indices.size()));
+            for (size_t i = 0; i < indices.size(); ++i)
+                if (indices[i] < 0 || size_t(indices[i]) >= out.vertices.size()) {
+                    ReadScope corner(ctx, std::to_string(i));
+                    return ctx.Error(
+                        Str("vertex ", indices[i], " out of range (", out.vertices.size(), " vertices)"));
+                }
+            out.corners.insert(out.corners.end(), indices.begin(), indices.end());
+            entry.count = int(indices.size());
+        }
+        if (const Json* c = json::Member(face, "color")) {
+            ReadScope scope(ctx, "color");
+            if (!ReadValue(*c, entry.color, ctx)) return false;
+        } else if (!out.vertexColors.empty()) {
+            entry.vertexColors = true;
+        } else {
+            entry.color = color;
+        }
+        Vector3 centre;
+        for (int i = 0; i < entry.count; ++i)
+            centre += out.vertices[size_t(out.corners[size_t(entry.first + i)])];
+        entry.centre = centre / float(entry.count);
+        out.faces.push_back(entry);
+        out.faces.back().normal = PolygonNormal(out, entry.first, entry.count);
+    }
+    Vector3 lo = out.vertices[0], hi = out.vertices[0];
+    for (Vector3 p : out.vertices) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    out.boundsCentre = (lo + hi) * 0.5f;
+    out.boundsRadius = 0.f;
+    for (Vector3 p : out.vertices)
+        out.boundsRadius = std::max(out.boundsRadius, Vector3::Distance(p, out.boundsCentre));
+    return true;
+}
+
+std::shared_ptr<const MeshData> MeshData::Load(const std::string& path, std::string& error) {
+    if (!Resources::Exists(path)) {
+        error = "no mesh '" + path + "' (" + Resources::FileName(path) + ")";
+        return nullptr;
+    }
+    auto json = Resources::LoadJson(path, error);
+    if (!json) return nullptr;
+    // The parsed document is cached by the resources; the mesh built from it is kept beside it.
+    struct Entry {
+        std::shared_ptr<const Json> json;
+        std::shared_ptr<const MeshData> mesh;
+    };
+    static std::map<std::string, Entry> cache;
+    std::string full = Resources::FullPath(path);
+    Entry& entry = cache[full];
+    if (entry.json == json && entry.mesh) return entry.mesh;
+    auto mesh = std::make_shared<MeshData>();
+    mesh->path = path;
+    ReadContext ctx(Resources::FileName(path));
+    if (!Read(*json, *mesh, ctx)) {
+        error = ctx.ErrorLine();
+        cache.erase(full);
+        return nullptr;
+    }
+    entry = {json, mesh};
+    return mesh;
+}
+
+bool ReadValue(const Json& j, std::shared_ptr<const MeshData>& out, ReadContext& ctx) {
+    std::string path;
+    if (!ReadValue(j, path, ctx)) return false;
+    if (path.empty()) {
+        out = nullptr;
+        return true;
+    }
+    std::string error;
+    out = MeshData::Load(path, error);
+    if (out) return true;
+    // A file that is there but broken names itself; a missing one is an error at the field.
+    return Resources::Exists(path) ? ctx.Fail(error) : ctx.Error(error);
+}
+
+}  // namespace engine

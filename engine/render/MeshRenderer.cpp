@@ -1,0 +1,151 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(MeshRenderer);
+
+namespace {
+
+// Without a light: from above, in front and a little from the right, as a sunny afternoon.
+const Vector3 kDefaultLightDirection = Vector3{-0.32f, -0.77f, 0.56f}.Normalized();
+constexpr float kDefaultAmbient = 0.45f;
+
+// A normal through the inverse transpose of a transform (right for scaled and mirrored objects).
+Vector3 TransformNormal(const Matrix4x4& inverse, Vector3 n) {
+    return Vector3{inverse.At(0, 0) * n.x + inverse.At(1, 0) * n.y + inverse.At(2, 0) * n.z,
+                   inverse.At(0, 1) * n.x + inverse.At(1, 1) * n.y + inverse.At(2, 1) * n.z,
+                   inverse.At(0, 2) * n.x + inverse.At(1, 2) * n.y + inverse.At(2, 2) * n.z}
+        .Normalized();
+}
+
+float LargestScale(const Matrix4x4& m) {
+    float sx = Vector3{m.At(0, 0), m.At(1, 0), m.At(2, 0)}.Magnitude();
+    float sy = Vector3{m.At(0, 1), m.At(1, 1), m.At(2, 1)}.Magnitude();
+    float sz = Vector3{m.At(0, 2), m.At(1, 2), m.At(2, 2)}.Magnitude();
+    return std::max({sx, sy, sz});
+}
+
+}  // namespace
+
+bool MeshRenderer::SetMesh(const std::string& resourcePath) {
+    std::string error;
+    _mesh = MeshData::Load(resourcePath, error);
+    if (!_mesh) Log::Error("MeshRenderer on " + gameObject().Name + ": " + error);
+    return _mesh != nullptr;
+}
+
+Vector3 MeshRenderer::DepthPoint() const {
+    if (!_mesh) return transform().Position();
+    return transform().LocalToWorldMatrix().MultiplyPoint(_mesh->boundsCentre);
+}
+
+// Whether the bounds lie wholly outside what a perspective camera shows.
+bool MeshRenderer::Culled(const DrawContext& ctx, const Matrix4x4& toView) const {
+    if (!ctx.perspective) return false;
+    const Perspective& p = ctx.perspective->Projection();
+    Vector3 c = toView.MultiplyPoint(_mesh->boundsCentre);
+    float r = _mesh->boundsRadius * LargestScale(toView);
+    if (c.z + r < p.nearClip || c.z - r > p.farClip) return true;
+    // The four side planes through the eye, normals pointing in.
+    const Vector3 sides[4] = {{p.focal, 0.f, p.centre.x},
+                              {-p.focal, 0.f, p.centre.x},
+                              {0.f, p.focal, p.centre.y},
+                              {0.f, -p.focal, p.centre.y}};
+    for (Vector3 n : sides)
+        if (Vector3::Dot(n.Normalized(), c) < -r) return true;
+    return false;
+}
+
+void MeshRenderer::Render(DrawContext& ctx) {
+    if (!_mesh || _mesh->faces.empty()) return;
+    const MeshData& mesh = *_mesh;
+    const Matrix4x4& toWorld = transform().LocalToWorldMatrix();
+    Matrix4x4 toView = ctx.worldToScreen * toWorld;
+    if (Culled(ctx, toView)) return;
+
+    Matrix4x4 inverse = toWorld.Inverse();
+    Vector3 eye, forward{0.f, 0.f, 1.f};
+    if (ctx.camera) {
+        eye = ctx.camera->transform().Position();
+        forward = ctx.camera->transform().Forward();
+    }
+    bool perspective = ctx.perspective != nullptr;
+    Vector3 towardLight = -kDefaultLightDirection;
+    Color lightColor = Color::White();
+    float ambient = kDefaultAmbient, intensity = 1.f;
+    if (Light* light = Light::Current()) {
+        towardLight = -light->Direction().Normalized();
+        lightColor = light->GetColor();
+        ambient = light->Ambient();
+        intensity = light->Intensity();
+    }
+
+    _faces.clear();
+    for (size_t f = 0; f < mesh.faces.size(); ++f) {
+        const MeshData::Face& face = mesh.faces[f];
+        Vector3 normal = TransformNormal(inverse, face.normal);
+        Vector3 centre = toWorld.MultiplyPoint(face.centre);
+        // Without a camera (a canvas) every face is drawn.
+        float facing = !ctx.camera   ? 1.f
+                       : perspective ? Vector3::Dot(normal, eye - centre)
+                                     : -Vector3::Dot(normal, forward);
+        if (facing <= 0.f) {
+            if (!mesh.doubleSided) continue;
+            normal = -normal;  // the back is what shows: light it
+        }
+        FaceToDraw draw{toView.MultiplyPoint(face.centre).z, int(f), {1.f, 1.f, 1.f}};
+        if (_lit) {
+            float diffuse = std::max(0.f, Vector3::Dot(normal, towardLight)) * intensity * (1.f - ambient);
+            draw.shade[0] = ambient + diffuse * lightColor.r;
+            draw.shade[1] = ambient + diffuse * lightColor.g;
+            draw.shade[2] = ambient + diffuse * lightColor.b;
+        }
+        _faces.push_back(draw);
+    }
+    if (_faces.empty()) return;
+    std::sort(_faces.begin(), _faces.end(), [](const FaceToDraw& a, const FaceToDraw& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.face < b.face;
+    });
+
+    _points.resize(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i)
+        _points[i] = toView.MultiplyPoint(mesh.vertices[i]);
+    _out.clear();
+    auto corner = [&](const FaceToDraw& draw, const MeshData::Face& face, int index) {
+        Color base = face.vertexColors ? mesh.vertexColors[size_t(index)] : face.color;
+        Color c{std::min(1.f, base.r * _color.r * draw.shade[0]),
+                std::min(1.f, base.g * _color.g * draw.shade[1]),
+                std::min(1.f, base.b * _color.b * draw.shade[2]), base.a * _color.a};
+        return ViewVertex{_points[size_t(index)], c, {}};
+    };
+    for (const FaceToDraw& draw : _faces) {
+        const MeshData::Face& face = mesh.faces[size_t(draw.face)];
+        const int* corners = mesh.corners.data() + face.first;
+        ViewVertex first = corner(draw, face, corners[0]);
+        ViewVertex previous = corner(draw, face, corners[1]);
+        for (int i = 2; i < face.count; ++i) {
+            ViewVertex next = corner(draw, face, corners[i]);
+            if (perspective) {
+                ctx.perspective->AddTriangle(first, previous, next);
+            } else {
+                for (const ViewVertex* v : {&first, &previous, &next})
+                    _out.push_back({{v->position.x, v->position.y}, v->color, {}});
+            }
+            previous = next;
+        }
+    }
+    if (perspective)
+        ctx.perspective->Flush(ctx.graphics);
+    else
+        ctx.graphics.DrawTriangles(_out);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/Reflection.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/TweenTargets.h"
+
+namespace engine {
+
+// Draws a low-poly mesh file through its transform: only the faces turned to the camera (both sides of a
+// double-sided mesh), far faces first, each shaded flat by the current Light (a default from above and in
+// front without one) and tinted by Color. Sorted with the other visuals by its bounds' centre.
+class MeshRenderer : public Renderer, public ColorTarget, public AlphaTarget {
+public:
+    ENGINE_COMPONENT(MeshRenderer)
+
+    const std::shared_ptr<const MeshData>& GetMesh() const { return _mesh; }
+    void SetMesh(std::shared_ptr<const MeshData> mesh) { _mesh = std::move(mesh); }
+    // By resource path ("Game/Meshes/City/House1"); false with one error line, leaving no mesh.
+    bool SetMesh(const std::string& resourcePath);
+    Color GetColor() const { return _color; }
+    void SetColor(Color c) { _color = c; }
+    bool Lit() const { return _lit; }
+    void SetLit(bool lit) { _lit = lit; }
+
+    Color GetTweenColor() const override { return _color; }
+    void SetTweenColor(Color c) override { _color = c; }
+    float GetTweenAlpha() const override { return _color.a; }
+    void SetTweenAlpha(float a) override { _color.a = a; }
+
+    void Render(DrawContext& ctx) override;
+    Vector3 DepthPoint() const override;
+
+    template <class B>
+    static void Reflect(B& b) {
+        ReflectRenderer(b);
+        b.Field("_mesh", &MeshRenderer::_mesh);
+        b.Field("_color", &MeshRenderer::_color);
+        b.Field("_lit", &MeshRenderer::_lit);
+    }
+
+private:
+    struct FaceToDraw {
+        float depth;
+        int face;
+        float shade[3];  // light per channel
+    };
+    bool Culled(const DrawContext& ctx, const Matrix4x4& toView) const;
+
+    std::shared_ptr<const MeshData> _mesh;
+    Color _color = Color::White();
+    bool _lit = true;
+
+    std::vector<FaceToDraw> _faces;
+    std::vector<Vector3> _points;  // the vertices as the camera sees them
+    std::vector<Vertex> _out;      // screen triangles under an orthographic camera
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Matrix.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+struct Mesh;
+
+// How a perspective camera's own space (x right, y up, z forward, in world units) maps to output pixels:
+// a point at depth z lands focal / z pixels per unit away from the centre.
+struct Perspective {
+    float focal = 1.f;
+    Vector2 centre;
+    float nearClip = 0.3f, farClip = 1000.f;
+
+    Perspective() = default;
+    Perspective(float focal_, Vector2 centre_, float near_, float far_)
+        : focal(focal_), centre(centre_), nearClip(near_), farClip(far_) {}
+
+    Vector2 ToScreen(Vector3 view) const {
+        float z = std::fabs(view.z) > 1e-6f ? view.z : 1e-6f;
+        return {centre.x + focal * view.x / z, centre.y + focal * view.y / z};
+    }
+    // The point of the camera's space at a depth that shows at a screen point.
+    Vector3 ToView(Vector2 screen, float depth) const {
+        return {(screen.x - centre.x) * depth / focal, (screen.y - centre.y) * depth / focal, depth};
+    }
+};
+
+// A corner in a perspective camera's space, before it is projected.
+struct ViewVertex {
+    Vector3 position;
+    Color color;
+    Vector2 uv;
+};
+
+// Turns triangles in a perspective camera's space into screen triangles: each is cut to the near and far
+// planes (what lies behind the near plane is dropped) and to a band around the output (so no corner lands
+// far outside it), then projected. Its buffers are reused frame after frame.
+class PerspectiveDrawer {
+public:
+    const Perspective& Projection() const { return _projection; }
+    void SetProjection(const Perspective& projection);
+
+    // Triangles collect until Flush draws them in the order added.
+    void AddTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c);
+    void Flush(Graphics& g, const Texture* texture = nullptr);
+    // A flat mesh in local units (z = 0) through localToView, every colour multiplied by tint.
+    void DrawMesh(Graphics& g, const Mesh& mesh, const Matrix4x4& localToView, Color tint,
+                  const Texture* texture);
+
+private:
+    unsigned Outside(Vector3 p) const;
+    float PlaneDistance(int plane, Vector3 p) const;
+    void Emit(const ViewVertex& v);
+
+    Perspective _projection;
+    float _bandX = 1.f, _bandY = 1.f;  // half the band's width and height in pixels
+    std::vector<ViewVertex> _view;
+    std::vector<Vertex> _out;
+};
+
+}  // namespace engine
