@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,18 +39,13 @@ std::string KidJson(const std::string& id, int cityPlace, int spot) {
            "\",\"Seen\":false,\"KindergartenPlace\":" + std::to_string(spot) + "}";
 }
 
-// The kindergarten played headless at 1280x640: there the floor is 32 pixels a unit, so drags land on
-// exact page fractions.
+// The kindergarten played headless.
 class KindergartenTest : public ::testing::Test {
 protected:
-    KindergartenTest() : world(Options()) { LevelMasterKindergarten::SceneComeFrom.clear(); }
-    ~KindergartenTest() override { LevelMasterKindergarten::SceneComeFrom.clear(); }
-
-    engine::WorldOptions Options() const {
-        engine::WorldOptions o = testing::Options(data.Path());
-        o.height = 640;
-        return o;
+    KindergartenTest() : world(testing::Options(data.Path())) {
+        LevelMasterKindergarten::SceneComeFrom.clear();
     }
+    ~KindergartenTest() override { LevelMasterKindergarten::SceneComeFrom.clear(); }
 
     void SaveKids(const std::vector<std::string>& kids) {
         std::string json = "[";
@@ -89,6 +86,26 @@ protected:
         return {s.x, s.y};
     }
     Vector2 SpotScreen(int i) { return ScreenOf(Spot(i).transform().Position()); }
+    // Where the pointer meets the floor, as the pages read it.
+    float FloorX(Vector2 screen) {
+        return engine::Camera::Main()
+            ->ScreenToWorldPoint({screen.x, screen.y, KindergartenUi::PointerDepth})
+            .x;
+    }
+    // The screen point, a few float steps around the estimate, whose floor point plus offset comes nearest
+    // to x: so a drag lets go on a page fraction as exactly as floats allow.
+    Vector2 FloorScreen(float x, float y, float offset = 0.f) {
+        Vector2 s = ScreenOf({x - offset, y, 0.f});
+        auto miss = [&](float px) { return std::fabs(FloorX({px, s.y}) + offset - x); };
+        float best = s.x, up = s.x, down = s.x;
+        for (int step = 0; step < 300 && miss(best) > 0.f; ++step) {
+            up = std::nextafter(up, 1e9f);
+            down = std::nextafter(down, -1e9f);
+            if (miss(up) < miss(best)) best = up;
+            if (miss(down) < miss(best)) best = down;
+        }
+        return {best, s.y};
+    }
 
     void Pointer(InputAction::Kind kind, Vector2 at) {
         world.GetSystem<engine::InputSystem>().Push({0.0, kind, false, at, ""});
@@ -315,6 +332,7 @@ TEST_F(KindergartenTest, DragsTurnOnePageAtATimeWithinTheThreePages) {
         float pages;  // how far the finger travels, in pages (negative: to the left, towards later pages)
         int steps;
         int expected;
+        bool half = false;  // let go exactly half way between two pages
     };
     const std::vector<Case> cases = {
         {"a short drag springs back", 0, -0.3f, 12, 0},
@@ -325,29 +343,36 @@ TEST_F(KindergartenTest, DragsTurnOnePageAtATimeWithinTheThreePages) {
         {"back from the last page", 2, 0.8f, 12, 1},
         {"nothing before the first page", 0, 1.5f, 12, 0},
         {"nothing after the last page", 2, -1.5f, 12, 2},
-        {"let go at 1.5 pages: the even page 2", 1, -0.5f, 12, 2},
-        {"let go at 0.5 pages: the even page 0", 1, 0.5f, 12, 0},
-        {"let go at 0.5 pages from the first page", 0, -0.5f, 12, 0},
-        {"let go at 1.5 pages from the last page", 2, 0.5f, 12, 2},
+        {"let go at 1.5 pages: the even page 2", 1, -0.5f, 12, 2, true},
+        {"let go at 0.5 pages: the even page 0", 1, 0.5f, 12, 0, true},
+        {"let go at 0.5 pages from the first page", 0, -0.5f, 12, 0, true},
+        {"let go at 1.5 pages from the last page", 2, 0.5f, 12, 2, true},
     };
-    const float page = PagePixels();
-    const Vector2 start{640.f, 40.f};  // the floor, below the spots
+    const float floorY = -8.75f;  // below the spots
     for (const auto& c : cases) {
         paging->ScrollTo(c.from);
         Settle();
         ASSERT_EQ(paging->Index, c.from) << c.name;
         ASSERT_FLOAT_EQ(ViewX(), -36.f * float(c.from)) << c.name;
         float lowest = 0.f, highest = -1e9f;
-        Pointer(InputAction::Kind::PointerDown, {c.pages < 0 ? start.x + 560.f : start.x - 560.f, start.y});
-        for (int k = 1; k <= c.steps; ++k) {
-            float x = (c.pages < 0 ? start.x + 560.f : start.x - 560.f) +
-                      c.pages * page * float(k) / float(c.steps);
-            Pointer(InputAction::Kind::PointerMove, {x, start.y});
+        const float from = c.pages < 0 ? 17.5f : -17.5f;  // where the finger lands on the floor
+        Vector2 press = FloorScreen(from, floorY);
+        Pointer(InputAction::Kind::PointerDown, press);
+        const float offset = ViewX() - FloorX(press);  // where the view stands from the finger
+        for (int k = 1; k < c.steps; ++k) {
+            Pointer(InputAction::Kind::PointerMove,
+                    ScreenOf({from + 36.f * c.pages * float(k) / float(c.steps), floorY, 0.f}));
             lowest = std::min(lowest, ViewX());
             highest = std::max(highest, ViewX());
         }
-        Pointer(InputAction::Kind::PointerUp,
-                {(c.pages < 0 ? start.x + 560.f : start.x - 560.f) + c.pages * page, start.y});
+        Vector2 end = FloorScreen(-36.f * (float(c.from) - c.pages), floorY, offset);
+        Pointer(InputAction::Kind::PointerMove, end);
+        if (c.half) {
+            EXPECT_EQ(ViewX(), -36.f * (float(c.from) - c.pages)) << c.name << ": let go at the half";
+        }
+        lowest = std::min(lowest, ViewX());
+        highest = std::max(highest, ViewX());
+        Pointer(InputAction::Kind::PointerUp, end);
         Settle();
         EXPECT_EQ(paging->Index, c.expected) << c.name;
         EXPECT_FLOAT_EQ(ViewX(), -36.f * float(c.expected)) << c.name;

@@ -33,7 +33,9 @@ CAMERA_SIZE = 10.0         # half the view's height at the floor
 CAMERA_DEPTH = 20.0        # the floor's distance from the camera (the pointer meets it there)
 SLIDE = PAGE_WIDTH * 0.6   # a drag this far from the page's rest turns the page
 COLUMNS = (-9.6, 0.0, 9.6)
-ROWS = (-0.6, -5.0)        # spot centres: the back row, then the front row
+ROWS = (-0.6, -5.0)
+WALL_DEPTH = 5.0           # the wall behind the floor, so it slides slower when the pages turn
+WALL_SCALE = (CAMERA_DEPTH + WALL_DEPTH) / CAMERA_DEPTH        # spot centres: the back row, then the front row
 KID_SCALE = 14.0           # the spot's container; with the controller's 0.3 a kid stands 4 units tall
 MATS = [("#ffc2d4ff", "#ff8fb0ff"), ("#bfe3ffff", "#7cc3f2ff"), ("#c6f0cfff", "#86d69bff")]
 CUSHIONS = ["#ff6f96ff", "#ffb347ff", "#7cc3f2ff", "#b084e8ff", "#5fd08aff", "#ffd65aff"]
@@ -116,7 +118,7 @@ def window(name, x, y):
 def bunting(name, x0, x1, y, colors):
     """Little flags on a string that sags between two pins; the string sways gently."""
     flags = []
-    n = 11
+    n = 6
     for i in range(n):
         t = (i + 0.5) / n
         fx = x0 + (x1 - x0) * t
@@ -156,30 +158,44 @@ def poster(name, x, y, kind):
 
 
 def room():
-    """The wall and floor under all three pages, with margins so a clamped drag never shows an edge."""
+    """The wall and floor under all three pages, with margins so a clamped drag never shows an edge.
+
+    The floor stands at the pages' depth; the wall stands WALL_DEPTH further back, drawn WALL_SCALE larger
+    so it looks the same at rest, and so slides slower than the floor while the pages turn. Inside the
+    wall, x and y are what the camera shows when the page is at rest (a page's wall is W / WALL_SCALE on).
+    """
     left, right = -PAGE_WIDTH / 2 - 12, PAGE_WIDTH * (PAGES - 0.5) + 12
     width, mid = right - left, (left + right) / 2
-    parts = [
-        shape("Wall", (mid, 6.0), (width, 12.0), "#ffe2c4ff", "Box", -100, gradient="#fff1e2ff"),
-        shape("Wainscot", (mid, 1.4), (width, 2.4), "#ffd0b0ff", "Box", -99),
-        shape("Rail", (mid, 2.7), (width, 0.36), WHITE, "RoundedBox", -98, radius=0.18),
-        shape("Skirting", (mid, 0.3), (width, 0.5), "#f7b98fff", "Box", -98),
-        shape("Floor", (mid, -6.0), (width, 12.5), "#e9a96fff", "Box", -97, gradient="#f4c38dff"),
-    ]
+    floor = [shape("Floor", (mid, -6.0), (width, 12.5), "#e9a96fff", "Box", -97, gradient="#f4c38dff")]
     for i in range(int(width // 6) + 1):
-        parts.append(shape("Plank%d" % i, (left + 3 + i * 6, -6.0), (0.09, 12.5), "#d99360aa", "Box", -96))
+        floor.append(shape("Plank%d" % i, (left + 3 + i * 6, -6.0), (0.09, 12.5), "#d99360aa", "Box", -96))
     for k, y in enumerate((-2.6, -5.9, -9.2)):
-        parts.append(shape("Seam%d" % k, (mid, y), (width, 0.07), "#d9936088", "Box", -96))
-    # Stripes on the wall, a window and a drawing per page, bunting above.
-    for i in range(int(width // 3)):
-        parts.append(shape("Stripe%d" % i, (left + 1.5 + i * 3, 6.6), (1.2, 7.0), "#ffffff30", "Box", -99))
-    flags = [[RED, GOLD, SKY, GREEN, PINK], [PINK, SKY, GOLD, "#b084e8ff", GREEN], [GOLD, RED, GREEN, SKY, PINK]]
+        floor.append(shape("Seam%d" % k, (mid, y), (width, 0.07), "#d9936088", "Box", -96))
+
+    pitch = PAGE_WIDTH / WALL_SCALE
+    w_left, w_right = -24.0, pitch * (PAGES - 1) + 24.0
+    w_width, w_mid = w_right - w_left, (w_left + w_right) / 2
+    wall = [
+        shape("Paint", (w_mid, 6.0), (w_width, 12.0), "#ffe2c4ff", "Box", -100, gradient="#fff1e2ff"),
+        shape("Wainscot", (w_mid, 1.4), (w_width, 2.4), "#ffd0b0ff", "Box", -99),
+        shape("Rail", (w_mid, 2.7), (w_width, 0.36), WHITE, "RoundedBox", -98, radius=0.18),
+        shape("Skirting", (w_mid, 0.3), (w_width, 0.5), "#f7b98fff", "Box", -98),
+    ]
+    for i in range(int(w_width // 3)):
+        wall.append(shape("Stripe%d" % i, (w_left + 1.5 + i * 3, 6.6), (1.2, 7.0), "#ffffff30", "Box", -99))
+    flags = [RED, GOLD, SKY, GREEN, PINK, "#b084e8ff"]
+    swag = 17.0
+    for i in range(int(w_width // swag) + 1):
+        x0 = w_left + i * swag
+        wall.append(bunting("Bunting%d" % i, x0, x0 + swag, 10.4, flags[i % 3:] + flags[:i % 3]))
     for p in range(PAGES):
-        cx = p * PAGE_WIDTH
-        parts.append(window("Window%d" % p, cx - 9.6 if p != 1 else cx + 9.6, 5.5))
-        parts.append(poster("Drawing%d" % p, cx + 10.0 if p != 1 else cx - 10.0, 5.6, p))
-        parts.append(bunting("Bunting%d" % p, cx - 17.0, cx + 17.0, 10.4, flags[p]))
-    return world("Room", [], parts)
+        cx = p * pitch
+        wall.append(window("Window%d" % p, cx - 9.6 if p != 1 else cx + 9.6, 5.5))
+        wall.append(poster("Drawing%d" % p, cx + 8.5 if p != 1 else cx - 8.5, 5.6, p))
+    return world("Room", [], [
+        world("Wall", [], wall, z=WALL_DEPTH, scale=(WALL_SCALE, WALL_SCALE)),
+        world("Floor", [], floor),
+    ])
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -411,7 +427,10 @@ def exit_button():
 
 
 def scene():
-    camera = world("Main Camera", [{"type": "Camera", "_orthographicSize": CAMERA_SIZE,
+    # A perspective camera that shows the floor CAMERA_SIZE up and down at the pointer's depth.
+    fov = 2 * math.degrees(math.atan(CAMERA_SIZE / CAMERA_DEPTH))
+    camera = world("Main Camera", [{"type": "Camera", "_orthographic": False, "_fieldOfView": round(fov, 4),
+                                    "_nearClipPlane": 0.3, "_farClipPlane": 100, "_orthographicSize": CAMERA_SIZE,
                                     "_backgroundColor": "#ffe2c4ff"}], z=-CAMERA_DEPTH)
     camera["tag"] = "MainCamera"
     view = world("View", [], [room()] + [page(p) for p in range(PAGES)])
