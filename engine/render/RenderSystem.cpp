@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 
 namespace engine {
 
@@ -187,22 +188,44 @@ void RenderSystem::DrawPicture(Camera& cam) {
     g.SetRenderTarget(nullptr);
 }
 
-// Sorting layer, then order in layer, then depth (far first): painters' order for the camera's view.
+// Sorting layer, then order in layer, then depth (far first): painters' order for the camera's view. A
+// sorting group's renderers stand together at the group's place in that order.
 void RenderSystem::DrawPerspective(Camera& cam, const std::vector<Item>& items) {
     Graphics& g = *_graphics;
     _perspective.SetProjection(cam.GetPerspective());
     const Perspective& projection = _perspective.Projection();
     Matrix4x4 view = cam.WorldToCameraMatrix();
+    unsigned long pass = ++_perspectivePass;
     _depthItems.clear();
-    for (const auto& item : items)
-        if (cam.Sees(item.renderer->gameObject().Layer()))
-            _depthItems.push_back(
-                {item.renderer, item.layer, view.MultiplyPoint(item.renderer->DepthPoint()).z});
-    std::stable_sort(_depthItems.begin(), _depthItems.end(), [](const DepthItem& a, const DepthItem& b) {
+    for (const auto& item : items) {
+        Renderer* r = item.renderer;
+        if (!cam.Sees(r->gameObject().Layer())) continue;
+        float depth = view.MultiplyPoint(r->DepthPoint()).z;
+        int key = int(_depthItems.size());
+        DepthItem d{r, item.layer, r->SortingOrder(), depth, key, item.layer, r->SortingOrder(), depth, key};
+        if (SortingGroup* group = r->Group()) {
+            if (group->_passStamp != pass) {
+                group->_passStamp = pass;
+                group->_passKey = key;
+                group->_passLayer = LayerIndex(group->SortingLayerName());
+                group->_passDepth = view.MultiplyPoint(group->transform().Position()).z;
+            }
+            d.groupLayer = group->_passLayer;
+            d.groupOrder = group->SortingOrder();
+            d.groupDepth = group->_passDepth;
+            d.groupKey = group->_passKey;
+        }
+        _depthItems.push_back(d);
+    }
+    // Every tie ends at the index, so an in-place sort gives one order.
+    std::sort(_depthItems.begin(), _depthItems.end(), [](const DepthItem& a, const DepthItem& b) {
+        if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
+        if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+        if (a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;
+        if (a.groupKey != b.groupKey) return a.groupKey < b.groupKey;
         if (a.layer != b.layer) return a.layer < b.layer;
-        int oa = a.renderer->SortingOrder(), ob = b.renderer->SortingOrder();
-        if (oa != ob) return oa < ob;
-        return a.depth > b.depth;
+        if (a.order != b.order) return a.order < b.order;
+        return a.index < b.index;
     });
     DrawContext ctx{g, &cam, view, 1.f, &_perspective};
     for (const auto& item : _depthItems) {

@@ -101,11 +101,18 @@ private:
     std::vector<Renderer*> _visible;
     std::vector<Camera*> _pictureCameras;
     std::vector<Item> _pictureItems;
+    // Painters' order under a perspective camera: the group's (or the renderer's own) layer, order and
+    // depth, then which group, then the renderer's own layer and order.
     struct DepthItem {
         Renderer* renderer;
-        int layer;
+        int groupLayer, groupOrder;
+        float groupDepth;
+        int groupKey;
+        int layer, order;
         float depth;
+        int index;  // last: creation order
     };
+    unsigned long _perspectivePass = 0;
     std::vector<DepthItem> _depthItems;
     PerspectiveDrawer _perspective;
     bool _drawWasRequested = false;

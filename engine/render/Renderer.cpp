@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/SortingGroup.h"
 
 namespace engine {
 
@@ -39,6 +41,21 @@ void DrawContext::DrawMesh(const Mesh& mesh, const Matrix4x4& toScreen, Color ti
 Matrix4x4 DrawContext::FlatWorldToScreen(float worldZ) const {
     if (!perspective) return worldToScreen;
     return worldToScreen * Matrix4x4::TRS({0.f, 0.f, worldZ}, Quaternion::Identity(), Vector3::One());
+}
+
+SortingGroup* Renderer::Group() {
+    if (_groupVersion != Transform::HierarchyVersion()) {
+        _groupVersion = Transform::HierarchyVersion();
+        _group = nullptr;
+        for (Transform* t = &transform(); t; t = t->Parent()) {
+            auto* group = t->gameObject().GetComponent<SortingGroup>();
+            if (group && group->Enabled()) {
+                _group = group;
+                break;
+            }
+        }
+    }
+    return _group.Get();
 }
 
 Vector3 Renderer::DepthPoint() const {

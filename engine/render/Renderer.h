@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class SortingGroup;
 struct Mesh;
 
 // What a visual needs to draw itself for one camera.
@@ -54,6 +55,8 @@ public:
     virtual bool DrawsAsLastTime(DrawContext&) { return false; }
     // The world point whose depth orders this visual under a perspective camera.
     virtual Vector3 DepthPoint() const;
+    // The nearest enabled SortingGroup on this object or above it; null without one.
+    SortingGroup* Group();
 
 protected:
     template <class B>
@@ -64,6 +67,10 @@ protected:
 
     std::string _sortingLayerName = "Default";
     int _sortingOrder = 0;
+
+private:
+    Ref<SortingGroup> _group;
+    unsigned long _groupVersion = ~0ul;
 };
 
 }  // namespace engine

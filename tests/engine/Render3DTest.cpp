@@ -13,6 +13,7 @@
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -155,6 +156,37 @@ TEST_F(Render3DTest, LitCubeAndSpritesLandWhereProjectedAndNearerCoversFarther) 
     EXPECT_EQ(At({2.5f, 0.f, -2.5f}).g, 102);
     cube->transform().SetPosition({2.5f, 0.f, 2.f});
     EXPECT_EQ(At({2.5f, 0.f, 0.f}), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(Render3DTest, ASortingGroupStandsWholeInFrontOfOrBehindOthers) {
+    camera->transform().SetPosition({0.f, 0.f, -10.f});
+    // Two figures on one line of sight: a big body (order 0) with a head above it in order (5).
+    auto figure = [&](Vector3 at, Color body, Color head) {
+        auto* root = GameObject::Create("Figure");
+        root->transform().SetPosition(at);
+        auto* b = Sprite(at, body, 3.f);
+        b->transform().SetParent(&root->transform());
+        auto* h = Sprite(at, head, 1.f);
+        h->transform().SetParent(&root->transform());
+        h->SetSortingOrder(5);
+        return root;
+    };
+    const Color32 green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    GameObject* far = figure({0.f, 0.f, 5.f}, Color::FromBytes(255, 0, 0), Color::FromBytes(0, 0, 255));
+    GameObject* near = figure({0.f, 0.f, 0.f}, Color::FromBytes(0, 255, 0), Color::FromBytes(255, 255, 0));
+    // Without groups the far head (order 5) shows through the near body (order 0).
+    EXPECT_EQ(At({-0.8f, 0.f, 0.f}), green);
+    EXPECT_EQ(At({0.f, 0.f, 5.f}), (Color32{255, 255, 0, 255}));
+    near->transform().SetPosition({1.2f, 0.f, 0.f});  // the near head moves off the line of sight
+    far->AddComponent<SortingGroup>();
+    near->AddComponent<SortingGroup>();
+    EXPECT_EQ(At({0.f, 0.f, 5.f}), green);
+    // Moved behind, the whole figure is covered; inside a group its own orders still hold.
+    near->transform().SetPosition({0.f, 0.f, 8.f});
+    EXPECT_EQ(At({0.f, 0.f, 5.f}), blue);
+    // A group's own order ranks it among the others before depth does.
+    near->GetComponent<SortingGroup>()->SetSortingOrder(1);
+    EXPECT_EQ(At({0.f, 0.f, 5.f}), (Color32{255, 255, 0, 255}));
 }
 
 TEST_F(Render3DTest, WhatCrossesOrLiesBehindTheNearPlaneIsCutAway) {
