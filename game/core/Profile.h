@@ -82,13 +82,19 @@ public:
 
     // One collected kid; Id is the Id of the couple record that produced it.
     struct Kid {
-        int Place = -1;  // kindergarten spot or city building place; -1 = not placed
+        int Place = -1;  // the city building place the kid lives at; -1 = none
         std::string Id;
         bool Seen = false;
+        // The kindergarten spot the kid stands on; -1 = none. A member of its own, so the city and the
+        // kindergarten never move each other's kids; files from before it read as none.
+        int KindergartenPlace = -1;
 
         template <class B>
         static void Reflect(B& b) {
-            b.Field("Place", &Kid::Place).Field("Id", &Kid::Id).Field("Seen", &Kid::Seen);
+            b.Field("Place", &Kid::Place)
+                .Field("Id", &Kid::Id)
+                .Field("Seen", &Kid::Seen)
+                .Field("KindergartenPlace", &Kid::KindergartenPlace);
         }
     };
 

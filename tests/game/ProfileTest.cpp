@@ -81,8 +81,9 @@ TEST_F(ProfileTest, AFreshInstallReadsEveryDefaultAndWritesNothing) {
 TEST_F(ProfileTest, ValuesSurviveAFreshInstanceInTheirExactFiles) {
     EXPECT_EQ(RoundTrip<Key::Gold>(420), "420");
     EXPECT_EQ(RoundTrip<Key::CurrentLevel>({7, true}), R"({"LevelNumber":7,"IsComplete":true})");
-    EXPECT_EQ(RoundTrip<Key::Kinds>({{3, "Eur", false}, {-1, "Cat", true}}),
-              R"([{"Place":3,"Id":"Eur","Seen":false},{"Place":-1,"Id":"Cat","Seen":true}])");
+    EXPECT_EQ(RoundTrip<Key::Kinds>({{3, "Eur", false, -1}, {-1, "Cat", true, 5}}),
+              R"([{"Place":3,"Id":"Eur","Seen":false,"KindergartenPlace":-1},)"
+              R"({"Place":-1,"Id":"Cat","Seen":true,"KindergartenPlace":5}])");
     EXPECT_EQ(
         RoundTrip<Key::GamePhase>({GamePhase::PhaseType::Building, GamePhase::PhaseType::MiniGame, true}),
         R"({"Current":3,"Prev":2,"Done":true})");
@@ -201,8 +202,8 @@ TEST_F(ProfileTest, KidsAreCollectedOncePerCouple) {
     profile.SaveKid("Cat");
     std::filesystem::remove(SavePath("Kinds"));
     profile.SaveKid("Eur");  // already owned: no duplicate, but the file is written again
-    EXPECT_EQ(ReadText(SavePath("Kinds")),
-              R"([{"Place":-1,"Id":"Eur","Seen":false},{"Place":-1,"Id":"Cat","Seen":false}])");
+    EXPECT_EQ(ReadText(SavePath("Kinds")), R"([{"Place":-1,"Id":"Eur","Seen":false,"KindergartenPlace":-1},)"
+                                           R"({"Place":-1,"Id":"Cat","Seen":false,"KindergartenPlace":-1}])");
     EXPECT_TRUE(profile.HasKid("Cat"));
     EXPECT_FALSE(profile.HasKid("Dog"));
     ASSERT_TRUE(profile.GetKid("Cat").has_value());
