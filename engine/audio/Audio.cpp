@@ -1,3 +1,4 @@
+#include "engine/content/ContentName.h"
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
@@ -66,7 +67,7 @@ AudioSystem::Clip* AudioSystem::GetClip(const std::string& name) {
     if (it != _clips.end()) return it->second.missing ? nullptr : &it->second;
     Clip& clip = _clips[name];
     std::string path = ClipPath(name);
-    if (!std::filesystem::is_regular_file(path)) {
+    if (!IsContentName(name) || !std::filesystem::is_regular_file(path)) {
         clip.missing = true;
         Log::Error(Str("audio: no clip \"", name, "\" (", path, ")"));
         return nullptr;

@@ -12,7 +12,8 @@ namespace {
 
 bool ReadScale(const Json& j, Vector3& out, ReadContext& ctx) {
     if (j.is_number()) {
-        float s = j.get<float>();
+        float s = 1.f;
+        if (!ReadValue(j, s, ctx)) return false;
         out = {s, s, s};
         return true;
     }
@@ -158,18 +159,9 @@ bool ParseContentFile(const std::string& fullPath, const std::string& fileName, 
         error = fileName + ": missing file";
         return false;
     }
-    try {
-        out = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
-        std::string what = e.what();
-        size_t at = what.find("line ");
-        size_t colon = what.find(": ", at);
-        if (at == std::string::npos || colon == std::string::npos)
-            error = fileName + ": malformed JSON: " + what;
-        else
-            error =
-                fileName + ": " + what.substr(at, colon - at) + ": malformed JSON: " + what.substr(colon + 2);
+    std::string reason;
+    if (!json::Parse(text, out, reason)) {
+        error = fileName + ": " + reason;
         return false;
     }
     return true;
@@ -245,11 +237,11 @@ bool ValidateContentFile(const std::string& path, std::string& error) {
     if (!ParseContentFile(path, path, doc, error)) return false;
     ReadContext ctx(path);
     DetachedObjects objects;
-    if (json::Member(doc, "objects")) {
-        BuildSceneObjects(doc, ctx, objects);
-    } else if (GameObject* root = BuildObject(doc, nullptr, ctx, objects)) {
-        ctx.ResolveReferences(root);
-    }
+    ReadGuarded(ctx, [&] {
+        if (json::Member(doc, "objects")) return BuildSceneObjects(doc, ctx, objects);
+        GameObject* root = BuildObject(doc, nullptr, ctx, objects);
+        return root && ctx.ResolveReferences(root);
+    });
     error = ctx.ErrorLine();
     return !ctx.Failed();
 }

@@ -64,6 +64,10 @@ private:
     bool _skipUnknownFields = false;
 };
 
+// Runs a reader at a file's boundary: a JSON error it did not foresee (a value of an unexpected kind or
+// range) becomes the context's error line instead of an exception through the game.
+bool ReadGuarded(ReadContext& ctx, const std::function<bool()>& read);
+
 // Pushes one key for the duration of a scope.
 class ReadScope {
 public:
@@ -86,6 +90,13 @@ const Json& At(const Json& j, size_t i);
 const Json* Member(const Json& j, const std::string& key);
 std::vector<std::string> Keys(const Json& j);
 std::string Dump(const Json& j);
+
+// The deepest nesting of arrays and objects any of the game's files may use; the content needs about a
+// quarter of it. Deeper text is refused before it is parsed, so no reader can recurse through the stack.
+inline constexpr int kMaxDepth = 100;
+// Parses a whole file's text. False with the reason, "line 3, column 5: malformed JSON: ..." when the
+// place is known, else "malformed JSON: ..." (a number out of range, nesting too deep); out is then null.
+bool Parse(std::string_view text, Json& out, std::string& reason);
 }  // namespace json
 
 // Value readers: each checks the JSON kind and reports a wrong one as an error.
