@@ -1,5 +1,5 @@
-#include "engine/content/ContentName.h"
 #include "engine/audio/Audio.h"
+#include "engine/content/ContentName.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -11,7 +11,8 @@ inline bool IsContentName(std::string_view name) {
     size_t start = 0;
     while (start <= name.size()) {
         size_t slash = name.find('/', start);
-        std::string_view segment = name.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        std::string_view segment =
+            name.substr(start, slash == std::string_view::npos ? slash : slash - start);
         if (segment.empty() || segment == "." || segment == "..") return false;
         for (char c : segment)
             if (c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;

@@ -39,7 +39,8 @@ void WriteText(const fs::path& path, const std::string& text) {
 // A content folder and a data folder of their own, removed afterwards.
 class Folders {
 public:
-    explicit Folders(const std::string& name) : root(fs::path(testing::TempDir()) / ("heartbow-bad-" + name)) {
+    explicit Folders(const std::string& name)
+        : root(fs::path(testing::TempDir()) / ("heartbow-bad-" + name)) {
         fs::remove_all(root);
         fs::create_directories(root / "content");
         fs::create_directories(root / "data");
@@ -159,7 +160,8 @@ const BadFile kBadFiles[] = {
     {"DeepScript", Reader::Script, nullptr, "script.json: not valid JSON (malformed JSON: nested deeper"},
     {"DeepPrefs", Reader::Prefs, nullptr, "prefs.json: damaged preferences"},
     {"DeepAds", Reader::Ads, nullptr, "ads.json: not a JSON object"},
-    {"DeepLayerMatrix", Reader::LayerMatrix, nullptr, "matrix.json: /: not valid JSON (malformed JSON: nested"},
+    {"DeepLayerMatrix", Reader::LayerMatrix, nullptr,
+     "matrix.json: /: not valid JSON (malformed JSON: nested"},
 };
 
 class BadFiles : public testing::TestWithParam<BadFile> {};
@@ -194,9 +196,9 @@ TEST(BadNames, ThatLeaveTheContentFolderAreRefused) {
     WriteText(folders.root / "Resources/Outside.json", R"({ "name": "Outside" })");
     WriteText(folders.Content() / "Scenes/Sub/Inside.json", R"({ "objects": [ { "name": "Inside" } ] })");
     std::string absolute = (folders.root / "Outside").string();
-    const std::string names[] = {"../Outside", "../../Outside", "Sub/../../../Outside", "/etc/passwd",
-                                 absolute,     "./Sub/Inside",  "Sub//Inside",          "Sub\\Inside",
-                                 "Sub/",       ""};
+    const std::string names[] = {
+        "../Outside",   "../../Outside", "Sub/../../../Outside", "/etc/passwd", absolute,
+        "./Sub/Inside", "Sub//Inside",   "Sub\\Inside",          "Sub/",        ""};
     for (const std::string& name : names) {
         LogCapture log;
         EXPECT_FALSE(world.LoadSceneNow(name)) << name;

@@ -26,8 +26,8 @@ std::string Deep(int depth) {
 }
 
 // A record or a saved value that is broken in range or depth: the catalogue and the couples table are
-// refused in one line (the data base then keeps no half-read copy, as with a missing file); a damaged saved value
-// reads as its default with one line, and its file stays for the next save to replace.
+// refused in one line (the data base then keeps no half-read copy, as with a missing file); a damaged saved
+// value reads as its default with one line, and its file stays for the next save to replace.
 struct BadRecord {
     const char* name;
     const char* file;  // under the content folder, or under the data folder for Saves/

@@ -13,7 +13,6 @@ namespace engine {
 
 namespace {
 
-
 // Each reader stores a value or returns what was wrong with it.
 using Reader = std::function<std::string(const Json&, AdsSettings&)>;
 
