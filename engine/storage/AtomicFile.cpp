@@ -18,11 +18,12 @@ namespace engine {
 namespace {
 
 AtomicFile::Fault gFault = AtomicFile::Fault::None;
+int gFaultsLeft = 0;  // negative: every write
 
-// True when the injected fault is at this step; it fires once.
+// True when the injected fault is at this step; it fires as often as it was asked to.
 bool Injected(AtomicFile::Fault step) {
     if (gFault != step) return false;
-    gFault = AtomicFile::Fault::None;
+    if (gFaultsLeft > 0 && --gFaultsLeft == 0) gFault = AtomicFile::Fault::None;
     errno = EIO;
     return true;
 }
@@ -46,7 +47,12 @@ bool WriteAll(int fd, std::string_view content) {
 }  // namespace
 
 void AtomicFile::FailNextWrite(Fault fault) {
-    gFault = fault;
+    FailWrites(fault, 1);
+}
+
+void AtomicFile::FailWrites(Fault fault, int count) {
+    gFault = count == 0 ? Fault::None : fault;
+    gFaultsLeft = count;
 }
 
 // Whether the file already holds exactly these bytes (then a save has nothing to do).

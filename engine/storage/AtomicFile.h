@@ -23,6 +23,9 @@ public:
     // Lets a test make the next write fail at one step, as a full disk or a crash would.
     enum class Fault { None, Write, Sync, Rename };
     static void FailNextWrite(Fault fault);
+    // The same for the next count writes, or for every write until it is called again with count 0 (a full
+    // disk), when count is negative.
+    static void FailWrites(Fault fault, int count);
 };
 
 // Reads a whole file; false when it is missing or unreadable (callers decide whether that is an error).
