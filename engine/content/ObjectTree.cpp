@@ -115,7 +115,8 @@ bool ReadComponents(const Json& list, GameObject& go, ReadContext& ctx) {
             return ctx.Error("unknown component type '" + type + "'");
         }
         Component* c = FindComponent(go, type, seen[type]++);
-        if (!c) c = go.AddComponent(info->create());
+        bool added = !c;
+        if (added) c = go.AddComponent(info->create());
         if (const Json* enabled = json::Member(entry, "enabled")) {
             ReadScope enabledScope(ctx, "enabled");
             bool on = true;
@@ -123,6 +124,8 @@ bool ReadComponents(const Json& list, GameObject& go, ReadContext& ctx) {
             c->SetEnabled(on);
         }
         if (!info->ReadFields(info->instance(c), entry, ctx, {"type", "enabled"})) return false;
+        // A template's component carries what it needs; an instance's entry only overrides.
+        if (added && !info->CheckRequired(entry, ctx)) return false;
     }
     return true;
 }

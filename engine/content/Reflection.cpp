@@ -342,6 +342,16 @@ bool TypeInfo::ReadFields(void* instance, const Json& object, ReadContext& ctx,
     return true;
 }
 
+bool TypeInfo::CheckRequired(const Json& object, ReadContext& ctx) const {
+    for (const auto& f : fields) {
+        if (!f.required) continue;
+        auto it = object.find(f.name);
+        if (it == object.end() || (it->is_string() && it->get_ref<const std::string&>().empty()))
+            return ctx.Error("missing required field '" + f.name + "' of " + name);
+    }
+    return true;
+}
+
 void TypeInfo::CopyFields(const void* from, void* to, const CloneMap& map) const {
     for (const auto& f : fields)
         f.copy(from, to, map);

@@ -140,6 +140,11 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     }
     int v = 0;
     if (!ReadValue(j, v, ctx)) return false;
+    if constexpr (NamedEnum<T>) {
+        if (v < 0 || size_t(v) >= std::size(EnumNames<T>::Names))
+            return ctx.Error("value " + std::to_string(v) + " is not in 0-" +
+                             std::to_string(std::size(EnumNames<T>::Names) - 1));
+    }
     out = T(v);
     return true;
 }
@@ -232,6 +237,7 @@ struct FieldInfo {
     std::string name;
     std::function<bool(void* instance, const Json& value, ReadContext& ctx)> read;
     std::function<void(const void* from, void* to, const CloneMap& map)> copy;
+    bool required = false;  // a component added by a file must set it (to something, not "")
 };
 
 // A registered type: components can be created by name; structs only read.
@@ -245,6 +251,8 @@ struct TypeInfo {
     bool ReadFields(void* instance, const Json& object, ReadContext& ctx,
                     const std::vector<std::string>& skip = {}) const;
     void CopyFields(const void* from, void* to, const CloneMap& map) const;
+    // An error for the first required field the JSON object leaves out or sets to "".
+    bool CheckRequired(const Json& object, ReadContext& ctx) const;
 };
 
 template <class T>
@@ -261,6 +269,12 @@ public:
                                     CopyValue(static_cast<const T*>(from)->*member,
                                               static_cast<T*>(to)->*member, map);
                                 }});
+        return *this;
+    }
+    // Marks the field declared last as one the content must set: a file that adds the component without
+    // it is refused (an archer without its bow could never shoot).
+    TypeBuilder& Required() {
+        _info.fields.back().required = true;
         return *this;
     }
 

@@ -47,7 +47,8 @@ bool IsCoordinate(const Json& j) {
 // Reads one action; returns an error message (without the location) or empty.
 std::string ReadAction(const Json& j, InputAction& out) {
     if (!j.is_object()) return "expected an object";
-    for (auto& [member, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        const std::string& member = item.key();
         static const char* known[] = {"at", "pointer", "world", "screen", "key", "action", "app", "press"};
         if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return member == k; }))
             return "unknown member \"" + member + "\"";

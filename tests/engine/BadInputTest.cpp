@@ -274,4 +274,21 @@ TEST(BadDataFolder, LeftoverTemporaryFilesAreRemovedAtStart) {
         EXPECT_TRUE(fs::exists(p)) << p;
 }
 
+#ifndef NDEBUG
+// Reaching through a Ref whose object is gone is a bug the debug build stops at; testing the Ref first is
+// the way, and an empty Ref still reads as null.
+TEST(DeadRefDeathTest, DereferenceAssertsInDebugBuilds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    World world;
+    GameObject* go = GameObject::Create("Gone");
+    Ref<GameObject> ref = go;
+    Ref<GameObject> empty;
+    EXPECT_EQ(empty.operator->(), nullptr);
+    EXPECT_EQ(ref->Name, "Gone");
+    DestroyImmediate(go);
+    EXPECT_FALSE(ref);
+    EXPECT_DEATH((void)ref->Name, "a Ref to a destroyed object dereferenced");
+}
+#endif
+
 }  // namespace badinput

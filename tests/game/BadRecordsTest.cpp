@@ -94,5 +94,31 @@ TEST_P(BadRecords, AreRefusedInOneLine) {
 INSTANTIATE_TEST_SUITE_P(Game, BadRecords, ::testing::ValuesIn(kBadRecords),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An archer template without its bow is refused where it loads, with a line naming the file and the field;
+// an instance that overrides other fields of a complete archer need not name the bow again.
+TEST(RequiredFields, AnArcherWithoutItsBowIsRefused) {
+    TempFolder data, content;
+    WriteText(content.Path() + "/Resources/Game/NoBow.json", ReadText(kBad + "archer-without-bow.json"));
+    WriteText(content.Path() + "/Resources/Game/EmptyBow.json", ReadText(kBad + "archer-with-empty-bow.json"));
+    std::string complete = ReadText(kBad + "archer-with-empty-bow.json");
+    complete.replace(complete.find(R"("_bow": "")"), 10, R"("_bow": "Bow")");
+    WriteText(content.Path() + "/Resources/Game/Archer.json", complete);
+    WriteText(content.Path() + "/Resources/Game/Skin.json",
+              R"({ "template": "Game/Archer", "components": [ { "type": "Cupidon", "_arrowLimit": 5 } ] })");
+    engine::World world(testing::Options(data.Path(), content.Path()));
+    for (const char* path : {"Game/NoBow", "Game/EmptyBow"}) {
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Resources::Load(path), nullptr) << path;
+        auto errors = log.Errors();
+        ASSERT_EQ(errors.size(), 1u) << path;
+        EXPECT_EQ(errors[0], "Resources/" + std::string(path) +
+                                 ".json: /components/0: missing required field '_bow' of Cupidon");
+    }
+    engine::LogCapture log;
+    EXPECT_NE(engine::Resources::Load("Game/Archer"), nullptr);
+    EXPECT_NE(engine::Resources::Load("Game/Skin"), nullptr);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+}
+
 }  // namespace
 }  // namespace game
