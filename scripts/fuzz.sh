@@ -24,7 +24,11 @@ for reader in "${!seeds[@]}"; do
     corpus="$dir/corpus/$reader"
     mkdir -p "$corpus" "$dir/seeds/$reader" "$dir/crashes"
     for source in ${seeds[$reader]}; do
-        find "$ROOT/content/$source" -name '*.json' -size -64k -exec cp -t "$dir/seeds/$reader" {} +
+        # Named by their path: templates of one name live in several folders.
+        while IFS= read -r file; do
+            name="${file#"$ROOT/content/"}"
+            cp "$file" "$dir/seeds/$reader/${name//\//_}"
+        done < <(find "$ROOT/content/$source" -name '*.json' -size -64k)
     done
     kept="$ROOT/tests/fixtures/fuzz/$reader"
     [ -d "$kept" ] || kept=""

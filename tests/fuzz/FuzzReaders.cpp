@@ -89,7 +89,8 @@ void ReadMotion(std::string_view input) {
     game::TweenerData::FromFile(doc, tweener);
     engine::ReadContext animation("Resources/Data/Motion/Fuzz.json");
     game::ScriptableAnimationData data;
-    engine::ReadGuarded(animation, [&] { return game::ScriptableAnimationData::FromFile(doc, data, animation); });
+    engine::ReadGuarded(animation,
+                        [&] { return game::ScriptableAnimationData::FromFile(doc, data, animation); });
 }
 
 template <class T>

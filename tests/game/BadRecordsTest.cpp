@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Game, BadRecords, ::testing::ValuesIn(kBadRecords),
 TEST(RequiredFields, AnArcherWithoutItsBowIsRefused) {
     TempFolder data, content;
     WriteText(content.Path() + "/Resources/Game/NoBow.json", ReadText(kBad + "archer-without-bow.json"));
-    WriteText(content.Path() + "/Resources/Game/EmptyBow.json", ReadText(kBad + "archer-with-empty-bow.json"));
+    WriteText(content.Path() + "/Resources/Game/EmptyBow.json",
+              ReadText(kBad + "archer-with-empty-bow.json"));
     std::string complete = ReadText(kBad + "archer-with-empty-bow.json");
     complete.replace(complete.find(R"("_bow": "")"), 10, R"("_bow": "Bow")");
     WriteText(content.Path() + "/Resources/Game/Archer.json", complete);

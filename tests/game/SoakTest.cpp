@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "game/level/Cupidon.h"
 #include "game/level/LevelMaster.h"
 #include "game/level/LevelReplay.h"
 #include "tests/game/GameTestSupport.h"
@@ -51,10 +52,11 @@ constexpr double Bound = 60.0;
 Attempt RandomPlay(engine::Vector2 anchor, int arrows, std::mt19937& random) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     Attempt a;
-    double at = 0.6 + 2.0 * unit(random);  // past a stage card when one is shown
+    double at = 0.6 + 2.0 * unit(random);            // past a stage card when one is shown
     for (int shot = 0; shot < arrows + 2; ++shot) {  // two more than allowed: extra drags must be harmless
         double angle = unit(random) * 2.0 * M_PI, length = 0.3 + 4.0 * unit(random);
-        engine::Vector2 to = anchor + engine::Vector2(float(std::cos(angle) * length), float(std::sin(angle) * length));
+        engine::Vector2 to =
+            anchor + engine::Vector2(float(std::cos(angle) * length), float(std::sin(angle) * length));
         a.script.push_back({at, Kind::PointerDown, true, anchor, ""});
         a.script.push_back({at + 0.05 + 0.3 * unit(random), Kind::PointerMove, true, to, ""});
         double release = at + 0.4 + 0.4 * unit(random);
@@ -74,7 +76,8 @@ Attempt RandomPlay(engine::Vector2 anchor, int arrows, std::mt19937& random) {
 engine::Vector2 SolutionAnchor(const std::string& level) {
     std::vector<engine::InputAction> solution;
     std::string error;
-    engine::ReadInputScript(std::string(HEARTBOW_CONTENT_DIR) + "/solutions/" + level + ".json", solution, error);
+    engine::ReadInputScript(std::string(HEARTBOW_CONTENT_DIR) + "/solutions/" + level + ".json", solution,
+                            error);
     for (const auto& a : solution)
         if (a.kind == Kind::PointerDown && a.worldSpace) return a.position;
     return {0.f, 0.f};
@@ -94,7 +97,7 @@ class Soak : public ::testing::TestWithParam<std::string> {};
 TEST_P(Soak, RandomPlayEndsEveryLevel) {
     const std::string level = GetParam();
     const engine::Vector2 anchor = SolutionAnchor(level);
-    const int rounds = LongRun() ? 100 : 1;
+    const int rounds = LongRun() ? 120 : 1;
     const char* presses[] = {"ButtonNext", "ButtonRestart", "ButtonSkip", "ButtonNoThanks"};
     int shots = 0;
     testing::TempFolder data;
@@ -110,9 +113,14 @@ TEST_P(Soak, RandomPlayEndsEveryLevel) {
         replay.RunUntilEnd(attempt.lastShot + Bound);
         LevelMaster* master = replay.Master();
         ASSERT_NE(master, nullptr);
-        EXPECT_TRUE(master->IsEnd) << "neither ended nor let the player act " << Bound
-                                   << " s after the last drag (seed " << seed << ")";
-        shots += Shots(replay.World());
+        int shot = Shots(replay.World());
+        shots += shot;
+        // Not ended is fine while the archer can still shoot (a tutorial waits for its drag).
+        auto* archer = replay.World().FindObjectOfType<Cupidon>();
+        bool canAct = archer && !archer->IsDisabled() && shot < archer->ArrowLimit();
+        EXPECT_TRUE(master->IsEnd || canAct)
+            << "neither ended nor let the player act " << Bound << " s after the last drag (seed " << seed
+            << ", " << shot << " shots)";
         // A tap on what the end offers, then the game goes on for a moment.
         replay.RunUntil(replay.Time() + 2.0);
         replay.World().GetSystem<engine::InputSystem>().Push(
