@@ -46,6 +46,7 @@ Reader Text(std::string LaunchOptions::*field) {
 }
 
 std::string ReadScene(LaunchOptions& o, const std::string& v) {
+    if (v.empty()) return "expected a value";
     if (!IsContentName(v)) return "expected a scene name inside the content folder, got '" + v + "'";
     o.scene = v;
     return {};
