@@ -13,7 +13,7 @@ if [ ! -f "$dir/build.ninja" ]; then
 fi
 cmake --build "$dir" --target fuzz_targets >&2
 
-# The seeds of each reader: folders (or files) under content/, as tests/fuzz/FuzzReaders.cpp lists them.
+# The seeds of each reader: folders (or files) under content/ holding real files of its kind.
 declare -A seeds=(
     [Scene]="Scenes" [Template]="Resources/Game" [Records]="Resources/Data" [Catalogue]="Resources/Data/Levels.json"
     [Motion]="Resources/Data/Motion" [ProfileKey]="" [Prefs]="" [AdsSettings]="" [Script]="solutions"

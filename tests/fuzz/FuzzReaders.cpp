@@ -146,15 +146,9 @@ void ReadScript(std::string_view input) {
 
 const std::vector<Reader>& Readers() {
     static const std::vector<Reader> readers = {
-        {"Scene", ReadScene, {"Scenes"}},
-        {"Template", ReadTemplate, {"Resources/Game"}},
-        {"Records", ReadRecords, {"Resources/Data"}},
-        {"Catalogue", ReadCatalogue, {"Resources/Data/Levels.json"}},
-        {"Motion", ReadMotion, {"Resources/Data/Motion"}},
-        {"ProfileKey", ReadProfileKey, {}},
-        {"Prefs", ReadPrefs, {}},
-        {"AdsSettings", ReadAds, {}},
-        {"Script", ReadScript, {"solutions"}},
+        {"Scene", ReadScene},         {"Template", ReadTemplate}, {"Records", ReadRecords},
+        {"Catalogue", ReadCatalogue}, {"Motion", ReadMotion},     {"ProfileKey", ReadProfileKey},
+        {"Prefs", ReadPrefs},         {"AdsSettings", ReadAds},   {"Script", ReadScript},
     };
     return readers;
 }
