@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/ads/LocalAdsSdk.h"
+#include "engine/storage/DataFolder.h"
 
 namespace app {
 
@@ -74,8 +75,10 @@ int RunGame(const engine::LaunchOptions& options) {
     worldOptions.width = options.width;
     worldOptions.height = options.height;
     worldOptions.dataDir = options.dataDir;
+    worldOptions.contentDir = options.content;
     worldOptions.debug = options.debug;
     engine::World world(worldOptions);
+    if (!engine::PrepareDataFolder(error)) return Fail(1, error);
     if (!OpenDisplay(world, error)) return Fail(1, error);
 
     auto& input = world.GetSystem<engine::InputSystem>();

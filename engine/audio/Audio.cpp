@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/content/ContentName.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -66,7 +67,7 @@ AudioSystem::Clip* AudioSystem::GetClip(const std::string& name) {
     if (it != _clips.end()) return it->second.missing ? nullptr : &it->second;
     Clip& clip = _clips[name];
     std::string path = ClipPath(name);
-    if (!std::filesystem::is_regular_file(path)) {
+    if (!IsContentName(name) || !std::filesystem::is_regular_file(path)) {
         clip.missing = true;
         Log::Error(Str("audio: no clip \"", name, "\" (", path, ")"));
         return nullptr;

@@ -13,7 +13,8 @@ namespace {
 
 bool ReadScale(const Json& j, Vector3& out, ReadContext& ctx) {
     if (j.is_number()) {
-        float s = j.get<float>();
+        float s = 1.f;
+        if (!ReadValue(j, s, ctx)) return false;
         out = {s, s, s};
         return true;
     }
@@ -115,7 +116,8 @@ bool ReadComponents(const Json& list, GameObject& go, ReadContext& ctx) {
             return ctx.Error("unknown component type '" + type + "'");
         }
         Component* c = FindComponent(go, type, seen[type]++);
-        if (!c) c = go.AddComponent(info->create());
+        bool added = !c;
+        if (added) c = go.AddComponent(info->create());
         if (const Json* enabled = json::Member(entry, "enabled")) {
             ReadScope enabledScope(ctx, "enabled");
             bool on = true;
@@ -123,6 +125,8 @@ bool ReadComponents(const Json& list, GameObject& go, ReadContext& ctx) {
             c->SetEnabled(on);
         }
         if (!info->ReadFields(info->instance(c), entry, ctx, {"type", "enabled"})) return false;
+        // A template's component carries what it needs; an instance's entry only overrides.
+        if (added && !info->CheckRequired(entry, ctx)) return false;
     }
     return true;
 }
@@ -159,18 +163,9 @@ bool ParseContentFile(const std::string& fullPath, const std::string& fileName, 
         error = fileName + ": missing file";
         return false;
     }
-    try {
-        out = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
-        std::string what = e.what();
-        size_t at = what.find("line ");
-        size_t colon = what.find(": ", at);
-        if (at == std::string::npos || colon == std::string::npos)
-            error = fileName + ": malformed JSON: " + what;
-        else
-            error =
-                fileName + ": " + what.substr(at, colon - at) + ": malformed JSON: " + what.substr(colon + 2);
+    std::string reason;
+    if (!json::Parse(text, out, reason)) {
+        error = fileName + ": " + reason;
         return false;
     }
     return true;
@@ -252,11 +247,11 @@ bool ValidateContentFile(const std::string& path, std::string& error) {
         return !ctx.Failed();
     }
     DetachedObjects objects;
-    if (json::Member(doc, "objects")) {
-        BuildSceneObjects(doc, ctx, objects);
-    } else if (GameObject* root = BuildObject(doc, nullptr, ctx, objects)) {
-        ctx.ResolveReferences(root);
-    }
+    ReadGuarded(ctx, [&] {
+        if (json::Member(doc, "objects")) return BuildSceneObjects(doc, ctx, objects);
+        GameObject* root = BuildObject(doc, nullptr, ctx, objects);
+        return root && ctx.ResolveReferences(root);
+    });
     error = ctx.ErrorLine();
     return !ctx.Failed();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -69,6 +70,16 @@ bool ReadContext::ResolveReferences(const std::vector<GameObject*>& roots) {
     });
 }
 
+bool ReadGuarded(ReadContext& ctx, const std::function<bool()>& read) {
+    try {
+        return read() && !ctx.Failed();
+    } catch (const Json::exception& e) {
+        std::string what = e.what();
+        size_t end = what.find("] ");
+        return ctx.Error(end == std::string::npos ? what : what.substr(end + 2));
+    }
+}
+
 namespace json {
 bool IsArray(const Json& j) {
     return j.is_array();
@@ -100,6 +111,62 @@ std::vector<std::string> Keys(const Json& j) {
 std::string Dump(const Json& j) {
     return j.dump();
 }
+
+namespace {
+
+// The deepest nesting of arrays and objects in the text, counted without recursion; stops past limit.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
+bool Parse(std::string_view text, Json& out, std::string& reason) {
+    out = nullptr;
+    if (NestingDepth(text, kMaxDepth) > kMaxDepth) {
+        reason = "malformed JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
+    try {
+        out = Json::parse(text);
+        return true;
+    } catch (const Json::parse_error& e) {
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
+        std::string what = e.what();
+        size_t at = what.find("line ");
+        size_t colon = what.find(": ", at);
+        if (at == std::string::npos || colon == std::string::npos)
+            reason = "malformed JSON: " + what;
+        else
+            reason = what.substr(at, colon - at) + ": malformed JSON: " + what.substr(colon + 2);
+    } catch (const Json::exception& e) {
+        // A number too large for a double ("number overflow parsing '1e400'") and the like.
+        std::string what = e.what();
+        size_t end = what.find("] ");
+        reason = "malformed JSON: " + (end == std::string::npos ? what : what.substr(end + 2));
+    }
+    out = nullptr;
+    return false;
+}
 }  // namespace json
 
 namespace {
@@ -108,13 +175,25 @@ bool Expected(const Json& j, const char* what, ReadContext& ctx) {
     return ctx.Error(std::string("expected ") + what + ", got " + (j.is_null() ? "null" : j.type_name()));
 }
 
+// A number as a float; a finite double beyond the float range would become infinite.
+bool ToFloat(const Json& j, float& out) {
+    double v = j.get<double>();
+    if (!(std::fabs(v) <= double(std::numeric_limits<float>::max()))) return false;
+    out = float(v);
+    return true;
+}
+
+bool OutOfRange(ReadContext& ctx) {
+    return ctx.Error("number out of range");
+}
+
 // Reads a fixed-length list of numbers; minimum..maximum elements, the rest keep their value.
 bool ReadNumbers(const Json& j, float* out, size_t minimum, size_t maximum, const char* what,
                  ReadContext& ctx) {
     if (!j.is_array() || j.size() < minimum || j.size() > maximum) return Expected(j, what, ctx);
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return Expected(j, what, ctx);
-        out[i] = j[i].get<float>();
+        if (!ToFloat(j[i], out[i])) return OutOfRange(ctx);
     }
     return true;
 }
@@ -136,6 +215,8 @@ bool ReadValue(const Json& j, bool& out, ReadContext& ctx) {
 
 bool ReadValue(const Json& j, long& out, ReadContext& ctx) {
     if (!j.is_number_integer()) return Expected(j, "an integer", ctx);
+    if (j.is_number_unsigned() && j.get<unsigned long>() > (unsigned long)std::numeric_limits<long>::max())
+        return ctx.Error("integer out of range");
     out = j.get<long>();
     return true;
 }
@@ -156,10 +237,8 @@ bool ReadValue(const Json& j, double& out, ReadContext& ctx) {
 }
 
 bool ReadValue(const Json& j, float& out, ReadContext& ctx) {
-    double v = 0.;
-    if (!ReadValue(j, v, ctx)) return false;
-    out = float(v);
-    return true;
+    if (!j.is_number()) return Expected(j, "a number", ctx);
+    return ToFloat(j, out) || OutOfRange(ctx);
 }
 
 bool ReadValue(const Json& j, std::string& out, ReadContext& ctx) {
@@ -184,7 +263,9 @@ bool ReadValue(const Json& j, Vector3& out, ReadContext& ctx) {
 
 bool ReadValue(const Json& j, Quaternion& out, ReadContext& ctx) {
     if (j.is_number()) {
-        out = Quaternion::Euler(0.f, 0.f, j.get<float>());
+        float z = 0.f;
+        if (!ToFloat(j, z)) return OutOfRange(ctx);
+        out = Quaternion::Euler(0.f, 0.f, z);
         return true;
     }
     float v[3] = {0.f, 0.f, 0.f};
@@ -257,6 +338,16 @@ bool TypeInfo::ReadFields(void* instance, const Json& object, ReadContext& ctx,
         if (!field)
             return ctx.Error("unknown field '" + item.key() + "'" + (name.empty() ? "" : " of " + name));
         if (!field->read(instance, item.value(), ctx)) return false;
+    }
+    return true;
+}
+
+bool TypeInfo::CheckRequired(const Json& object, ReadContext& ctx) const {
+    for (const auto& f : fields) {
+        if (!f.required) continue;
+        auto it = object.find(f.name);
+        if (it == object.end() || (it->is_string() && it->get_ref<const std::string&>().empty()))
+            return ctx.Error("missing required field '" + f.name + "' of " + name);
     }
     return true;
 }

@@ -64,6 +64,10 @@ private:
     bool _skipUnknownFields = false;
 };
 
+// Runs a reader at a file's boundary: a JSON error it did not foresee (a value of an unexpected kind or
+// range) becomes the context's error line instead of an exception through the game.
+bool ReadGuarded(ReadContext& ctx, const std::function<bool()>& read);
+
 // Pushes one key for the duration of a scope.
 class ReadScope {
 public:
@@ -86,6 +90,13 @@ const Json& At(const Json& j, size_t i);
 const Json* Member(const Json& j, const std::string& key);
 std::vector<std::string> Keys(const Json& j);
 std::string Dump(const Json& j);
+
+// The deepest nesting of arrays and objects any of the game's files may use; the content needs about a
+// quarter of it. Deeper text is refused before it is parsed, so no reader can recurse through the stack.
+inline constexpr int kMaxDepth = 100;
+// Parses a whole file's text. False with the reason, "line 3, column 5: malformed JSON: ..." when the
+// place is known, else "malformed JSON: ..." (a number out of range, nesting too deep); out is then null.
+bool Parse(std::string_view text, Json& out, std::string& reason);
 }  // namespace json
 
 // Value readers: each checks the JSON kind and reports a wrong one as an error.
@@ -129,6 +140,11 @@ bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
     }
     int v = 0;
     if (!ReadValue(j, v, ctx)) return false;
+    if constexpr (NamedEnum<T>) {
+        if (v < 0 || size_t(v) >= std::size(EnumNames<T>::Names))
+            return ctx.Error("value " + std::to_string(v) + " is not in 0-" +
+                             std::to_string(std::size(EnumNames<T>::Names) - 1));
+    }
     out = T(v);
     return true;
 }
@@ -221,6 +237,7 @@ struct FieldInfo {
     std::string name;
     std::function<bool(void* instance, const Json& value, ReadContext& ctx)> read;
     std::function<void(const void* from, void* to, const CloneMap& map)> copy;
+    bool required = false;  // a component added by a file must set it (to something, not "")
 };
 
 // A registered type: components can be created by name; structs only read.
@@ -234,6 +251,8 @@ struct TypeInfo {
     bool ReadFields(void* instance, const Json& object, ReadContext& ctx,
                     const std::vector<std::string>& skip = {}) const;
     void CopyFields(const void* from, void* to, const CloneMap& map) const;
+    // An error for the first required field the JSON object leaves out or sets to "".
+    bool CheckRequired(const Json& object, ReadContext& ctx) const;
 };
 
 template <class T>
@@ -250,6 +269,12 @@ public:
                                     CopyValue(static_cast<const T*>(from)->*member,
                                               static_cast<T*>(to)->*member, map);
                                 }});
+        return *this;
+    }
+    // Marks the field declared last as one the content must set: a file that adds the component without
+    // it is refused (an archer without its bow could never shoot).
+    TypeBuilder& Required() {
+        _info.fields.back().required = true;
         return *this;
     }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/content/ContentName.h"
 #include "engine/content/ObjectTree.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -80,7 +81,10 @@ Template::~Template() = default;
 bool Template::Build(DetachedObjects& objects, std::string& error) const {
     ReadContext ctx(_file);
     size_t first = objects.size();
-    if (GameObject* root = BuildObject(*_root, nullptr, ctx, objects)) ctx.ResolveReferences(root);
+    ReadGuarded(ctx, [&] {
+        GameObject* root = BuildObject(*_root, nullptr, ctx, objects);
+        return root && ctx.ResolveReferences(root);
+    });
     if (!ctx.Failed()) return true;
     error = ctx.ErrorLine();
     objects.resize(first);
@@ -106,6 +110,7 @@ void Resources::ReportError(const std::string& line) {
 }
 
 bool Resources::Exists(const std::string& path) {
+    if (!IsContentName(path)) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(FullPath(path), ec);
 }
@@ -114,6 +119,11 @@ TemplateLoad LoadTemplate(const std::string& path, bool nested) {
     ResourceCache& cache = Cache();
     std::string full = Resources::FullPath(path);
     TemplateLoad load;
+    if (!IsContentName(path)) {
+        load.failure = TemplateLoad::Missing;
+        load.error = "'" + path + "' is not a resource path inside the content folder";
+        return load;
+    }
     if (const auto* cached = Fresh(cache.templates, full)) {
         if (nested && cache.loading.contains(full)) {
             load.failure = TemplateLoad::Cycle;
@@ -160,7 +170,8 @@ TemplateLoad LoadTemplate(const std::string& path, bool nested) {
 std::shared_ptr<const Template> Resources::Load(const std::string& path) {
     TemplateLoad load = LoadTemplate(path, false);
     if (load.result) return load.result;
-    Log::Error(load.failure == TemplateLoad::Broken ? load.error : FileName(path) + ": missing file");
+    bool missing = load.failure == TemplateLoad::Missing && IsContentName(path);
+    Log::Error(missing ? FileName(path) + ": missing file" : load.error);
     return nullptr;
 }
 
@@ -174,6 +185,10 @@ std::shared_ptr<const Json> Resources::LoadJson(const std::string& path) {
 std::shared_ptr<const Json> Resources::LoadJson(const std::string& path, std::string& error) {
     ResourceCache& cache = Cache();
     std::string full = FullPath(path);
+    if (!IsContentName(path)) {
+        Log::Error("'" + path + "' is not a resource path inside the content folder");
+        return nullptr;
+    }
     if (const auto* cached = Fresh(cache.records, full)) return cached->value;
     Stamp stamp = StampOf(full);
     auto json = std::make_shared<Json>();

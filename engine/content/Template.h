@@ -52,7 +52,7 @@ public:
         auto json = LoadJson(path);
         if (!json) return false;
         ReadContext ctx(FileName(path));
-        if (ReadValue(*json, out, ctx)) return true;
+        if (ReadGuarded(ctx, [&] { return ReadValue(*json, out, ctx); })) return true;
         ReportError(ctx.ErrorLine());
         return false;
     }

@@ -13,8 +13,9 @@ class Component;
 // T part always sits at the same distance from the Component part, so after the first cast of each type
 // the answer is one table lookup; a failed dynamic_cast (most lookups by type fail) costs a walk of the
 // class tree with a string compare at every step.
-template <class T>
-T* ComponentCast(Component* c) {
+// (C is Component; a parameter of its own keeps typeid(*c) for the call, where Component is complete.)
+template <class T, class C = Component>
+T* ComponentCast(C* c) {
     if (!c) return nullptr;
     static constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
     static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -45,8 +46,16 @@ public:
     }
 
     T* Get() const { return _handle && _handle->alive ? _ptr : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through a Ref whose target has died is a bug (test the Ref first); debug builds stop there.
+    T* operator->() const {
+        assert(!Dead() && "a Ref to a destroyed object dereferenced");
+        return Get();
+    }
+    T& operator*() const {
+        assert(!Dead() && "a Ref to a destroyed object dereferenced");
+        return *Get();
+    }
+    bool Dead() const { return _handle && !_handle->alive; }
     explicit operator bool() const { return Get() != nullptr; }
     template <class U>
     bool operator==(const Ref<U>& o) const {

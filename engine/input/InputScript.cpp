@@ -5,13 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/content/Reflection.h"
 #include "engine/input/Input.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using K = InputAction::Kind;
 
 struct Name {
@@ -39,10 +40,15 @@ bool IsKey(K k) {
     return k == K::KeyDown || k == K::KeyUp;
 }
 
+bool IsCoordinate(const Json& j) {
+    return j.is_number() && std::fabs(j.get<double>()) <= 1e9;
+}
+
 // Reads one action; returns an error message (without the location) or empty.
 std::string ReadAction(const Json& j, InputAction& out) {
     if (!j.is_object()) return "expected an object";
-    for (auto& [member, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        const std::string& member = item.key();
         static const char* known[] = {"at", "pointer", "world", "screen", "key", "action", "app", "press"};
         if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return member == k; }))
             return "unknown member \"" + member + "\"";
@@ -89,7 +95,7 @@ std::string ReadAction(const Json& j, InputAction& out) {
     }
     if (world == screen) return "a pointer action needs one of \"world\" or \"screen\": [x, y]";
     const Json& p = j[world ? "world" : "screen"];
-    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+    if (!p.is_array() || p.size() != 2 || !IsCoordinate(p[0]) || !IsCoordinate(p[1]))
         return std::string("\"") + (world ? "world" : "screen") + "\" must be [x, y]";
     out.worldSpace = world;
     out.position = Vector2(p[0].get<float>(), p[1].get<float>());
@@ -116,14 +122,15 @@ Json WriteAction(const InputAction& a) {
 
 bool ReadInputScript(const std::string& path, std::vector<InputAction>& out, std::string& error) {
     out.clear();
-    std::ifstream file(path);
-    if (!file) {
+    std::string text;
+    if (!ReadFile(path, text)) {
         error = path + ": cannot open the input script";
         return false;
     }
-    Json doc = Json::parse(file, nullptr, false);
-    if (doc.is_discarded()) {
-        error = path + ": not valid JSON";
+    Json doc;
+    std::string reason;
+    if (!json::Parse(text, doc, reason)) {
+        error = path + ": not valid JSON (" + reason + ")";
         return false;
     }
     if (!doc.is_array()) {

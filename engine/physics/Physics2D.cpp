@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2DWorld.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -101,15 +102,16 @@ bool Physics2D::ReadLayerCollisionMatrix(const Json& settings, ReadContext& ctx)
 }
 
 bool Physics2D::LoadLayerCollisionMatrix(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    if (!ReadFile(path, text)) {
         Log::Error(Str("cannot open the layer collision matrix ", path));
         return false;
     }
-    Json settings = Json::parse(in, nullptr, false);
+    Json settings;
+    std::string reason;
     ReadContext ctx(path);
-    if (settings.is_discarded())
-        ctx.Error("not valid JSON");
+    if (!json::Parse(text, settings, reason))
+        ctx.Error("not valid JSON (" + reason + ")");
     else
         ReadLayerCollisionMatrix(settings, ctx);
     if (ctx.Failed()) Log::Error(ctx.ErrorLine());

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+
+#include "engine/content/ContentName.h"
 
 namespace engine {
 
@@ -40,6 +43,20 @@ Reader Text(std::string LaunchOptions::*field) {
         o.*field = v;
         return {};
     };
+}
+
+std::string ReadScene(LaunchOptions& o, const std::string& v) {
+    if (v.empty()) return "expected a value";
+    if (!IsContentName(v)) return "expected a scene name inside the content folder, got '" + v + "'";
+    o.scene = v;
+    return {};
+}
+
+std::string ReadContent(LaunchOptions& o, const std::string& v) {
+    std::error_code ec;
+    if (v.empty() || !std::filesystem::is_directory(v, ec)) return "no content folder '" + v + "'";
+    o.content = v;
+    return {};
 }
 
 std::string ReadSeconds(LaunchOptions& o, const std::string& v) {
@@ -101,7 +118,8 @@ const std::vector<Flag>& Flags() {
          Switch(&LaunchOptions::headless)},
         {"--data-dir", "DIR", "folder for saves and preferences (default: the user's data folder)",
          Text(&LaunchOptions::dataDir)},
-        {"--scene", "NAME", "start in this scene (default: Initial)", Text(&LaunchOptions::scene)},
+        {"--scene", "NAME", "start in this scene (default: Initial)", ReadScene},
+        {"--content", "DIR", "read scenes and resources from DIR (default: the game's content)", ReadContent},
         {"--frames", "N", "stop after N frames", PositiveInt(&LaunchOptions::frames, 100000000)},
         {"--seconds", "S", "stop after S seconds of game time", ReadSeconds},
         {"--fps", "N", "headless frame rate (default 60)", PositiveInt(&LaunchOptions::fps, 1000)},

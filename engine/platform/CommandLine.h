@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool headless = false;
     std::string dataDir;  // empty: the user's data folder
     std::string scene = "Initial";
+    std::string content;           // empty: the content folder the game was built with
     int frames = 0;                // 0: no frame limit
     double seconds = 0.0;          // 0: no time limit
     int fps = 60;                  // headless frame rate

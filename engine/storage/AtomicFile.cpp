@@ -1,6 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,11 +18,12 @@ namespace engine {
 namespace {
 
 AtomicFile::Fault gFault = AtomicFile::Fault::None;
+int gFaultsLeft = 0;  // negative: every write
 
-// True when the injected fault is at this step; it fires once.
+// True when the injected fault is at this step; it fires as often as it was asked to.
 bool Injected(AtomicFile::Fault step) {
     if (gFault != step) return false;
-    gFault = AtomicFile::Fault::None;
+    if (gFaultsLeft > 0 && --gFaultsLeft == 0) gFault = AtomicFile::Fault::None;
     errno = EIO;
     return true;
 }
@@ -45,7 +47,12 @@ bool WriteAll(int fd, std::string_view content) {
 }  // namespace
 
 void AtomicFile::FailNextWrite(Fault fault) {
-    gFault = fault;
+    FailWrites(fault, 1);
+}
+
+void AtomicFile::FailWrites(Fault fault, int count) {
+    gFault = count == 0 ? Fault::None : fault;
+    gFaultsLeft = count;
 }
 
 // Whether the file already holds exactly these bytes (then a save has nothing to do).
@@ -54,6 +61,60 @@ static bool Holds(const std::string& path, std::string_view content) {
     if (std::filesystem::file_size(path, ec) != content.size() || ec) return false;
     std::string now;
     return ReadFile(path, now) && now == content;
+}
+
+namespace {
+
+// "<file>.tmp<pid>-<n>", the name Write gives its temporary file; 0 for any other name.
+long TemporaryOwner(const std::string& name) {
+    size_t tmp = name.rfind(".tmp");
+    if (tmp == std::string::npos || tmp == 0) return 0;
+    size_t dash = name.find('-', tmp);
+    if (dash == std::string::npos || dash == tmp + 4 || dash + 1 == name.size()) return 0;
+    auto digits = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            if (name[i] < '0' || name[i] > '9') return false;
+        return to - from <= 9;
+    };
+    if (!digits(tmp + 4, dash) || !digits(dash + 1, name.size())) return 0;
+    return std::stol(name.substr(tmp + 4, dash - tmp - 4));
+}
+
+bool Running(long pid) {
+    return pid == long(::getpid()) || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+}
+
+}  // namespace
+
+bool AtomicFile::CanWriteIn(const std::string& folder, std::string& reason) {
+    std::string probe = folder + "/.write-probe" + std::to_string(::getpid());
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, "1", 1) != 1) {
+        reason = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        ::unlink(probe.c_str());
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+int AtomicFile::RemoveLeftovers(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        long owner = TemporaryOwner(it->path().filename().string());
+        if (owner <= 0 || Running(owner)) continue;
+        if (fs::remove(it->path(), ec)) {
+            ++removed;
+            Log::Info(Str(it->path().string(), ": removed the temporary file of an interrupted save"));
+        }
+        ec.clear();
+    }
+    return removed;
 }
 
 bool AtomicFile::Write(const std::string& path, std::string_view content) {

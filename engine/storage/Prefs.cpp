@@ -3,6 +3,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
@@ -38,8 +39,9 @@ Prefs& Prefs::Get() {
 void Prefs::Load() {
     std::string text;
     if (!ReadFile(_file, text)) return;
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    bool valid = doc.is_object();
+    Json doc;
+    std::string reason;
+    bool valid = json::Parse(text, doc, reason) && doc.is_object();
     for (auto it = doc.begin(); valid && it != doc.end(); ++it)
         valid = it->is_string();
     if (!valid) {

@@ -9,7 +9,7 @@
 namespace engine {
 
 class RectTransform;
-class UiPainter;
+struct UiPainter;
 
 // The base of what a canvas draws and hits: a colour, whether it catches the pointer, and its rect.
 class Graphic : public Component, public ColorTarget, public AlphaTarget {

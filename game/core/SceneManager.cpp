@@ -43,10 +43,15 @@ void SceneManager::OnAwaken() {
                          ? profile.Load<DtoLevelState>(Key::CurrentLevel).LevelNumber
                          : 0;
         found = GetLevelByNumber(number);
-        if (found)
+        if (found) {
             _currentLevel = *found;
-        else
+        } else {
             found = GetLevelByNumber(0);
+            if (profile.IsExist(Key::CurrentLevel) && _levels)
+                engine::Log::Error(engine::Str("Saves/CurrentLevel: level ", number,
+                                               " is not in the catalogue; play goes on from level ",
+                                               found ? found->Number : 0));
+        }
     }
     // Outside a level this clears a stored completion mark: a completed tutorial is replayed.
     StoreLevel(found ? found->Number : 0, false);

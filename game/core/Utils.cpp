@@ -106,16 +106,17 @@ std::string Utils::Dump(const std::function<void(Json&)>& write, Formatting form
 
 bool Utils::Parse(const std::string& text, const std::string& source,
                   const std::function<bool(const Json&, engine::ReadContext&)>& read, std::string& error) {
-    Json j = Json::parse(text, nullptr, false);
+    Json j;
+    std::string reason;
     std::string where = source.empty() ? "json" : source;
-    if (j.is_discarded()) {
-        error = where + ": not valid JSON";
+    if (!engine::json::Parse(text, j, reason)) {
+        error = where + ": not valid JSON (" + reason + ")";
         return false;
     }
     engine::ReadContext ctx(where);
     // A record saved by a newer build keeps what this build knows of it.
     ctx.SetSkipUnknownFields(true);
-    if (read(j, ctx)) return true;
+    if (engine::ReadGuarded(ctx, [&] { return read(j, ctx); })) return true;
     error = ctx.ErrorLine();
     return false;
 }

@@ -64,6 +64,7 @@ public:
             .Field("_loveEffectPrefab", &Cupidon::_loveEffectPrefab)
             .Field("_loveHitEffectPrefab", &Cupidon::_loveHitEffectPrefab)
             .Field("_bow", &Cupidon::_bow)
+            .Required()
             .Field("_teas", &Cupidon::_teas)
             .Field("_hand", &Cupidon::_hand)
             .Field("_model", &Cupidon::_model)

@@ -59,6 +59,11 @@ bool ReadValue(const engine::Json& j, ScriptableAnimationData& out, engine::Read
     return ReadFile(*json, out, inner) ? true : ctx.Fail(inner.ErrorLine());
 }
 
+bool ScriptableAnimationData::FromFile(const engine::Json& j, ScriptableAnimationData& out,
+                                       engine::ReadContext& ctx) {
+    return ReadFile(j, out, ctx);
+}
+
 void ScriptableAnimationData::Enter(engine::Transform& target) const {
     if (_rewrite) End(target);
     engine::Ref<engine::Transform> ref = &target;

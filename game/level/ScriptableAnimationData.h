@@ -32,6 +32,8 @@ struct ScriptableAnimationData {
     void Enter(engine::Transform& target) const;
     void Do(engine::Transform& target) const;
     void End(engine::Transform& target) const;
+    // Reads the document of a motion file ({"type": "ScriptableAnimationMove", ...}).
+    static bool FromFile(const engine::Json& j, ScriptableAnimationData& out, engine::ReadContext& ctx);
 
     template <class B>
     static void Reflect(B& b) {

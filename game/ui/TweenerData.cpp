@@ -41,6 +41,10 @@ std::shared_ptr<const TweenerData> FromJson(const engine::Json& j, engine::ReadC
 
 }  // namespace
 
+std::shared_ptr<const TweenerData> TweenerData::FromFile(const engine::Json& j, engine::ReadContext& ctx) {
+    return FromJson(j, ctx);
+}
+
 std::shared_ptr<const TweenerData> TweenerData::Load(const std::string& path) {
     auto json = engine::Resources::LoadJson(path);
     if (!json) return nullptr;

@@ -28,6 +28,8 @@ public:
 
     // The motion stored at a resource path; null with one error line.
     static std::shared_ptr<const TweenerData> Load(const std::string& path);
+    // Reads the document of a motion file; null with the error in ctx.
+    static std::shared_ptr<const TweenerData> FromFile(const engine::Json& j, engine::ReadContext& ctx);
 
 protected:
     TweenerType _type = TweenerType::ScaleUpAndDown;

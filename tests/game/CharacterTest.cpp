@@ -157,9 +157,11 @@ TEST_F(CharacterTest, AWalkerSentToADummyReachesItAndIsRefused) {
 
 TEST_F(CharacterTest, ARefusedLoverLeavesAnotherWaitingCharacterWaiting) {
     // A walks to the dummy while C, struck meanwhile, waits for its partner.
-    Level(Box("Floor", 0, -0.5f, 40, 1) + R"(, {"name": "Cupidon", "components": [{"type": "Cupidon"}]}, )" +
-          Placed("A", "Test/Walker", -4, 0) + "," + Placed("C", "Test/Walker", 8, 0) + "," +
-          Dummy("D", 2, 0.8f));
+    Level(
+        Box("Floor", 0, -0.5f, 40, 1) +
+        R"(, {"name": "Cupidon", "components": [{"type": "Cupidon", "_bow": "Cupidon/Bow"}], "children": [{"name": "Bow", "components": [{"type": "Bow"}]}]}, )" +
+        Placed("A", "Test/Walker", -4, 0) + "," + Placed("C", "Test/Walker", 8, 0) + "," +
+        Dummy("D", 2, 0.8f));
     auto* archer = Get<Cupidon>("Cupidon");
     Character* a = Get("A");
     Character* c = Get("C");
@@ -220,10 +222,12 @@ TEST_F(CharacterTest, AnAdCharacterFallsInLoveOnlyAfterItsRewardedVideo) {
 }
 
 TEST_F(CharacterTest, AnAdCharacterStruckSecondPairsWithTheWaitingOneOnceItsVideoPaid) {
-    Level(Box("Floor", 0, -0.5f, 40, 1) + R"(, {"name": "Cupidon", "components": [{"type": "Cupidon"}]},
+    Level(
+        Box("Floor", 0, -0.5f, 40, 1) +
+        R"(, {"name": "Cupidon", "components": [{"type": "Cupidon", "_bow": "Cupidon/Bow"}], "children": [{"name": "Bow", "components": [{"type": "Bow"}]}]},
           {"template": "Test/Walker", "name": "A", "position": [-4, 0.8], "components": [
               {"type": "Character", "_sex": 2, "_isADSCharacter": true}]}, )" +
-          Placed("B", "Test/Walker", 4, 0));
+        Placed("B", "Test/Walker", 4, 0));
     auto* archer = Get<Cupidon>("Cupidon");
     Character* a = Get("A");
     Character* b = Get("B");
@@ -245,7 +249,9 @@ TEST_F(CharacterTest, AnAdCharacterStruckSecondPairsWithTheWaitingOneOnceItsVide
 }
 
 TEST_F(CharacterTest, AnAdCharacterStruckFirstWaitsOnlyOnceItsVideoPaid) {
-    Level(Box("Floor", 0, -0.5f, 40, 1) + R"(, {"name": "Cupidon", "components": [{"type": "Cupidon"}]},
+    Level(
+        Box("Floor", 0, -0.5f, 40, 1) +
+        R"(, {"name": "Cupidon", "components": [{"type": "Cupidon", "_bow": "Cupidon/Bow"}], "children": [{"name": "Bow", "components": [{"type": "Bow"}]}]},
           {"template": "Test/Walker", "name": "A", "position": [-4, 0.8], "components": [
               {"type": "Character", "_sex": 2, "_isADSCharacter": true}]})");
     auto* archer = Get<Cupidon>("Cupidon");
@@ -264,9 +270,10 @@ TEST_F(CharacterTest, ADummyStruckFirstOrSecondDrawsTheCharacterWhichIsRefusedTh
         {"type": "BoxCollider2D", "_isTrigger": true, "_size": [0.9, 1.6]}, {"type": "Dummy"}]})";
     for (bool dummyFirst : {true, false}) {
         SCOPED_TRACE(dummyFirst ? "dummy struck first" : "dummy struck second");
-        Level(Box("Floor", 0, -0.5f, 40, 1) +
-              R"(, {"name": "Cupidon", "components": [{"type": "Cupidon"}]}, )" +
-              Placed("A", "Test/Walker", -4, 0) + dummy);
+        Level(
+            Box("Floor", 0, -0.5f, 40, 1) +
+            R"(, {"name": "Cupidon", "components": [{"type": "Cupidon", "_bow": "Cupidon/Bow"}], "children": [{"name": "Bow", "components": [{"type": "Bow"}]}]}, )" +
+            Placed("A", "Test/Walker", -4, 0) + dummy);
         auto* archer = Get<Cupidon>("Cupidon");
         Character* a = Get("A");
         Strike(*archer, dummyFirst ? "D" : "A");

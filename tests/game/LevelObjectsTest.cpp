@@ -31,7 +31,9 @@ class LevelObjectsTest : public CharacterScene {
 protected:
     std::string Floor() { return Box("Floor", 0, -0.5f, 40, 1); }
     static std::string At(float x, float y) { return std::to_string(x) + "," + std::to_string(y); }
-    std::string Archer() { return R"({"name": "Cupidon", "components": [{"type": "Cupidon"}]})"; }
+    std::string Archer() {
+        return R"({"name": "Cupidon", "components": [{"type": "Cupidon", "_bow": "Cupidon/Bow"}], "children": [{"name": "Bow", "components": [{"type": "Bow"}]}]})";
+    }
     // A loose box of the given mass resting (or held) at x, y.
     static std::string Crate(const std::string& name, float x, float y, float mass) {
         return R"({"name": ")" + name + R"(", "layer": 13, "position": [)" + At(x, y) +
@@ -173,9 +175,10 @@ TEST_F(LevelObjectsTest, ALuckyBoxHoldsACountedCharacterThatStepsOutWhenItOpens)
 
     Get<LuckyBox>("Empty")->Hit(static_cast<Arrow*>(nullptr));
     Arrow* arrow = MakeArrow();
+    engine::Ref<engine::GameObject> shot = &arrow->gameObject();
     box->Hit(*arrow);
     world.RunFrames(1);
-    EXPECT_EQ(world.Find("Arrow"), nullptr) << "the arrow that opened it is gone";
+    EXPECT_FALSE(shot) << "the arrow that opened it is gone";
     world.RunSeconds(0.2f);
     EXPECT_TRUE(box->IsOpened());
     EXPECT_TRUE(hidden->gameObject().ActiveInHierarchy()) << "it stepped out";

@@ -111,8 +111,13 @@ TEST_F(FlowTest, CreationOutsideALevelClearsTheStoredCompletionMark) {
 TEST_F(FlowTest, CreationWithALostLevelNumberFallsBackToLevelZero) {
     StandardCatalogue();
     WriteText(SavePath("CurrentLevel"), R"({"LevelNumber":40,"IsComplete":true})");
+    engine::LogCapture log;
     ASSERT_TRUE(world.LoadSceneNow("Initialize"));
     EXPECT_EQ(SceneManager::Instance()->CurrentLevel(), nullptr);
+    // The replaced value is said once, so a lost save is never silent.
+    auto errors = log.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Saves/CurrentLevel: level 40 is not in the catalogue; play goes on from level 0");
     EXPECT_EQ(ReadText(SavePath("CurrentLevel")), R"({"LevelNumber":0,"IsComplete":false})");
 
     // Without a current level the stored stage stands, so its kids are kept.

@@ -64,7 +64,8 @@ protected:
 
     std::string Scene(const std::string& objects) {
         return Box("Floor", 0, -0.5f, 60, 1) +
-               R"(, {"name": "Cupidon", "components": [{"type": "Cupidon"}]}, )" + objects;
+               R"(, {"name": "Cupidon", "components": [{"type": "Cupidon", "_bow": "Cupidon/Bow"}], "children": [{"name": "Bow", "components": [{"type": "Bow"}]}]}, )" +
+               objects;
     }
     Cupidon& Archer() { return *Get<Cupidon>("Cupidon"); }
     void Strike(const std::string& name) {

@@ -47,6 +47,31 @@ expect 2 "bad.json: \[0\]: unknown pointer action" --headless --frames 5 --scrip
 expect 2 "cannot open" --headless --frames 5 --script "$tmp/none.json"
 expect 1 "cannot load the scene \"NoSuchScene\"" --headless --frames 5 --scene NoSuchScene
 
+# Bad input is refused in one line, never fatal: names that leave the content folder, a folder as the
+# script, numbers out of range and nesting too deep in a script, a data folder that cannot be used.
+expect 2 "--scene: expected a scene name inside the content folder" --headless --frames 5 --scene ../Outside
+expect 2 "--scene: expected a scene name" --headless --frames 5 --scene "$root/content/Scenes/Initial"
+expect 2 "--scene: expected a scene name" --headless --frames 5 --scene Sub/../../Outside
+mkdir -p "$tmp/folder"
+expect 2 "folder: cannot open the input script" --headless --frames 5 --script "$tmp/folder"
+expect 2 "script-overflow.json: not valid JSON" --headless --frames 5 \
+    --script "$root/tests/fixtures/bad/script-overflow.json"
+python3 -c 'print("[" * 20000 + "]" * 20000)' >"$tmp/deep.json"
+expect 2 "deep.json: not valid JSON (malformed JSON: nested deeper" --headless --frames 5 --script "$tmp/deep.json"
+: >"$tmp/a-file"
+timeout 60 "$bin" --headless --frames 5 --data-dir "$tmp/a-file" >"$tmp/out" 2>"$tmp/err"
+[ $? -eq 1 ] || fail "--data-dir naming a file did not exit 1"
+[ "$(grep -c '^heartbow: .*a-file: cannot create the data folder' "$tmp/err")" -eq 1 ] ||
+    fail "--data-dir naming a file: $(cat "$tmp/err")"
+timeout 60 "$bin" --headless --frames 5 --data-dir /proc/self >"$tmp/out" 2>"$tmp/err"
+[ $? -eq 1 ] || fail "--data-dir /proc/self did not exit 1"
+grep -q '^heartbow: /proc/self: cannot write in the data folder' "$tmp/err" || fail "/proc/self: $(cat "$tmp/err")"
+
+# --content plays another content folder; a missing one is a wrong value.
+expect 2 "--content: no content folder" --headless --frames 5 --content "$tmp/none"
+expect 0 "" --headless --frames 5 --content "$root/tests/fixtures/render" --scene Picture
+expect 1 "cannot load the scene \"Initial\"" --headless --frames 5 --content "$root/tests/fixtures/render"
+
 # A scripted session recorded and replayed gives the same recording, and a scripted quit ends the run early.
 cat >"$tmp/drag.json" <<'JSON'
 [

@@ -32,6 +32,16 @@ timeout 120 "$check" --content "$tmp/content" Tutorial2 >"$tmp/out" 2>&1
 grep -q '^Tutorial2: not won: the stored solution fails' "$tmp/out" || fail "no line for the failing solution: $(cat "$tmp/out")"
 [ "$(cat "$tmp/content/solutions/Tutorial2.json")" = "[]" ] || fail "the check rewrote the stored solution"
 
+# An archer template without its bow is refused by name of file and field, not played as a level that
+# silently cannot be won.
+cp "$root/content/Resources/Game/Prefabs/Cupidon/Cupidon.json" "$tmp/Cupidon.json"
+sed -i '0,/      "_bow": "Bow",/{/      "_bow": "Bow",/d}' "$tmp/content/Resources/Game/Prefabs/Cupidon/Cupidon.json"
+timeout 120 "$check" --content "$tmp/content" Tutorial2 >"$tmp/out" 2>&1
+[ $? -eq 1 ] || fail "an archer without its bow passed: $(cat "$tmp/out")"
+grep -q "Cupidon/Cupidon.json: /components/0: missing required field '_bow' of Cupidon" "$tmp/out" ||
+    fail "no line names the archer's file and its missing field: $(head -5 "$tmp/out")"
+cp "$tmp/Cupidon.json" "$tmp/content/Resources/Game/Prefabs/Cupidon/Cupidon.json"
+
 timeout 120 "$check" Nowhere >"$tmp/out" 2>&1
 [ $? -eq 1 ] || fail "an unknown level did not fail the check"
 grep -q '^Nowhere: not a level of the catalogue' "$tmp/out" || fail "no line for the unknown level: $(cat "$tmp/out")"

@@ -1,9 +1,11 @@
 #include "engine/platform/ads/AdsSettings.h"
 
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -11,14 +13,12 @@ namespace engine {
 
 namespace {
 
-using nlohmann::json;
-
 // Each reader stores a value or returns what was wrong with it.
-using Reader = std::function<std::string(const json&, AdsSettings&)>;
+using Reader = std::function<std::string(const Json&, AdsSettings&)>;
 
 Reader Number(float AdsSettings::*field, float min, float max) {
-    return [=](const json& j, AdsSettings& s) -> std::string {
-        if (!j.is_number() || j.get<double>() < min || j.get<double>() > max)
+    return [=](const Json& j, AdsSettings& s) -> std::string {
+        if (!j.is_number() || !(j.get<double>() >= min && j.get<double>() <= max))
             return Str("expected a number from ", min, " to ", max);
         s.*field = j.get<float>();
         return {};
@@ -27,9 +27,11 @@ Reader Number(float AdsSettings::*field, float min, float max) {
 
 // A [min, max] pair of seconds, or one number for both.
 Reader Range(float AdsSettings::*low, float AdsSettings::*high) {
-    return [=](const json& j, AdsSettings& s) -> std::string {
-        bool pair = j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number();
-        if (!pair && !j.is_number()) return "expected [min, max] or a number of seconds";
+    return [=](const Json& j, AdsSettings& s) -> std::string {
+        // A day bounds every wait; beyond it a number would not even fit a float.
+        auto seconds = [](const Json& n) { return n.is_number() && std::fabs(n.get<double>()) <= 86400.0; };
+        bool pair = j.is_array() && j.size() == 2 && seconds(j[0]) && seconds(j[1]);
+        if (!pair && !seconds(j)) return "expected [min, max] or a number of seconds (at most a day)";
         float a = pair ? j[0].get<float>() : j.get<float>();
         float b = pair ? j[1].get<float>() : a;
         if (a < 0.f || b < a) return "expected 0 <= min <= max";
@@ -40,7 +42,7 @@ Reader Range(float AdsSettings::*low, float AdsSettings::*high) {
 }
 
 Reader Text(std::string AdsSettings::*field) {
-    return [=](const json& j, AdsSettings& s) -> std::string {
+    return [=](const Json& j, AdsSettings& s) -> std::string {
         if (!j.is_string()) return "expected a string";
         s.*field = j.get<std::string>();
         return {};
@@ -49,7 +51,7 @@ Reader Text(std::string AdsSettings::*field) {
 
 template <class E>
 Reader Choice(E AdsSettings::*field, std::vector<std::pair<const char*, E>> words) {
-    return [=](const json& j, AdsSettings& s) -> std::string {
+    return [=](const Json& j, AdsSettings& s) -> std::string {
         std::string known;
         for (const auto& [word, value] : words) {
             if (j.is_string() && j.get<std::string>() == word) {
@@ -62,7 +64,7 @@ Reader Choice(E AdsSettings::*field, std::vector<std::pair<const char*, E>> word
     };
 }
 
-std::string ReadScript(const json& j, AdsSettings& s) {
+std::string ReadScript(const Json& j, AdsSettings& s) {
     if (!j.is_object()) return R"(expected {"interstitial": [...], "rewarded": [...]})";
     for (const auto& [key, list] : j.items()) {
         AdFormat format = AdFormat::Interstitial;
@@ -83,9 +85,9 @@ std::string ReadScript(const json& j, AdsSettings& s) {
     return {};
 }
 
-std::string ReadNetworks(const json& j, AdsSettings& s) {
+std::string ReadNetworks(const Json& j, AdsSettings& s) {
     std::vector<std::string> names;
-    for (const auto& n : j.is_array() ? j : json::array()) {
+    for (const auto& n : j.is_array() ? j : Json::array()) {
         if (!n.is_string() || n.get<std::string>().empty()) break;
         names.push_back(n.get<std::string>());
     }
@@ -94,22 +96,23 @@ std::string ReadNetworks(const json& j, AdsSettings& s) {
     return {};
 }
 
-std::string ReadSeed(const json& j, AdsSettings& s) {
+std::string ReadSeed(const Json& j, AdsSettings& s) {
     if (!j.is_number_unsigned()) return "expected a non-negative whole number";
     s.Seed = j.get<uint64_t>();
     return {};
 }
 
-std::string ReadOnline(const json& j, AdsSettings& s) {
+std::string ReadOnline(const Json& j, AdsSettings& s) {
     if (!j.is_boolean()) return "expected true or false";
     s.Online = j.get<bool>();
     return {};
 }
 
-std::string ReadReward(const json& j, AdsSettings& s) {
-    const json* label = j.is_object() && j.contains("label") ? &j["label"] : nullptr;
-    const json* amount = j.is_object() && j.contains("amount") ? &j["amount"] : nullptr;
-    if (!label || !label->is_string() || !amount || !amount->is_number_integer() || j.size() != 2)
+std::string ReadReward(const Json& j, AdsSettings& s) {
+    const Json* label = j.is_object() && j.contains("label") ? &j["label"] : nullptr;
+    const Json* amount = j.is_object() && j.contains("amount") ? &j["amount"] : nullptr;
+    if (!label || !label->is_string() || !amount || !amount->is_number_integer() || j.size() != 2 ||
+        std::fabs(amount->get<double>()) > 1e9)
         return R"(expected {"label": "...", "amount": N})";
     s.Reward = {label->get<std::string>(), amount->get<int>()};
     return {};
@@ -171,8 +174,9 @@ bool ParseAdOutcome(std::string_view word, AdOutcome& out) {
 bool ReadAdsSettings(const std::string& path, AdsSettings& out, std::string& error) {
     std::string text;
     if (!ReadFile(path, text)) return true;
-    auto doc = json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
+    Json doc;
+    std::string reason;
+    if (!json::Parse(text, doc, reason) || !doc.is_object()) {
         error = path + ": not a JSON object";
         return false;
     }
