@@ -184,7 +184,19 @@ void MeshData::BuildTree() {
         backPiece = back.size() >= 3 ? addFace(face, back) : -1;
     };
     // The splitter: of a sample of the faces, the one cutting the fewest others.
-    auto build = [&](auto& self, std::vector<int> list) -> int {
+    // A face that is not quite flat can cut its own pieces again and again: the splitter always lies on its
+    // own plane, and past a depth no mesh of the game needs the rest of a branch keeps its file order.
+    constexpr int kDeepest = 64;
+    auto build = [&](auto& self, std::vector<int> list, int depth) -> int {
+        if (depth >= kDeepest) {
+            Node node;
+            std::sort(list.begin(), list.end());
+            node.first = int(nodeFaces.size());
+            node.count = int(list.size());
+            nodeFaces.insert(nodeFaces.end(), list.begin(), list.end());
+            nodes.push_back(node);
+            return int(nodes.size()) - 1;
+        }
         size_t step = std::max<size_t>(1, list.size() / 16);
         int best = list[0];
         long bestCost = -1;
@@ -209,7 +221,7 @@ void MeshData::BuildTree() {
         node.distance = -Vector3::Dot(node.normal, faces[size_t(best)].centre);
         std::vector<int> on, front, back;
         for (int f : list) {
-            switch (classify(f, node.normal, node.distance)) {
+            switch (f == best ? Side::On : classify(f, node.normal, node.distance)) {
                 case Side::On:
                     on.push_back(f);
                     break;
@@ -235,16 +247,16 @@ void MeshData::BuildTree() {
         nodeFaces.insert(nodeFaces.end(), on.begin(), on.end());
         nodes.push_back(node);
         if (!front.empty()) {
-            int child = self(self, std::move(front));
+            int child = self(self, std::move(front), depth + 1);
             nodes[size_t(index)].front = child;
         }
         if (!back.empty()) {
-            int child = self(self, std::move(back));
+            int child = self(self, std::move(back), depth + 1);
             nodes[size_t(index)].back = child;
         }
         return index;
     };
-    build(build, std::move(all));
+    build(build, std::move(all), 0);
 }
 
 std::shared_ptr<const MeshData> MeshData::Load(const std::string& path, std::string& error) {

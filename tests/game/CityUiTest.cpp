@@ -492,7 +492,9 @@ TEST_F(CityUiTest, RoomsFillTakeOutAndReplaceTheLast) {
     Press("ButtonSettle");
     EXPECT_FALSE(Shown("CityUi/Settler/SettleWindow"));
     EXPECT_EQ(Places(), (std::vector<int>{4, -1, -1, 4, 4})) << "Ork moved out, Cat and Dog moved in";
-    EXPECT_NE(ReadText(SavePath("Kinds")).find(R"({"Place":4,"Id":"Cat","Seen":true})"), std::string::npos);
+    EXPECT_NE(
+        ReadText(SavePath("Kinds")).find(R"({"Place":4,"Id":"Cat","Seen":true,"KindergartenPlace":-1})"),
+        std::string::npos);
     EXPECT_TRUE(Shown("CityUi/Root"));
     EXPECT_TRUE(Shown("CityUi/BuildMenu/Root"));
     EXPECT_FALSE(Master().CameraController()->IsDisabled);
@@ -514,8 +516,8 @@ TEST_F(CityUiTest, OneHomelessKidCompletesTheChoice) {
     Press("CityUi/Settler/SettleWindow/Kids/Viewport/List/Afro");
     EXPECT_FLOAT_EQ(Settler().SettleButtonAlpha(), 1.f);
     Press("ButtonSettle");
-    EXPECT_EQ(ReadText(SavePath("Kinds")),
-              R"([{"Place":3,"Id":"Eur","Seen":true},{"Place":4,"Id":"Afro","Seen":true}])");
+    EXPECT_EQ(ReadText(SavePath("Kinds")), R"([{"Place":3,"Id":"Eur","Seen":true,"KindergartenPlace":-1},)"
+                                           R"({"Place":4,"Id":"Afro","Seen":true,"KindergartenPlace":-1}])");
     EXPECT_EQ(OverlayCount(4), "1/3");
 }
 

@@ -441,6 +441,19 @@ TEST_F(KindergartenExitTest, ExitGoesBackWhereThePlayerCameFromElseTheMetaLoopGo
     }
 }
 
+TEST_F(KindergartenExitTest, TheCitysNurseryButtonOpensItAndItsExitGoesBackToTheCity) {
+    WriteText(SavePath("CurrentLevel"), R"({"LevelNumber":3,"IsComplete":false})");
+    engine::World run(testing::Options(data.Path(), content.Path()));
+    ASSERT_TRUE(run.LoadSceneNow("City"));
+    run.RunSeconds(1.f);
+    ASSERT_TRUE(testing::Press(run, "ButtonKindergarten"));
+    run.RunSeconds(1.5f);
+    ASSERT_EQ(run.ActiveSceneName(), "Kindergarten");
+    ASSERT_TRUE(testing::Press(run, "ButtonExit"));
+    run.RunSeconds(1.5f);
+    EXPECT_EQ(run.ActiveSceneName(), "City");
+}
+
 // What the kindergarten does leaves the city's places as they were, and the other way round: a kid
 // settled in the city's building place 1 does not stand on spot 1.
 TEST_F(KindergartenTest, TheCityAndTheKindergartenKeepTheirOwnPlaces) {

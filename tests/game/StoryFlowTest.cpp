@@ -1,7 +1,7 @@
 // The meta loop around the dating story, played as a player plays it: a lonely character left at the end
 // of the first stage gets its three visits (dressed with a ride, a partner with a present and a place, the
-// date), each visit followed by the city, each stage played level by level with its stored shots, until
-// the wedding's kid is in the player's collection.
+// date), each visit followed by the city (a new building and new residents), each stage played level by
+// level with its stored shots, until the wedding's kid is in the player's collection.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "game/core/GameMaster.h"
 #include "game/core/MiniGame.h"
+#include "game/core/Profile.h"
 #include "game/level/LevelMaster.h"
 #include "game/minigames/MiniGame3Ui.h"
 #include "tests/game/GameFlowTestSupport.h"
@@ -70,12 +71,25 @@ protected:
             ASSERT_TRUE(WinLevel()) << level << " is not won";
         }
     }
-    // The city between stages: the player looks around and goes on.
-    void VisitCity() {
+    // The city after a stage: the player raises the stage's free building on its slot, moves up to three
+    // homeless kids into it, and goes on.
+    void VisitCity(int stage) {
         ASSERT_TRUE(GoOnTo("City"));
         ASSERT_EQ(Phase(), GamePhase::PhaseType::Building);
-        player->Wait(1.f);
-        ASSERT_TRUE(player->Press("ButtonContinue"));
+        const std::string building = "Building" + std::to_string(stage) + "_1";
+        PressOk(building + "/Root/ButtonSelect", 1.f);
+        PressOk(building + "/Root/ButtonFree", 1.5f);
+        std::vector<std::string> moving;
+        for (const Profile::Kid& kid : GameMaster::Instance()->GetProfile().GetKids())
+            if (kid.Place == -1 && moving.size() < 3) moving.push_back(kid.Id);
+        ASSERT_FALSE(moving.empty()) << "the stages' couples had kids";
+        for (const std::string& kid : moving)
+            PressOk("CityUi/Settler/SettleWindow/Kids/Viewport/List/" + kid, 0.3f);
+        PressOk("ButtonSettle", 1.f);
+        for (const std::string& kid : moving)
+            EXPECT_EQ(GameMaster::Instance()->GetProfile().GetKid(kid)->Place, stage) << kid << " moved in";
+        EXPECT_NE(ReadText(data.Path() + "/Saves/Buildings").find(building), std::string::npos);
+        ASSERT_TRUE(player->Press("ButtonContinue")) << "the way on from the city";
     }
     GamePhase::PhaseType Phase() {
         return GameMaster::Instance()->GetProfile().Get<ProfileVariableType::GamePhase>().Current;
@@ -106,7 +120,7 @@ TEST_F(StoryFlow, ThreeStageEndsTellTheLonelyOnesStoryUpToTheWeddingsKid) {
     PressOk("ItemCharacterVehicle2/Root/ButtonFree", 6.f);
     EXPECT_EQ(Story().Stage, 1);
     EXPECT_EQ(Story().Vehicle, "CharacterVehicle2");
-    VisitCity();
+    VisitCity(1);
     PlayLevels({"Level7", "Level8", "Level9", "Level10", "Level11", "Level12"});
 
     // Second: three partners liked, a present and a place.
@@ -122,7 +136,7 @@ TEST_F(StoryFlow, ThreeStageEndsTellTheLonelyOnesStoryUpToTheWeddingsKid) {
     EXPECT_EQ(Story().Stage, 2);
     EXPECT_NE(Story().PartnerCard, "");
     ASSERT_TRUE(player->Press("ButtonContinue")) << "the date is set";
-    VisitCity();
+    VisitCity(2);
     PlayLevels({"Level13", "Level14", "Level15", "Level16", "Level17", "Level18", "Level19", "Level20"});
 
     // Third: the date, every question answered right, and the wedding.
@@ -144,7 +158,7 @@ TEST_F(StoryFlow, ThreeStageEndsTellTheLonelyOnesStoryUpToTheWeddingsKid) {
     EXPECT_TRUE(GameMaster::Instance()->GetProfile().HasKid(kid)) << "the wedding's kid is the player's";
     EXPECT_NE(ReadText(data.Path() + "/Saves/Kinds").find("\"" + kid + "\""), std::string::npos)
         << "and it is saved";
-    VisitCity();
+    VisitCity(3);
     ASSERT_TRUE(GoOnTo("Level21")) << "the next stage begins";
     EXPECT_EQ(Phase(), GamePhase::PhaseType::Level);
 }

@@ -492,7 +492,8 @@ def top_bar():
         round_button("ButtonZoom", (300, -120), 150, CARD, SHADOW, [magnifier("Icon", 1.2)], anchor=(0, 1)),
         gold_panel(),
         round_button("ButtonKindergarten", (-130, -270), 150, CARD, SHADOW, [blocks("Icon", 1.2)], anchor=(1, 1),
-                     caption="Nursery"),
+                     caption="Nursery",
+                     extra=[{"type": "KindergartenEntryUi", "_button": "CityUi/Root/TopBar/ButtonKindergarten"}]),
     ])
 
 
