@@ -186,7 +186,7 @@ std::shared_ptr<const Json> Resources::LoadJson(const std::string& path, std::st
     ResourceCache& cache = Cache();
     std::string full = FullPath(path);
     if (!IsContentName(path)) {
-        Log::Error("'" + path + "' is not a resource path inside the content folder");
+        error = "'" + path + "' is not a resource path inside the content folder";
         return nullptr;
     }
     if (const auto* cached = Fresh(cache.records, full)) return cached->value;
