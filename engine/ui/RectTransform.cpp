@@ -53,12 +53,12 @@ Rect RectTransform::ParentRect() const {
     return {};
 }
 
-Rect RectTransform::GetRect() const {
+Rect RectTransform::RectIn(const Rect& parentRect) const {
     if (auto* canvas = RootCanvasHere()) {
         Vector2 size = canvas->Size();
         return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
     }
-    Vector2 parentSize = RectSize(ParentRect());
+    Vector2 parentSize = RectSize(parentRect);
     Vector2 size{parentSize.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
                  parentSize.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
@@ -93,10 +93,10 @@ void RectTransform::AdoptTransformMove() {
     _appliedPosition = now;
 }
 
-void RectTransform::Apply() {
+void RectTransform::ApplyIn(const Rect& parentRect) {
     if (RootCanvasHere()) return;  // a root canvas is placed by its render mode
     AdoptTransformMove();
-    Vector2 p = AnchorReference(ParentRect()) + _anchoredPosition;
+    Vector2 p = AnchorReference(parentRect) + _anchoredPosition;
     Vector3 local = transform().LocalPosition();
     if (local.x != p.x || local.y != p.y) transform().SetLocalPosition({p.x, p.y, local.z});
     _appliedPosition = p;

@@ -35,7 +35,9 @@ public:
     void SetAnchoredPosition(Vector2 v);
 
     // The rect in this object's own space: the pivot is the origin.
-    Rect GetRect() const;
+    Rect GetRect() const { return RectIn(ParentRect()); }
+    // The same, for the parent's rect already known (the layout pass hands it down the tree).
+    Rect RectIn(const Rect& parentRect) const;
     Vector2 Size() const { return RectSize(GetRect()); }
     // The rect of the parent in the parent's space; a canvas's rect for a canvas's direct children.
     Rect ParentRect() const;
@@ -46,8 +48,9 @@ public:
     void GetWorldCorners(Vector3 out[4]) const;
 
     // Places the Transform at the pivot for the current parent rect; the UI system calls it every frame,
-    // parents first.
-    void Apply();
+    // parents first, with the parent's rect it has just worked out.
+    void Apply() { ApplyIn(ParentRect()); }
+    void ApplyIn(const Rect& parentRect);
 
 private:
     class Canvas* RootCanvasHere() const;

@@ -107,13 +107,18 @@ Rect UiSystem::ScreenBounds(const Transform& t, const Rect& local) {
 
 namespace {
 
-void LayoutTree(Transform& t) {
+// Parents first; each object's rect is worked out once and handed to its children, so a deep tree costs
+// one step per object rather than one walk up to the canvas per object.
+void LayoutTree(Transform& t, const Rect& parentRect) {
     if (!t.gameObject().ActiveInHierarchy()) return;
-    if (auto* rt = t.gameObject().GetComponent<RectTransform>()) rt->Apply();
+    auto* rt = t.gameObject().GetComponent<RectTransform>();
+    if (rt) rt->ApplyIn(parentRect);
     for (auto* group : t.gameObject().GetComponents<LayoutGroup>())
         if (group->Enabled()) group->SetLayout();
+    // Taken after the groups, which may size their own object to fit what they lay out.
+    const Rect rect = rt ? rt->RectIn(parentRect) : Rect{};
     for (auto* child : t.Children())
-        LayoutTree(*child);
+        LayoutTree(*child, rect);
 }
 
 // Sibling indices from the root down, the root's own index first: hierarchy order compares as a path.
@@ -164,7 +169,7 @@ GameObject* Bubble(GameObject* from) {
 
 void UiSystem::UpdateLayout() {
     for (auto* canvas : SortedCanvases())
-        if (canvas->IsRoot()) LayoutTree(canvas->transform());
+        if (canvas->IsRoot()) LayoutTree(canvas->transform(), {});
 }
 
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
