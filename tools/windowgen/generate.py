@@ -158,7 +158,7 @@ def gold_panel(name, pos):
     return node(name, [rect(pos, (320, 110), anchor=((1, 1), (1, 1))),
                        {"type": "CurrencyPanel", "_showReceivingMoney": True, "_title": "%s/Amount" % name}], [
         coin_icon("Icon", (-110, 4), 96),
-        box("Back", (20, 0), (260, 84), "#5a3d5ccc", 42),
+        box("Back", (50, 0), (220, 84), "#5a3d5ccc", 42),  # beside the coin: the coin is drawn first
         text("Amount", (40, 0), (200, 80), "0", 54, WHITE, outline=(PLUM, 2)),
     ])
 
