@@ -182,12 +182,12 @@ void Graphics::FillDirectly(const SoftwareRaster::Frame& f, std::span<const int>
         // Shapes come as fans: triangles around one corner, each starting where the last one ended. A fan of
         // one colour that turns one way is one polygon, filled a row at a time.
         const int apex = corner(t, 0), orientation = turn(apex, corner(t, 1), corner(t, 2));
+        const bool fanStarts =
+            orientation != 0 && sameColour(apex, corner(t, 1)) && sameColour(apex, corner(t, 2));
         int last = t;
-        while (last + 1 < n && valid(last + 1) && corner(last + 1, 0) == apex &&
-               corner(last + 1, 1) == corner(last, 2) && orientation != 0 &&
-               turn(apex, corner(last + 1, 1), corner(last + 1, 2)) == orientation &&
-               sameColour(apex, corner(last + 1, 1)) && sameColour(apex, corner(last + 1, 2)) &&
-               sameColour(apex, corner(t, 1)) && sameColour(apex, corner(t, 2)))
+        while (fanStarts && last + 1 < n && valid(last + 1) && corner(last + 1, 0) == apex &&
+               corner(last + 1, 1) == corner(last, 2) && sameColour(apex, corner(last + 1, 2)) &&
+               turn(apex, corner(last + 1, 1), corner(last + 1, 2)) == orientation)
             ++last;
         if (last > t) {
             _polygon.clear();

@@ -179,16 +179,7 @@ protected:
             }
         return false;
     }
-    engine::GameObject* Find(const std::string& path) {
-        size_t slash = path.find('/');
-        for (auto* root : world.RootObjects())
-            if (root->Name == path.substr(0, slash)) {
-                auto* t = slash == std::string::npos ? &root->transform()
-                                                     : root->transform().Find(path.substr(slash + 1));
-                return t ? &t->gameObject() : nullptr;
-            }
-        return nullptr;
-    }
+    engine::GameObject* Find(const std::string& path) { return testing::FindPath(world, path); }
     bool Shown(const std::string& path) {
         auto* o = Find(path);
         return o && o->ActiveInHierarchy();

@@ -91,4 +91,16 @@ inline bool Press(engine::World& world, const std::string& nameOrPath) {
     return input.RefusedActions() == refused;
 }
 
+// The object at a path from one of the scene's root objects ("Root/Child/Grandchild"), or null.
+inline engine::GameObject* FindPath(engine::World& world, const std::string& path) {
+    size_t slash = path.find('/');
+    for (auto* root : world.RootObjects())
+        if (root->Name == path.substr(0, slash)) {
+            if (slash == std::string::npos) return root;
+            auto* t = root->transform().Find(path.substr(slash + 1));
+            return t ? &t->gameObject() : nullptr;
+        }
+    return nullptr;
+}
+
 }  // namespace game::testing
