@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -185,21 +186,22 @@ std::string StoryDataDir(const std::string& name, const std::string& story) {
     return dir.string();
 }
 
+// The first visit's crowd on the road, and the date with a question asked.
+constexpr const char* kCrowdStory =
+    R"({"CharactersNoLove":["CharacterEurMale","CharacterDogMale","CharacterCatMale"],)"
+    R"("CharactersInLove":["CharacterEurMale","CharacterEurFemale"]})";
+constexpr const char* kDateStory =
+    R"({"CharactersNoLove":["CharacterEurMale"],"Character":"CharacterEurMale",)"
+    R"("Skin":"CharacterEurMaleSkinCap","Vehicle":"CharacterVehicle2","PartnerCard":"CardAnna",)"
+    R"("Present":"CharacterPresentFlowers","Background":"CharacterBackgroundPark","Stage":2})";
+
 BENCH(Draw) {
     rows.push_back(DrawRow("software frame 1280x720, Level12 in play", kLevel, 3.0, Solution()));
     rows.push_back(DrawRow("software frame 1280x720, City", "City", 1.0, {}));
-    // The first visit's crowd on the road, and the date with a question asked.
-    rows.push_back(
-        DrawRow("software frame 1280x720, MiniGame crowd", "MiniGame", 4.0, {},
-                StoryDataDir("crowd", R"({"CharactersNoLove":["CharacterEurMale","CharacterDogMale",)"
-                                      R"("CharacterCatMale"],"CharactersInLove":["CharacterEurMale",)"
-                                      R"("CharacterEurFemale"]})")));
-    rows.push_back(DrawRow(
-        "software frame 1280x720, MiniGame date", "MiniGame", 8.0, {},
-        StoryDataDir("date", R"({"CharactersNoLove":["CharacterEurMale"],"Character":"CharacterEurMale",)"
-                             R"("Skin":"CharacterEurMaleSkinCap","Vehicle":"CharacterVehicle2",)"
-                             R"("PartnerCard":"CardAnna","Present":"CharacterPresentFlowers",)"
-                             R"("Background":"CharacterBackgroundPark","Stage":2})")));
+    rows.push_back(DrawRow("software frame 1280x720, MiniGame crowd", "MiniGame", 4.0, {},
+                           StoryDataDir("crowd", kCrowdStory)));
+    rows.push_back(DrawRow("software frame 1280x720, MiniGame date", "MiniGame", 8.0, {},
+                           StoryDataDir("date", kDateStory)));
 }
 
 std::string ReadFile(const std::string& path) {
@@ -343,10 +345,39 @@ int ProfileFrames() {
     return 0;
 }
 
+// Frames as the Draw figure takes them: the world steps, then its frame is drawn.
+[[gnu::noinline]] void ProfiledDraws(game::LevelReplay& play) {
+    auto& render = play.World().GetSystem<engine::RenderSystem>();
+    for (int i = 0; i < 60; ++i) {
+        play.Step();
+        render.Render();
+        (void)render.GetGraphics().ReadPixel(0, 0);
+    }
+    asm volatile("" ::: "memory");
+}
+
+// `heartbow_bench --profile-draw SCENE SECONDS`: the frames of the Draw figure from that time on, for a
+// profiler (keep the stacks through RenderSystem::Render). Level12 plays its stored shots; the MiniGame is
+// the date of the Draw figure.
+int ProfileDraw(const std::string& scene, double seconds) {
+    engine::Log::SetQuiet(true);
+    std::vector<engine::InputAction> script;
+    if (scene == kLevel) script = Solution();
+    std::string dataDir = scene == "MiniGame" ? StoryDataDir("date", kDateStory) : DataDir();
+    game::LevelReplay play(scene, dataDir, std::move(script), true);
+    if (!play.Loaded()) return 1;
+    play.RunUntil(seconds);
+    play.World().SetDrawThisFrame(false);
+    ProfiledDraws(play);
+    return 0;
+}
+
 // `heartbow_bench --child-load SCENE`: parses the scene file alone, loads the level, loads it again, and
 // prints the three times in milliseconds. Returns -1 when not asked.
 int BenchChildMain(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--profile-frames") return ProfileFrames();
+    if (argc == 4 && std::string(argv[1]) == "--profile-draw")
+        return ProfileDraw(argv[2], std::atof(argv[3]));
     if (argc != 3 || std::string(argv[1]) != "--child-load") return -1;
     engine::Log::SetQuiet(true);
     std::string scene = argv[2];

@@ -41,9 +41,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The frame hooks a type does not override mark the component, and the world stops calling them.
+    virtual void Update() { _unhooked |= UpdateHook; }
+    virtual void FixedUpdate() { _unhooked |= FixedUpdateHook; }
+    virtual void LateUpdate() { _unhooked |= LateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
@@ -69,6 +70,8 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyCalled = false;
+    enum Hook : unsigned char { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
+    unsigned char _unhooked = 0;  // frame hooks found empty
 };
 
 }  // namespace engine

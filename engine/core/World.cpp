@@ -32,6 +32,10 @@ World::~World() {
     _objects.clear();
     _objectList.clear();
     _components.clear();
+    _fixedUpdaters.clear();
+    _updaters.clear();
+    _lateUpdaters.clear();
+    _systemOrder.clear();
     while (!_systems.empty())
         _systems.pop_back();
     if (gCurrent == this) gCurrent = _previous;
@@ -51,6 +55,7 @@ void World::AddSystem(std::type_index type, std::unique_ptr<Subsystem> system) {
     auto it = std::upper_bound(_systems.begin(), _systems.end(), system->Order(),
                                [](int order, const auto& s) { return order < s->Order(); });
     _systems.insert(it, std::move(system));
+    _systemsChanged = true;
 }
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> root) {
@@ -88,6 +93,9 @@ GameObject* World::Adopt(std::vector<std::unique_ptr<GameObject>> objects) {
 
 void World::RegisterComponent(Component* c) {
     _components.push_back(c);
+    _fixedUpdaters.push_back(c);
+    _updaters.push_back(c);
+    _lateUpdaters.push_back(c);
     NoteJoined(c);
     _pendingStart.push_back(c);
 }
@@ -122,10 +130,10 @@ void World::Step(float unscaledDelta) {
     RunStarts();
     ForEachSystem([](Subsystem& s) { s.BeginFrame(); });
     RunFixedSteps();
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning(_updaters, Component::UpdateHook, [](Component& c) { c.Update(); });
     _routines->TickFrame();
     ForEachSystem([](Subsystem& s) { s.Animate(); });
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning(_lateUpdaters, Component::LateUpdateHook, [](Component& c) { c.LateUpdate(); });
     if (_drawThisFrame) ForEachSystem([](Subsystem& s) { s.Draw(); });
     ProcessDestroys();
     ApplySceneLoad();
@@ -144,24 +152,32 @@ void World::RunSeconds(float seconds, float fps) {
     RunFrames(frames, fps);
 }
 
-// Over a copy: a system created during a stage (on first use) joins from the next stage on.
+// A system created during a stage (on first use) joins from the next stage on: the order is remade only
+// when a stage begins.
 template <class F>
 void World::ForEachSystem(F&& f) {
-    std::vector<Subsystem*> systems;
-    systems.reserve(_systems.size());
-    for (auto& s : _systems)
-        systems.push_back(s.get());
-    for (auto* s : systems)
+    if (_systemsChanged) {
+        _systemsChanged = false;
+        _systemOrder.clear();
+        for (auto& s : _systems)
+            _systemOrder.push_back(s.get());
+    }
+    for (auto* s : _systemOrder)
         f(*s);
 }
 
 template <class F>
-void World::ForEachRunning(F&& f) {
-    size_t n = _components.size();  // components added during the pass wait for the next frame
+void World::ForEachRunning(std::vector<Component*>& list, unsigned char hook, F&& f) {
+    size_t n = list.size();  // components added during the pass wait for the next frame
+    bool unhooked = false;
     for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c->IsAlive() && c->_started && c->_enabled && c->_gameObject->_activeInHierarchy) f(*c);
+        Component* c = list[i];
+        if (c->IsAlive() && c->_started && c->_enabled && c->_gameObject->_activeInHierarchy) {
+            f(*c);
+            unhooked = unhooked || (c->_unhooked & hook);
+        }
     }
+    if (unhooked) std::erase_if(list, [hook](Component* c) { return (c->_unhooked & hook) != 0; });
 }
 
 void World::RunStarts() {
@@ -192,7 +208,7 @@ void World::RunFixedSteps() {
             break;
         }
         _clock.inFixedStep = true;
-        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(_fixedUpdaters, Component::FixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
         ForEachSystem([this](Subsystem& s) { s.FixedStep(_clock.fixedDeltaTime); });
         _clock.inFixedStep = false;
         _routines->TickFixed();
@@ -303,6 +319,8 @@ void World::CollectGarbage() {
     _garbageDirty = false;
     std::erase_if(_objectList, [](GameObject* go) { return !go->IsAlive(); });
     std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
+    for (auto* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
+        std::erase_if(*list, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(_pendingStart, [](Component* c) { return !c->IsAlive(); });
     for (auto& [type, list] : _byType)
         std::erase_if(list.components, [](Component* c) { return !c->IsAlive(); });

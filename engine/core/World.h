@@ -148,7 +148,7 @@ private:
     void RunStarts();
     void RunFixedSteps();
     template <class F>
-    void ForEachRunning(F&& f);
+    void ForEachRunning(std::vector<Component*>& list, unsigned char hook, F&& f);
     template <class F>
     void ForEachSystem(F&& f);
     void ProcessDestroys();
@@ -165,6 +165,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _objectList;  // same order as _objects
     std::vector<Component*> _components;   // every live component, in creation order
+    // The components whose FixedUpdate, Update and LateUpdate may do something, in creation order: each
+    // starts with every component, and one whose hook turns out empty leaves that list.
+    std::vector<Component*> _fixedUpdaters, _updaters, _lateUpdaters;
+    std::vector<Subsystem*> _systemOrder;  // _systems as the frame walks them, remade after one is added
+    bool _systemsChanged = true;
     std::vector<Component*> _pendingStart;
     struct PendingDestroy {
         Ref<Object> target;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameList.h"
 #include "engine/render/SoftwareRaster.h"
 
 namespace engine {
@@ -27,7 +28,10 @@ Rect Rect::Intersect(const Rect& a, const Rect& b) {
 }
 
 Texture::Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<bool> deviceAlive)
-    : _texture(texture), _width(width), _height(height), _deviceAlive(std::move(deviceAlive)) {}
+    : _texture(texture), _width(width), _height(height), _deviceAlive(std::move(deviceAlive)) {
+    static uint64_t serials = 0;
+    _serial = ++serials;
+}
 
 Texture::~Texture() {
     // The renderer frees its textures itself when it goes first.
@@ -39,11 +43,89 @@ Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* frame)
     assert(renderer);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     RefreshSize();
+    SDL_RendererInfo info;
+    // On a graphics card drawing is cheap and reading a frame back is not: only the software renderer
+    // keeps pictures of frames.
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Graphics::~Graphics() {
     _cache.clear();
     *_alive = false;
+}
+
+void Graphics::BeginFrameList() {
+    if (!_software || _target) return;
+    if (!_list) _list = std::make_unique<FrameList>();
+    _listing = true;
+}
+
+void Graphics::EndFrameList() {
+    if (!_listing) return;
+    _listing = false;
+    const std::vector<Rect> clips = _clips;
+    _fromPicture = false;
+    if (!_framePictures) {
+        // Drawn whole, and forgotten: the frames before and their picture stay as they were.
+        for (uint32_t i = 0; i < _list->Commands().size(); ++i)
+            Run(i);
+        _list->Discard();
+    } else {
+        bool havePicture =
+            _framePicture && _framePicture->Width() == _width && _framePicture->Height() == _height;
+        FrameList::Plan plan = _list->Partition(havePicture);
+        _fromPicture = plan.restore;
+        if (plan.restore) {
+            RestoreFrame(*_framePicture, _pictureTriangles);
+        } else if (plan.takePicture) {
+            RunList(_list->Still());
+            _clips.clear();
+            _framePicture = Snapshot(std::move(_framePicture));
+            _pictureTriangles = _triangles;
+            if (_framePicture)
+                _list->KeepStillAsPicture();
+            else
+                _list->ForgetPicture();
+        }
+        if (plan.restore || plan.takePicture) {
+            RunList(_list->Front());
+        } else {
+            for (uint32_t i = 0; i < _list->Commands().size(); ++i)
+                Run(i);
+        }
+        _list->EndFrame();
+    }
+    _clips = clips;
+    ApplyClip();
+}
+
+void Graphics::RunList(const std::vector<uint32_t>& which) {
+    for (uint32_t i : which)
+        Run(i);
+}
+
+void Graphics::Run(uint32_t index) {
+    const FrameList::Command& c = _list->Commands()[index];
+    _clips.clear();
+    if (c.clipped) _clips.push_back(c.clip);
+    ApplyClip();
+    switch (c.kind) {
+        case FrameList::Kind::Clear:
+            ClearNow(c.color);
+            break;
+        case FrameList::Kind::Triangles:
+            DrawTrianglesNow(_list->VerticesOf(c), _list->IndicesOf(c), c.texture);
+            break;
+        case FrameList::Kind::Kept:
+            DrawTrianglesKeptNow(*c.keep, _list->VerticesOf(c), _list->IndicesOf(c), c.texture);
+            break;
+        case FrameList::Kind::Copy:
+            CopyTextureNow(*c.texture, c.x, c.y, c.opaque);
+            break;
+        case FrameList::Kind::Stretch:
+            DrawTextureNow(*c.texture, c.rect, c.color);
+            break;
+    }
 }
 
 void Graphics::RefreshSize() {
@@ -61,6 +143,7 @@ std::shared_ptr<Texture> Graphics::CreateRenderTarget(int width, int height) {
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     auto picture = std::shared_ptr<Texture>(new Texture(native, width, height, _alive));
+    picture->_changing = true;
     const Texture* previous = _target;
     SetRenderTarget(picture.get());
     Clear(Color::Clear());
@@ -85,6 +168,14 @@ void Graphics::SetRenderTarget(const Texture* target) {
 }
 
 void Graphics::Clear(Color color) {
+    if (Listing()) {
+        _list->AddClear(color);
+        return;
+    }
+    ClearNow(color);
+}
+
+void Graphics::ClearNow(Color color) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     SDL_RenderClear(_renderer);
@@ -96,10 +187,23 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
                              const Texture* texture) {
     if (vertices.empty()) return;
     if (auto clip = CurrentClip(); clip && (clip->width <= 0.f || clip->height <= 0.f)) return;
+    if (Listing()) {
+        _list->AddTriangles(vertices, indices, texture, nullptr, CurrentClip());
+        return;
+    }
+    DrawTrianglesNow(vertices, indices, texture);
+}
+
+void Graphics::DrawTrianglesNow(std::span<const Vertex> vertices, std::span<const int> indices,
+                                const Texture* texture) {
     bool opaque = ToScratch(vertices);
     if (FillsDirectly(texture)) {
         FillDirectly(FrameTarget(), indices, !opaque);
         _triangles += long(indices.empty() ? vertices.size() : indices.size()) / 3;
+        return;
+    }
+    if (texture && CopyAsRect(indices, *texture)) {
+        _triangles += 2;
         return;
     }
     // Opaque untextured triangles skip the software renderer's per-pixel blending.
@@ -107,6 +211,51 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     SDL_RenderGeometry(_renderer, texture ? texture->Native() : nullptr, _scratch.data(),
                        int(_scratch.size()), indices.empty() ? nullptr : indices.data(), int(indices.size()));
     _triangles += long(indices.empty() ? vertices.size() : indices.size()) / 3;
+}
+
+// A whole texture drawn as an upright rectangle in one colour (a text, a picture) is copied: the software
+// renderer copies many times faster than it fills textured triangles. False when the quad is anything else.
+bool Graphics::CopyAsRect(std::span<const int> indices, const Texture& texture) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (_scratch.size() != 4 ||
+        !std::equal(indices.begin(), indices.end(), std::begin(kQuad), std::end(kQuad)))
+        return false;
+    const SDL_Vertex* v = _scratch.data();
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_Color& c = v[i].color;
+        if (c.r != v[0].color.r || c.g != v[0].color.g || c.b != v[0].color.b || c.a != v[0].color.a)
+            return false;
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    if (!(x0 < x1) || !(y0 < y1)) return false;
+    // Each corner of the rectangle once, with the texture's corner that belongs there (or its mirror).
+    float uAtLeft = -1.f, vAtTop = -1.f;
+    int corners = 0;
+    for (const SDL_Vertex& p : _scratch) {
+        bool left = p.position.x == x0, top = p.position.y == y0;
+        if (!left && p.position.x != x1) return false;
+        if (!top && p.position.y != y1) return false;
+        corners |= 1 << (int(left) * 2 + int(top));
+        if (p.tex_coord.x != 0.f && p.tex_coord.x != 1.f) return false;
+        if (p.tex_coord.y != 0.f && p.tex_coord.y != 1.f) return false;
+        float u = left ? p.tex_coord.x : 1.f - p.tex_coord.x;
+        float w = top ? p.tex_coord.y : 1.f - p.tex_coord.y;
+        if ((uAtLeft >= 0.f && u != uAtLeft) || (vAtTop >= 0.f && w != vAtTop)) return false;
+        uAtLeft = u, vAtTop = w;
+    }
+    if (corners != 15) return false;
+    int flip = (uAtLeft == 1.f ? SDL_FLIP_HORIZONTAL : 0) | (vAtTop == 1.f ? SDL_FLIP_VERTICAL : 0);
+    SDL_Texture* native = texture.Native();
+    SDL_SetTextureColorMod(native, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(native, v[0].color.a);
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopyExF(_renderer, native, nullptr, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+    return true;
 }
 
 // The corners in SDL's pixels (y down) and bytes; whether every one is opaque.
@@ -208,6 +357,14 @@ void Graphics::FillDirectly(const SoftwareRaster::Frame& f, std::span<const int>
 }
 
 void Graphics::DrawTexture(const Texture& texture, Rect rect, Color color) {
+    if (Listing()) {
+        _list->AddStretch(texture, rect, color, CurrentClip());
+        return;
+    }
+    DrawTextureNow(texture, rect, color);
+}
+
+void Graphics::DrawTextureNow(const Texture& texture, Rect rect, Color color) {
     SDL_SetTextureColorMod(texture.Native(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(texture.Native(), ToByte(color.a));
     SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_BLEND);
@@ -218,6 +375,14 @@ void Graphics::DrawTexture(const Texture& texture, Rect rect, Color color) {
 }
 
 void Graphics::CopyTexture(const Texture& texture, int x, int y, bool opaque) {
+    if (Listing()) {
+        _list->AddCopy(texture, x, y, opaque, _height, CurrentClip());
+        return;
+    }
+    CopyTextureNow(texture, x, y, opaque);
+}
+
+void Graphics::CopyTextureNow(const Texture& texture, int x, int y, bool opaque) {
     SDL_SetTextureBlendMode(texture.Native(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect dst{x, y, texture.Width(), texture.Height()};
     SDL_RenderCopy(_renderer, texture.Native(), nullptr, &dst);
@@ -253,13 +418,24 @@ std::shared_ptr<Texture> Graphics::Snapshot(std::shared_ptr<Texture> reuse) {
 
 void Graphics::RestoreFrame(const Texture& snapshot, long triangles) {
     SDL_RenderSetClipRect(_renderer, nullptr);
-    CopyTexture(snapshot, 0, 0, true);
+    CopyTextureNow(snapshot, 0, 0, true);
     ApplyClip();
     _triangles = triangles;
 }
 
 void Graphics::DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> vertices,
                                  std::span<const int> indices, const Texture* texture) {
+    if (vertices.empty()) return;
+    if (auto clip = CurrentClip(); clip && (clip->width <= 0.f || clip->height <= 0.f)) return;
+    if (Listing()) {
+        _list->AddTriangles(vertices, indices, texture, &keep, CurrentClip());
+        return;
+    }
+    DrawTrianglesKeptNow(keep, vertices, indices, texture);
+}
+
+void Graphics::DrawTrianglesKeptNow(KeptTriangles& keep, std::span<const Vertex> vertices,
+                                    std::span<const int> indices, const Texture* texture) {
     bool same = SameAsKept(keep, vertices, indices, texture);
     if (!same) {
         keep.vertices.assign(vertices.begin(), vertices.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,6 +56,10 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     SDL_Texture* Native() const { return _texture; }
+    // Tells textures apart across frames, even one made where a freed one was.
+    uint64_t Serial() const { return _serial; }
+    // A picture a camera draws into: its pixels change while it stays the same texture.
+    bool Changing() const { return _changing; }
 
 private:
     friend class Graphics;
@@ -63,6 +68,8 @@ private:
     SDL_Texture* _texture = nullptr;
     int _width = 0, _height = 0;
     std::shared_ptr<bool> _deviceAlive;
+    uint64_t _serial = 0;
+    bool _changing = false;
 };
 
 // Triangles a drawer keeps drawing the same way: once they stood still for a frame they are drawn into a
@@ -79,6 +86,8 @@ struct KeptTriangles {
     bool opaque = false;  // every pixel of the picture is covered
     bool unfit = false;   // tried, and a copy would differ: drawn as it is until it changes
 };
+
+class FrameList;
 
 // The low-level drawing layer every visual goes through, window or headless alike: coloured or textured
 // triangles in screen pixels, textures, and a clip rectangle stack. SDL's top-left origin stays inside.
@@ -145,13 +154,34 @@ public:
     // Number of triangles drawn since the last Clear, for benchmarks and tests.
     long TrianglesDrawn() const { return _triangles; }
 
+    // A frame drawn as a list: with the software renderer, what is drawn into the frame between the two
+    // calls is kept and drawn at the end, the part of it that stood still put back from a picture.
+    void BeginFrameList();
+    void EndFrameList();
+    // Pictures on or off (off, every frame is drawn whole; for comparing the two).
+    void SetFramePictures(bool on) { _framePictures = on; }
+    // Whether the last frame list was put together from a picture.
+    bool FrameFromPicture() const { return _fromPicture; }
+
 private:
+    bool Listing() const { return _listing && !_target; }
+    void Run(uint32_t command);
+    void RunList(const std::vector<uint32_t>& which);
+    void ClearNow(Color color);
+    void DrawTrianglesNow(std::span<const Vertex> vertices, std::span<const int> indices,
+                          const Texture* texture);
+    void DrawTrianglesKeptNow(KeptTriangles& keep, std::span<const Vertex> vertices,
+                              std::span<const int> indices, const Texture* texture);
+    void CopyTextureNow(const Texture& texture, int x, int y, bool opaque);
+    void DrawTextureNow(const Texture& texture, Rect rect, Color color);
+
     void ApplyClip();
     bool DrawPicture(KeptTriangles& keep);
     bool DrawPictureWithRenderer(std::span<const Vertex> moved, const KeptTriangles& keep, int w, int h,
                                  std::vector<uint32_t>& pixels, std::shared_ptr<Texture>& picture);
     bool ToScratch(std::span<const Vertex> vertices);
     bool FillsDirectly(const Texture* texture) const;
+    bool CopyAsRect(std::span<const int> indices, const Texture& texture);
     SoftwareRaster::Frame FrameTarget() const;
     void FillDirectly(const SoftwareRaster::Frame& frame, std::span<const int> indices, bool blend);
 
@@ -167,6 +197,13 @@ private:
     std::unordered_map<std::string, std::shared_ptr<Texture>> _cache;
     std::shared_ptr<bool> _alive;
     long _triangles = 0;
+    std::unique_ptr<FrameList> _list;
+    std::shared_ptr<Texture> _framePicture;
+    long _pictureTriangles = 0;
+    bool _software = false;
+    bool _listing = false;
+    bool _framePictures = true;
+    bool _fromPicture = false;
 };
 
 }  // namespace engine

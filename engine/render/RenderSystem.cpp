@@ -114,10 +114,12 @@ Subscription RenderSystem::AddPass(int order, Pass draw) {
 }
 
 void RenderSystem::Render() {
+    _graphics->BeginFrameList();
     DrawCameras();
     auto passes = *_passes;  // a pass may add or remove passes
     for (auto& pass : passes)
         pass.draw(*_graphics);
+    _graphics->EndFrameList();
 }
 
 void RenderSystem::DrawCameras() {
@@ -147,11 +149,6 @@ void RenderSystem::DrawCameras() {
     for (auto* cam : _pictureCameras)
         DrawPicture(*cam);
     if (cameras.empty()) return;
-    if (cameras.size() == 1 && cameras.front()->Clear() == Camera::ClearFlags::SolidColor &&
-        !g.CurrentClip() && cameras.front()->Orthographic()) {
-        DrawWithBackLayer(*cameras.front(), items);
-        return;
-    }
     for (auto* cam : cameras) {
         if (cam->Clear() == Camera::ClearFlags::SolidColor) g.Clear(cam->BackgroundColor());
         if (!cam->Orthographic()) {
@@ -232,47 +229,6 @@ void RenderSystem::DrawPerspective(Camera& cam, const std::vector<Item>& items) 
         ctx.pixelsPerUnit = projection.focal / std::max(item.depth, projection.nearClip);
         item.renderer->Render(ctx);
     }
-}
-
-// The renderers at the back that draw as they did (the sky, the backdrop, the ground while the camera
-// stands) are put back from a picture of the frame taken after them, once they stood still two frames.
-void RenderSystem::DrawWithBackLayer(Camera& cam, const std::vector<Item>& items) {
-    Graphics& g = *_graphics;
-    DrawContext ctx{g, &cam, cam.WorldToScreenMatrix(), cam.PixelsPerUnit()};
-    _visible.clear();
-    for (auto& item : items)
-        if (cam.Sees(item.renderer->gameObject().Layer())) _visible.push_back(item.renderer);
-    size_t still = 0;
-    while (still < _visible.size() && _visible[still]->DrawsAsLastTime(ctx))
-        ++still;
-    BackLayer& back = _back;
-    Color clear = cam.BackgroundColor();
-    auto sameStart = [&](const std::vector<Renderer*>& run) {
-        return run.size() <= still && std::equal(run.begin(), run.end(), _visible.begin());
-    };
-    size_t from = 0;
-    if (back.picture && back.clear == clear && !back.items.empty() && sameStart(back.items)) {
-        g.RestoreFrame(*back.picture, back.triangles);
-        from = back.items.size();
-    } else {
-        // The run must be the same as the last frame's before it is worth a picture.
-        bool takePicture = still > 0 && back.candidate.size() == still && sameStart(back.candidate);
-        back.candidate.assign(_visible.begin(), _visible.begin() + long(still));
-        back.items.clear();
-        g.Clear(clear);
-        for (; from < _visible.size(); ++from) {
-            if (takePicture && from == still) break;
-            _visible[from]->Render(ctx);
-        }
-        if (takePicture) {
-            back.picture = g.Snapshot(std::move(back.picture));
-            if (back.picture) back.items = back.candidate;
-            back.clear = clear;
-            back.triangles = g.TrianglesDrawn();
-        }
-    }
-    for (; from < _visible.size(); ++from)
-        _visible[from]->Render(ctx);
 }
 
 void RenderSystem::Draw() {

@@ -75,15 +75,7 @@ private:
         int layer;
     };
     // A picture of the frame after the first renderers, and which they were.
-    struct BackLayer {
-        std::vector<Renderer*> items;
-        std::vector<Renderer*> candidate;  // last frame's still run at the back
-        std::shared_ptr<Texture> picture;
-        Color clear;
-        long triangles = 0;
-    };
     void DrawCameras();
-    void DrawWithBackLayer(Camera& cam, const std::vector<Item>& items);
     void DrawPicture(Camera& cam);
     void DrawPerspective(Camera& cam, const std::vector<Item>& items);
     bool WriteFrame(const std::string& path);
@@ -97,8 +89,6 @@ private:
     std::shared_ptr<std::vector<PassEntry>> _passes = std::make_shared<std::vector<PassEntry>>();
     unsigned long _nextPassId = 0;
     std::string _pendingScreenshot;
-    BackLayer _back;
-    std::vector<Renderer*> _visible;
     std::vector<Camera*> _pictureCameras;
     std::vector<Item> _pictureItems;
     // Painters' order under a perspective camera: the group's (or the renderer's own) layer, order and

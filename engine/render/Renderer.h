@@ -50,9 +50,6 @@ public:
 
     // Appends this visual's triangles for one camera.
     virtual void Render(DrawContext& ctx) = 0;
-    // Whether Render would now draw exactly what it drew last time (then a picture of the frame behind it
-    // may stand in for it).
-    virtual bool DrawsAsLastTime(DrawContext&) { return false; }
     // The world point whose depth orders this visual under a perspective camera.
     virtual Vector3 DepthPoint() const;
     // The nearest enabled SortingGroup on this object or above it; null without one.

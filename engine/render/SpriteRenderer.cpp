@@ -48,12 +48,6 @@ void SpriteRenderer::Render(DrawContext& ctx) {
     ctx.DrawMesh(_mesh, ToScreen(ctx), _color, _texture.get(), _scratch, &_kept);
 }
 
-bool SpriteRenderer::DrawsAsLastTime(DrawContext& ctx) {
-    if (_dirty || _mesh.vertices.empty()) return false;
-    _mesh.ToScreen(ToScreen(ctx), _color, _scratch);
-    return ctx.graphics.SameAsKept(_kept, _scratch, _mesh.indices, _texture.get());
-}
-
 void SpriteRenderer::Rebuild() {
     _dirty = false;
     _mesh.Clear();

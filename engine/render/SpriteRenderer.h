@@ -58,7 +58,6 @@ public:
     void SetTweenAlpha(float a) override { _color.a = a; }
 
     void Render(DrawContext& ctx) override;
-    bool DrawsAsLastTime(DrawContext& ctx) override;
 
     template <class B>
     static void Reflect(B& b) {

@@ -24,21 +24,26 @@ void TrailRenderer::LateUpdate() {
         _samples.front() = {here, now};
 }
 
-void TrailRenderer::Render(DrawContext& ctx) {
+bool TrailRenderer::BuildBand() {
     size_t n = _samples.size();
-    if (n < 2 || _time <= 0.f) return;
+    if (n < 2 || _time <= 0.f) return false;
     double now = Time::GameTimePrecise();
-    std::vector<Vector2> points(n);
-    std::vector<float> widths(n);
-    std::vector<Color> colors(n);
+    _points.resize(n);
+    _widths.resize(n);
+    _colors.resize(n);
     for (size_t i = 0; i < n; ++i) {
         float age = std::clamp(float(now - _samples[i].time) / _time, 0.f, 1.f);
-        points[i] = _samples[i].position;
-        widths[i] = (_startWidth + (_endWidth - _startWidth) * age) * _widthMultiplier;
-        colors[i] = Color::Lerp(_startColor, _endColor, age);
+        _points[i] = _samples[i].position;
+        _widths[i] = (_startWidth + (_endWidth - _startWidth) * age) * _widthMultiplier;
+        _colors[i] = Color::Lerp(_startColor, _endColor, age);
     }
     _mesh.Clear();
-    BuildLine(_mesh, points, widths, colors);
+    BuildLine(_mesh, _points, _widths, _colors);
+    return true;
+}
+
+void TrailRenderer::Render(DrawContext& ctx) {
+    if (!BuildBand()) return;
     ctx.DrawMesh(_mesh, ctx.FlatWorldToScreen(transform().Position().z), Color::White(), nullptr, _scratch);
 }
 

@@ -60,9 +60,15 @@ private:
     float _minVertexDistance = 0.05f;
     bool _emitting = true;
 
+    // Builds the band for now into _mesh; false when there is none.
+    bool BuildBand();
+
     std::deque<Sample> _samples;  // newest first
     Mesh _mesh;
     std::vector<Vertex> _scratch;
+    std::vector<Vector2> _points;
+    std::vector<float> _widths;
+    std::vector<Color> _colors;
 };
 
 }  // namespace engine

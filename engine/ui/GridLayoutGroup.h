@@ -21,12 +21,19 @@ public:
     }
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 s) { _cellSize = s; }
+    void SetCellSize(Vector2 s) {
+        _cellSize = s;
+        RectTransform::NoteLayoutChange();
+    }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 s) { _spacing = s; }
+    void SetSpacing(Vector2 s) {
+        _spacing = s;
+        RectTransform::NoteLayoutChange();
+    }
     void SetConstraint(GridConstraint c, int count) {
         _constraint = c;
         _constraintCount = count;
+        RectTransform::NoteLayoutChange();
     }
     // Columns the children fill for the current rect.
     int ColumnCount() const;

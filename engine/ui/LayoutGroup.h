@@ -5,13 +5,12 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-class RectTransform;
-
-// The base of components that place their children's rects. The UI system runs SetLayout every frame,
-// parents before children, so a nested layout sees its final rect.
+// The base of components that place their children's rects. The UI system runs SetLayout whenever the
+// layout may have changed, parents before children, so a nested layout sees its final rect.
 class LayoutGroup : public Component {
 public:
     template <class B>
@@ -21,13 +20,22 @@ public:
     }
 
     RectOffset Padding() const { return _padding; }
-    void SetPadding(RectOffset p) { _padding = p; }
+    void SetPadding(RectOffset p) {
+        _padding = p;
+        RectTransform::NoteLayoutChange();
+    }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor a) { _childAlignment = a; }
+    void SetChildAlignment(TextAnchor a) {
+        _childAlignment = a;
+        RectTransform::NoteLayoutChange();
+    }
 
     virtual void SetLayout() = 0;
 
 protected:
+    void OnEnable() override { RectTransform::NoteLayoutChange(); }
+    void OnDisable() override { RectTransform::NoteLayoutChange(); }
+
     // Active children with a rect, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
     // This rect without the padding, in this object's space.
@@ -52,14 +60,19 @@ public:
     }
 
     float Spacing() const { return _spacing; }
-    void SetSpacing(float s) { _spacing = s; }
+    void SetSpacing(float s) {
+        _spacing = s;
+        RectTransform::NoteLayoutChange();
+    }
     void SetChildControl(bool width, bool height) {
         _childControlWidth = width;
         _childControlHeight = height;
+        RectTransform::NoteLayoutChange();
     }
     void SetChildForceExpand(bool width, bool height) {
         _childForceExpandWidth = width;
         _childForceExpandHeight = height;
+        RectTransform::NoteLayoutChange();
     }
 
     void SetLayout() override;

@@ -7,27 +7,39 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(RectTransform);
 
+namespace {
+
+// Layout runs again only after a value really changed; a layout pass that sets what is already there
+// leaves the UI settled.
+void Assign(Vector2& field, Vector2 value) {
+    if (field == value) return;
+    field = value;
+    RectTransform::NoteLayoutChange();
+}
+
+}  // namespace
+
 void RectTransform::SetAnchorMin(Vector2 v) {
     AdoptTransformMove();
-    _anchorMin = v;
+    Assign(_anchorMin, v);
     Apply();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     AdoptTransformMove();
-    _anchorMax = v;
+    Assign(_anchorMax, v);
     Apply();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
     AdoptTransformMove();
-    _pivot = v;
+    Assign(_pivot, v);
     Apply();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     AdoptTransformMove();
-    _sizeDelta = v;
+    Assign(_sizeDelta, v);
     Apply();
 }
 
@@ -37,7 +49,7 @@ Vector2 RectTransform::AnchoredPosition() {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-    _anchoredPosition = v;
+    Assign(_anchoredPosition, v);
     Apply();
 }
 
@@ -72,9 +84,10 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
 
 void RectTransform::SetRectInParent(Rect r) {
     Rect parent = ParentRect();
-    _anchorMin = _anchorMax = {0.f, 0.f};
-    _sizeDelta = RectSize(r);
-    _anchoredPosition = RectPoint(r, _pivot) - RectMin(parent);
+    Assign(_anchorMin, {0.f, 0.f});
+    Assign(_anchorMax, {0.f, 0.f});
+    Assign(_sizeDelta, RectSize(r));
+    Assign(_anchoredPosition, RectPoint(r, _pivot) - RectMin(parent));
     Apply();
 }
 

@@ -52,7 +52,14 @@ public:
     void Apply() { ApplyIn(ParentRect()); }
     void ApplyIn(const Rect& parentRect);
 
+    // Counts changes that can move rects: a rect's own values, a rect or layout group coming or going. The
+    // UI lays out again only when it (or the hierarchy, or a canvas's size) has changed.
+    static unsigned long LayoutVersion() { return _layoutVersion; }
+    static void NoteLayoutChange() { ++_layoutVersion; }
+
 private:
+    void OnEnable() override { NoteLayoutChange(); }
+    void OnDisable() override { NoteLayoutChange(); }
     class Canvas* RootCanvasHere() const;
     Vector2 AnchorReference(const Rect& parent) const;
     void AdoptTransformMove();
@@ -65,6 +72,8 @@ private:
 
     Vector2 _appliedPosition;  // where Apply last put the Transform, to notice outside moves
     bool _applied = false;
+
+    static inline unsigned long _layoutVersion = 0;
 };
 
 }  // namespace engine

@@ -25,10 +25,12 @@ UiSystem::~UiSystem() = default;
 void UiSystem::AddCanvas(Canvas* canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), canvas) == _canvases.end())
         _canvases.emplace_back(canvas);
+    RectTransform::NoteLayoutChange();
 }
 
 void UiSystem::RemoveCanvas(Canvas* canvas) {
     std::erase_if(_canvases, [canvas](const Ref<Canvas>& c) { return !c || c == canvas; });
+    RectTransform::NoteLayoutChange();
 }
 
 Vector2 UiSystem::ScreenSize() const {
@@ -167,7 +169,29 @@ GameObject* Bubble(GameObject* from) {
 
 }  // namespace
 
+bool UiSystem::LayoutSettled() {
+    bool settled = _layoutVersion == RectTransform::LayoutVersion() &&
+                   _layoutHierarchy == Transform::HierarchyVersion() &&
+                   _layoutSizes.size() == _canvases.size();
+    for (size_t i = 0; i < _canvases.size(); ++i) {
+        Vector2 size = _canvases[i] ? _canvases[i]->Size() : Vector2{};
+        if (i < _layoutSizes.size() && _layoutSizes[i] == size) continue;
+        settled = false;
+        if (i < _layoutSizes.size())
+            _layoutSizes[i] = size;
+        else
+            _layoutSizes.push_back(size);
+    }
+    _layoutSizes.resize(_canvases.size());
+    return settled;
+}
+
 void UiSystem::UpdateLayout() {
+    if (LayoutSettled()) return;
+    // Taken before the pass: a pass that still moves something (a group fitting what a later group sized)
+    // runs once more next time.
+    _layoutVersion = RectTransform::LayoutVersion();
+    _layoutHierarchy = Transform::HierarchyVersion();
     for (auto* canvas : SortedCanvases())
         if (canvas->IsRoot()) LayoutTree(canvas->transform(), {});
 }

@@ -52,7 +52,8 @@ public:
     // there reaches the object now (nothing above it takes the press).
     bool FindPressPoint(const std::string& nameOrPath, Vector2& out, bool* reachable = nullptr);
 
-    // Places every rect and runs layout groups, parents first.
+    // Places every rect and runs layout groups, parents first, unless nothing that moves rects has changed
+    // since the last pass.
     void UpdateLayout();
     // Enabled canvases from the bottom up: sorting order, then hierarchy order.
     std::vector<Canvas*> SortedCanvases() const;
@@ -82,6 +83,7 @@ public:
     void RemoveCanvas(Canvas* canvas);
 
 private:
+    bool LayoutSettled();
     void DispatchPointer(const PointerState& p);
     void JoinRenderSystem();
     template <class Handler, class F>
@@ -106,6 +108,10 @@ private:
     mutable std::vector<CanvasState> _sortedKey;
     mutable std::vector<Canvas*> _sorted;
     mutable unsigned long _sortedVersion = ~0ul;
+    // What the last layout pass saw: the layout and hierarchy versions and each canvas's size.
+    unsigned long _layoutVersion = ~0ul;
+    unsigned long _layoutHierarchy = ~0ul;
+    std::vector<Vector2> _layoutSizes;
     bool _pressOverUi = false;
     bool _dragging = false;
     Vector2 _pressPosition;

@@ -1,0 +1,232 @@
+#include "engine/render/FrameList.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Boxes of what draws differently; past this many they are merged (a larger box only keeps more out of the
+// picture).
+constexpr size_t kMostFrontBoxes = 64;
+
+// A fast hash of plain bytes, eight at a time.
+uint64_t Mix(uint64_t h, const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (; size >= 8; p += 8, size -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 29;
+    }
+    for (; size > 0; ++p, --size)
+        h = (h ^ *p) * 0x100000001b3ull;
+    return h;
+}
+
+template <class T>
+uint64_t MixValue(uint64_t h, const T& v) {
+    return Mix(h, &v, sizeof v);
+}
+
+FrameList::Box Intersect(const FrameList::Box& b, const Rect& clip) {
+    return {std::max(b.x0, clip.x), std::max(b.y0, clip.y), std::min(b.x1, clip.XMax()),
+            std::min(b.y1, clip.YMax())};
+}
+
+FrameList::Box Union(const FrameList::Box& a, const FrameList::Box& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool SameSettings(const FrameList::Command& a, const FrameList::Command& b) {
+    return a.kind == b.kind && a.opaque == b.opaque && a.clipped == b.clipped && !a.changing && !b.changing &&
+           (!a.clipped || (a.clip.x == b.clip.x && a.clip.y == b.clip.y && a.clip.width == b.clip.width &&
+                           a.clip.height == b.clip.height)) &&
+           a.color == b.color && a.rect.x == b.rect.x && a.rect.y == b.rect.y &&
+           a.rect.width == b.rect.width && a.rect.height == b.rect.height && a.x == b.x && a.y == b.y &&
+           a.textureSerial == b.textureSerial && a.vertexCount == b.vertexCount &&
+           a.indexCount == b.indexCount;
+}
+
+}  // namespace
+
+FrameList::Command& FrameList::Add(Kind kind, const std::optional<Rect>& clip) {
+    Command& c = _commands.emplace_back();
+    c.kind = kind;
+    c.clipped = clip.has_value();
+    if (clip) c.clip = *clip;
+    c.vertexBegin = uint32_t(_vertices.size());
+    c.indexBegin = uint32_t(_indices.size());
+    return c;
+}
+
+// The hash covers everything that makes the command's pixels, its box what it can touch.
+void FrameList::Finish(Command& c) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    h = MixValue(h, c.kind);
+    h = MixValue(h, c.opaque);
+    h = MixValue(h, c.clipped);
+    if (c.clipped) h = MixValue(h, c.clip);
+    h = MixValue(h, c.color);
+    h = MixValue(h, c.rect);
+    h = MixValue(h, c.x);
+    h = MixValue(h, c.y);
+    h = MixValue(h, c.textureSerial);
+    h = Mix(h, _vertices.data() + c.vertexBegin, c.vertexCount * sizeof(Vertex));
+    h = Mix(h, _indices.data() + c.indexBegin, c.indexCount * sizeof(int));
+    c.hash = h;
+    if (c.clipped) c.box = Intersect(c.box, c.clip);
+}
+
+void FrameList::AddClear(Color color) {
+    Command& c = Add(Kind::Clear, std::nullopt);
+    c.color = color;
+    c.box = {-1e30f, -1e30f, 1e30f, 1e30f};
+    Finish(c);
+}
+
+void FrameList::AddTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                             const Texture* texture, KeptTriangles* keep, const std::optional<Rect>& clip) {
+    Command& c = Add(keep ? Kind::Kept : Kind::Triangles, clip);
+    c.texture = texture;
+    c.textureSerial = texture ? texture->Serial() : 0;
+    c.changing = texture && texture->Changing();
+    c.keep = keep;
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    _indices.insert(_indices.end(), indices.begin(), indices.end());
+    c.vertexCount = uint32_t(vertices.size());
+    c.indexCount = uint32_t(indices.size());
+    Box box;
+    for (const auto& v : vertices) {
+        box = box.Empty() ? Box{v.position.x, v.position.y, v.position.x, v.position.y}
+                          : Union(box, {v.position.x, v.position.y, v.position.x, v.position.y});
+    }
+    // A pixel around it, so it holds every pixel the triangles touch.
+    if (!box.Empty()) box = {box.x0 - 1.f, box.y0 - 1.f, box.x1 + 1.f, box.y1 + 1.f};
+    c.box = box;
+    Finish(c);
+}
+
+void FrameList::AddCopy(const Texture& texture, int x, int y, bool opaque, int frameHeight,
+                        const std::optional<Rect>& clip) {
+    Command& c = Add(Kind::Copy, clip);
+    c.texture = &texture;
+    c.textureSerial = texture.Serial();
+    c.changing = texture.Changing();
+    c.x = x;
+    c.y = y;
+    c.opaque = opaque;
+    float top = float(frameHeight - y);
+    c.box = {float(x), top - float(texture.Height()), float(x + texture.Width()), top};
+    Finish(c);
+}
+
+void FrameList::AddStretch(const Texture& texture, Rect rect, Color color, const std::optional<Rect>& clip) {
+    Command& c = Add(Kind::Stretch, clip);
+    c.texture = &texture;
+    c.textureSerial = texture.Serial();
+    c.changing = texture.Changing();
+    c.rect = rect;
+    c.color = color;
+    c.box = {rect.x - 1.f, rect.y - 1.f, rect.XMax() + 1.f, rect.YMax() + 1.f};
+    Finish(c);
+}
+
+bool FrameList::Under(const Box& box) const {
+    return std::any_of(_frontBoxes.begin(), _frontBoxes.end(), [&](const Box& f) { return f.Overlaps(box); });
+}
+
+// Past the limit a box joins the one it grows least, so boxes far apart stay apart.
+void FrameList::AddFrontBox(const Box& box) {
+    if (box.Empty()) return;
+    if (_frontBoxes.size() < kMostFrontBoxes) {
+        _frontBoxes.push_back(box);
+        return;
+    }
+    auto area = [](const Box& b) { return double(b.x1 - b.x0) * double(b.y1 - b.y0); };
+    Box* best = nullptr;
+    double bestGrowth = 0.0;
+    for (Box& f : _frontBoxes) {
+        double growth = area(Union(f, box)) - area(f);
+        if (!best || growth < bestGrowth) best = &f, bestGrowth = growth;
+    }
+    *best = Union(*best, box);
+}
+
+FrameList::Plan FrameList::Partition(bool havePicture) {
+    _still.clear();
+    _front.clear();
+    _frontBoxes.clear();
+    for (uint32_t i = 0; i < _commands.size(); ++i) {
+        const Command& c = _commands[i];
+        bool same = !c.changing && std::binary_search(_lastHashes.begin(), _lastHashes.end(), c.hash);
+        if (same && !Under(c.box)) {
+            _still.push_back(i);
+        } else {
+            _front.push_back(i);
+            AddFrontBox(c.box);
+        }
+    }
+    // The picture is a whole frame: it must begin with the clear that every frame begins with.
+    bool startsClear = !_still.empty() && _still.front() == 0 && _commands.front().kind == Kind::Clear;
+    Plan plan;
+    plan.restore = havePicture && startsClear && StillIsPicture();
+    if (plan.restore) return plan;
+    _stillHashes.clear();
+    for (uint32_t i : _still)
+        _stillHashes.push_back(_commands[i].hash);
+    // The same still commands two frames running are worth a picture.
+    plan.takePicture = startsClear && _stillHashes == _candidate;
+    std::swap(_candidate, _stillHashes);
+    return plan;
+}
+
+bool FrameList::StillIsPicture() const {
+    if (_still.size() != _picture.commands.size()) return false;
+    for (size_t k = 0; k < _still.size(); ++k) {
+        const Command& a = _commands[_still[k]];
+        const Command& b = _picture.commands[k];
+        if (a.hash != b.hash || !SameSettings(a, b)) return false;
+        if (std::memcmp(_vertices.data() + a.vertexBegin, _picture.vertices.data() + b.vertexBegin,
+                        a.vertexCount * sizeof(Vertex)) != 0 ||
+            std::memcmp(_indices.data() + a.indexBegin, _picture.indices.data() + b.indexBegin,
+                        a.indexCount * sizeof(int)) != 0)
+            return false;
+    }
+    return true;
+}
+
+void FrameList::KeepStillAsPicture() {
+    _picture.commands.clear();
+    _picture.vertices.clear();
+    _picture.indices.clear();
+    for (uint32_t i : _still) {
+        Command c = _commands[i];
+        auto vertices = VerticesOf(c);
+        auto indices = IndicesOf(c);
+        c.vertexBegin = uint32_t(_picture.vertices.size());
+        c.indexBegin = uint32_t(_picture.indices.size());
+        c.texture = nullptr;  // only its serial is compared: the texture itself may be gone by then
+        c.keep = nullptr;
+        _picture.vertices.insert(_picture.vertices.end(), vertices.begin(), vertices.end());
+        _picture.indices.insert(_picture.indices.end(), indices.begin(), indices.end());
+        _picture.commands.push_back(c);
+    }
+}
+
+void FrameList::EndFrame() {
+    _lastHashes.clear();
+    for (const auto& c : _commands)
+        _lastHashes.push_back(c.hash);
+    std::sort(_lastHashes.begin(), _lastHashes.end());
+    Discard();
+}
+
+void FrameList::Discard() {
+    _commands.clear();
+    _vertices.clear();
+    _indices.clear();
+}
+
+}  // namespace engine
