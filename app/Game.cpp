@@ -7,7 +7,6 @@
 
 #include "app/Display.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/ads/LocalAdsSdk.h"
@@ -68,7 +67,6 @@ int RunGame(const engine::LaunchOptions& options) {
         return Fail(2, error);
     if (!options.screenshot.empty() && !ScreenshotsAvailable())
         return Fail(2, "--screenshot needs the drawing layer, which this build does not have yet");
-    if (options.seed) engine::Random::Seed(*options.seed);
 
     engine::WorldOptions worldOptions;
     worldOptions.headless = options.headless;
@@ -77,6 +75,7 @@ int RunGame(const engine::LaunchOptions& options) {
     worldOptions.dataDir = options.dataDir;
     worldOptions.contentDir = options.content;
     worldOptions.debug = options.debug;
+    if (options.seed) worldOptions.seed = *options.seed;
     engine::World world(worldOptions);
     if (!engine::PrepareDataFolder(error)) return Fail(1, error);
     if (!OpenDisplay(world, error)) return Fail(1, error);

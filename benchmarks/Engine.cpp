@@ -108,7 +108,6 @@ BENCH(PhysicsStep) {
 // A level-sized scene: 300 vector sprites of every shape, some outlined or with gradients.
 BENCH(Sprites) {
     World world;
-    Random::Seed(1);
     auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
     cam->gameObject().Tag = "MainCamera";
     const SpriteShape shapes[] = {SpriteShape::Box, SpriteShape::Circle, SpriteShape::Ellipse,

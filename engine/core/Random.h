@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The one seeded generator every random draw of the game comes from.
+// The seeded generator every random draw of the game comes from. It belongs to the running world, which
+// starts it from WorldOptions::seed, so two worlds made with the same seed draw the same numbers.
 class Random {
 public:
     static void Seed(uint64_t seed);

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/content/SceneBuilder.h"
@@ -12,7 +13,12 @@ namespace engine {
 namespace {
 World* gCurrent = nullptr;
 unsigned long gNextSerial = 1;
+std::atomic<size_t> gNextSlotIndex = 0;
 }  // namespace
+
+size_t World::NextSlotIndex() {
+    return gNextSlotIndex++;
+}
 
 World::World(WorldOptions options)
     : _options(std::move(options)),
@@ -38,6 +44,9 @@ World::~World() {
     _systemOrder.clear();
     while (!_systems.empty())
         _systems.pop_back();
+    // State goes last: the hooks above may still read it.
+    while (!_slots.empty())
+        _slots.pop_back();
     if (gCurrent == this) gCurrent = _previous;
 }
 

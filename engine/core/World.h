@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ struct WorldOptions {
     std::string contentDir;  // empty: the built-in content folder
     std::string dataDir;     // empty: the user's data folder
     bool debug = false;      // the run asked for the developer tools
+    uint64_t seed = 1;       // of the world's random numbers
 };
 
 // Everything that runs: the objects of the loaded scenes and survivors, the clock, routines and subsystems.
@@ -132,11 +134,42 @@ public:
         return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // The world's own value of a state type T (a setting, a hook, a known instance): made with T's defaults
+    // on first use and dropped with the world, after its objects and subsystems, so a new world starts
+    // clean. The reference stays valid for the world's life.
+    template <class T>
+    T& Slot() {
+        size_t index = SlotIndex<T>();
+        if (index >= _slots.size()) _slots.resize(index + 1);
+        SlotPtr& slot = _slots[index];
+        if (!slot) slot = SlotPtr(new T(), {[](void* p) { delete static_cast<T*>(p); }});
+        return *static_cast<T*>(slot.get());
+    }
+    // The same without making it: null until first used.
+    template <class T>
+    T* FindSlot() const {
+        size_t index = SlotIndex<T>();
+        return index < _slots.size() ? static_cast<T*>(_slots[index].get()) : nullptr;
+    }
+
     // Internal bookkeeping used by GameObject and Component.
     void RegisterComponent(Component* c);
     void QueueStart(Component* c);
 
 private:
+    struct SlotDrop {
+        void (*drop)(void*) = nullptr;
+        void operator()(void* p) const { drop(p); }
+    };
+    using SlotPtr = std::unique_ptr<void, SlotDrop>;
+    // A number per state type, the same in every world: slots are found by index, not by a search.
+    static size_t NextSlotIndex();
+    template <class T>
+    static size_t SlotIndex() {
+        static const size_t index = NextSlotIndex();
+        return index;
+    }
+
     struct TypeList {
         bool (*isA)(Component*) = nullptr;
         std::vector<Component*> components;
@@ -188,6 +221,7 @@ private:
     bool _garbageDirty = false;
     World* _previous = nullptr;
     unsigned long _serial = 0;
+    std::vector<SlotPtr> _slots;  // by SlotIndex
 };
 
 // Shorthands for the running world, in the names game code uses.

@@ -15,16 +15,8 @@ namespace engine {
 
 namespace {
 
-struct Settings {
-    std::array<unsigned, 32> masks;  // bit b of masks[a]: layers a and b collide
-    unsigned long version = 1;
-    bool queriesHitTriggers = false;
-    Settings() { masks.fill(~0u); }
-};
-
-Settings& TheSettings() {
-    static Settings settings;
-    return settings;
+Physics2DSettings& TheSettings() {
+    return World::Get().Slot<Physics2DSettings>();
 }
 
 Physics2DWorld& Running() {
@@ -63,7 +55,7 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) return false;
-    return !((TheSettings().masks[size_t(layerA)] >> unsigned(layerB)) & 1u);
+    return !TheSettings().Collide(layerA, layerB);
 }
 
 int Physics2D::GetLayerCollisionMask(int layer) {
@@ -77,8 +69,9 @@ void Physics2D::SetLayerCollisionMask(int layer, int mask) {
 }
 
 void Physics2D::ResetLayerCollisionMatrix() {
-    TheSettings().masks.fill(~0u);
-    ++TheSettings().version;
+    auto& s = TheSettings();
+    s.masks.fill(~0u);
+    ++s.version;
 }
 
 bool Physics2D::ReadLayerCollisionMatrix(const Json& settings, ReadContext& ctx) {
@@ -96,8 +89,9 @@ bool Physics2D::ReadLayerCollisionMatrix(const Json& settings, ReadContext& ctx)
     for (unsigned a = 0; a < 32; ++a)
         for (unsigned b = 0; b < 32; ++b)
             if (!((read[b] >> a) & 1u)) read[a] &= ~(1u << b);
-    TheSettings().masks = read;
-    ++TheSettings().version;
+    auto& s = TheSettings();
+    s.masks = read;
+    ++s.version;
     return true;
 }
 

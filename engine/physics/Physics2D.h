@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string>
 #include <vector>
@@ -25,10 +26,24 @@ struct RaycastHit2D {
     Rigidbody2D* Rigidbody() const;
 };
 
-// Settings and queries of the running world's 2D physics. Gravity belongs to the running world; the layer
-// collision matrix is a project setting shared by every world. Casts and overlaps honour a layer mask (bit n
-// stands for layer n), see the transforms as they are now, and skip triggers unless QueriesHitTriggers is
-// set. A ray that starts inside a collider does not hit that collider.
+// The running world's settings of its 2D physics (a slot of the world): every world starts with every
+// layer colliding with every other and queries that skip triggers.
+struct Physics2DSettings {
+    std::array<unsigned, 32> masks;  // bit b of masks[a]: layers a and b collide
+    unsigned long version = 1;       // bumped on every change of the matrix
+    bool queriesHitTriggers = false;
+    Physics2DSettings() { masks.fill(~0u); }
+    // A layer outside 0-31 (a collider not yet placed) collides with everything.
+    bool Collide(int layerA, int layerB) const {
+        if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return true;
+        return (masks[size_t(layerA)] >> unsigned(layerB)) & 1u;
+    }
+};
+
+// Settings and queries of the running world's 2D physics. Gravity, the layer collision matrix and the
+// trigger flag of queries belong to the running world, so a new world starts from the defaults. Casts and
+// overlaps honour a layer mask (bit n stands for layer n), see the transforms as they are now, and skip
+// triggers unless QueriesHitTriggers is set. A ray that starts inside a collider does not hit that collider.
 class Physics2D {
 public:
     static constexpr int AllLayers = -1;

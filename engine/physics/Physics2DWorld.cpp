@@ -80,7 +80,8 @@ Physics2DWorld::Physics2DWorld(World& world)
     : _owner(world),
       _callbacks(std::make_unique<Callbacks>(*this)),
       _world(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))),
-      _matrixVersion(Physics2D::LayerMatrixVersion()) {
+      _settings(world.Slot<Physics2DSettings>()),
+      _matrixVersion(_settings.version) {
     _world->SetContactListener(_callbacks.get());
     _world->SetContactFilter(_callbacks.get());
     _world->SetDestructionListener(_callbacks.get());
@@ -270,8 +271,8 @@ void Physics2DWorld::Detach(Collider2D& c) {
 // ---- the step ----
 
 void Physics2DWorld::SyncTransforms() {
-    if (_matrixVersion != Physics2D::LayerMatrixVersion()) {
-        _matrixVersion = Physics2D::LayerMatrixVersion();
+    if (_matrixVersion != _settings.version) {
+        _matrixVersion = _settings.version;
         for (auto* c : _colliders)
             Refilter(*c);
     }
@@ -441,7 +442,7 @@ bool Physics2DWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) const {
     Collider2D* ca = ColliderOf(a);
     Collider2D* cb = ColliderOf(b);
     if (!ca || !cb) return true;
-    return !Physics2D::GetIgnoreLayerCollision(ca->_layer, cb->_layer);
+    return _settings.Collide(ca->_layer, cb->_layer);
 }
 
 namespace {
@@ -730,7 +731,7 @@ void Physics2DWorld::Deliver(const PendingEvent& e) {
 
 bool Physics2DWorld::QueryAccepts(const b2Fixture* fixture, int layerMask) const {
     const Collider2D* c = ColliderOf(fixture);
-    if (!c || (fixture->IsSensor() && !Physics2D::QueriesHitTriggers())) return false;
+    if (!c || (fixture->IsSensor() && !_settings.queriesHitTriggers)) return false;
     return (unsigned(layerMask) >> unsigned(c->gameObject().Layer())) & 1u;
 }
 

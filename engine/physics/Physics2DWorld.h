@@ -122,6 +122,7 @@ private:
     std::vector<Joint2D*> _joints;
     std::map<PairKey, Pair> _pairs;
     std::vector<PendingEvent> _queue;
+    const Physics2DSettings& _settings;  // the owner's
     unsigned long _matrixVersion = 0;
     int _maintenance = 0;
     bool _delivering = false;

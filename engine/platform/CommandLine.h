@@ -20,7 +20,7 @@ struct LaunchOptions {
     std::string script;            // input script to play
     std::string record;            // where to save the session's input
     std::string screenshot;        // PNG of the last frame
-    std::optional<uint64_t> seed;  // seeds engine::Random
+    std::optional<uint64_t> seed;  // of the world's random numbers
     int width = 1280;
     int height = 720;
     bool sizeGiven = false;

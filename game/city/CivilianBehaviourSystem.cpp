@@ -5,25 +5,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/GameMaster.h"
+#include "game/core/SingleInstance.h"
 #include "game/core/Utils.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(CivilianBehaviourSystem);
 
-namespace {
-// A weak reference: it reads as none once the system's scene (or world) is gone.
-engine::Ref<CivilianBehaviourSystem> gSystem;
-}  // namespace
-
 CivilianBehaviourSystem* CivilianBehaviourSystem::Instance() {
     if (GameMaster::IsApplicationQuit()) return nullptr;
-    if (!gSystem) gSystem = engine::World::Get().FindObjectOfType<CivilianBehaviourSystem>();
-    return gSystem.Get();
+    return SingleInstance<CivilianBehaviourSystem>::InScene();
 }
 
 void CivilianBehaviourSystem::OnDestroy() {
-    if (gSystem == this) gSystem = nullptr;
+    SingleInstance<CivilianBehaviourSystem>::Forget(this);
 }
 
 void CivilianBehaviourSystem::Add(Civilian& civilian) {

@@ -8,6 +8,7 @@
 #include "game/city/WayPointController.h"
 #include "game/core/GameMaster.h"
 #include "game/core/SceneManager.h"
+#include "game/core/SingleInstance.h"
 #include "game/core/data/Couples.h"
 #include "game/core/data/DataBase.h"
 #include "game/services/AudioManager.h"
@@ -18,8 +19,7 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(LevelMasterCity);
 
 namespace {
-// A weak reference: it reads as none once the city (or its world) is gone.
-engine::Ref<LevelMasterCity> gInstance;
+using Single = SingleInstance<LevelMasterCity>;
 using Phase = GamePhase::PhaseType;
 using Key = ProfileVariableType;
 
@@ -40,12 +40,11 @@ data::DataBase* Data() {
 
 LevelMasterCity* LevelMasterCity::Instance() {
     if (GameMaster::IsApplicationQuit()) return nullptr;
-    if (!gInstance) gInstance = engine::World::Get().FindObjectOfType<LevelMasterCity>();
-    return gInstance.Get();
+    return Single::InScene();
 }
 
 void LevelMasterCity::Awake() {
-    gInstance = this;
+    Single::Remember(this);
     if (data::DataBase* db = Data()) {
         db->LoadData<data::Couples>();
         db->LoadData<data::Buildings>();
@@ -90,7 +89,7 @@ void LevelMasterCity::Start() {
 }
 
 void LevelMasterCity::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
+    Single::Forget(this);
     CameFromHub = false;
 }
 

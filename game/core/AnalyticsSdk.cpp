@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
 
 namespace game {
@@ -72,10 +73,17 @@ public:
     }
 };
 
-FileEventSdk defaultEvents;
-FileNavigationSdk defaultNavigation;
-IEventAnalyticsSdk* events = nullptr;
-INavigationAnalyticsSdk* navigation = nullptr;
+// The running world's back-ends: its own stand-ins (with their buffer) unless a test put others in place.
+struct Sinks {
+    FileEventSdk defaultEvents;
+    FileNavigationSdk defaultNavigation;
+    IEventAnalyticsSdk* events = nullptr;
+    INavigationAnalyticsSdk* navigation = nullptr;
+};
+
+Sinks& TheSinks() {
+    return engine::World::Get().Slot<Sinks>();
+}
 
 }  // namespace
 
@@ -89,19 +97,21 @@ std::string AnalyticsLine(const std::string& name, const EventParams& params) {
 }
 
 IEventAnalyticsSdk& AnalyticsSdks::Events() {
-    return events ? *events : defaultEvents;
+    Sinks& s = TheSinks();
+    return s.events ? *s.events : s.defaultEvents;
 }
 
 INavigationAnalyticsSdk& AnalyticsSdks::Navigation() {
-    return navigation ? *navigation : defaultNavigation;
+    Sinks& s = TheSinks();
+    return s.navigation ? *s.navigation : s.defaultNavigation;
 }
 
 void AnalyticsSdks::SetEvents(IEventAnalyticsSdk* sdk) {
-    events = sdk;
+    TheSinks().events = sdk;
 }
 
 void AnalyticsSdks::SetNavigation(INavigationAnalyticsSdk* sdk) {
-    navigation = sdk;
+    TheSinks().navigation = sdk;
 }
 
 std::string AnalyticsSdks::EventsFile() {

@@ -30,14 +30,15 @@ public:
     virtual void LogEvent(const std::string& name, const EventParams& params) = 0;
 };
 
-// The back-ends the game reports to. By default both are stand-ins that append one JSON object a line,
-// {"event": NAME, "params": {...}}, to <data folder>/analytics/events.jsonl and navigation.jsonl; a line
-// that cannot be written is logged and dropped. Tests may put other back-ends in place.
+// The back-ends the running world reports to. By default both are stand-ins that append one JSON object a
+// line, {"event": NAME, "params": {...}}, to <data folder>/analytics/events.jsonl and navigation.jsonl; a
+// line that cannot be written is logged and dropped. Tests may put other back-ends in place for one world.
 class AnalyticsSdks {
 public:
     static IEventAnalyticsSdk& Events();
     static INavigationAnalyticsSdk& Navigation();
-    // Null restores the stand-in. The caller keeps ownership.
+    // Null restores the stand-in. The caller keeps ownership and keeps the back-end alive while the world
+    // may report to it.
     static void SetEvents(IEventAnalyticsSdk* sdk);
     static void SetNavigation(INavigationAnalyticsSdk* sdk);
 

@@ -23,9 +23,12 @@ ENGINE_REGISTER_COMPONENT(GameMaster);
 
 namespace {
 
-unsigned long WorldSerial() {
-    return engine::World::Current() ? engine::World::Current()->Serial() : 0;
-}
+using Single = SingleInstance<GameMaster>;
+
+// The set-up belongs to the world it happened in, so a later world sets up again.
+struct SetUp {
+    bool done = false;
+};
 
 // Steps 1-5 of both building queries: how many distinct stage-reward places are built on.
 int UsedStagePlaces(Profile& profile, const data::Buildings* buildings) {
@@ -55,24 +58,25 @@ int LastOpenStage(Profile& profile, int def) {
 
 }  // namespace
 
+// Unlike the services, the root object is found or made after the application quits too.
 GameMaster* GameMaster::Instance() {
-    if (_instance) return _instance.Get();
-    if (auto* found = engine::FindObjectOfType<GameMaster>()) {
-        _instance = found;
-    } else if (engine::Resources::Exists("GameMaster")) {
+    if (GameMaster* found = Single::InScene()) return found;
+    if (engine::Resources::Exists("GameMaster"))
         if (auto* copy = engine::Instantiate(engine::Resources::Load("GameMaster")))
-            if (!_instance) _instance = copy->GetComponent<GameMaster>();
-    }
-    if (!_instance) _instance = engine::GameObject::Create("GameMaster")->AddComponent<GameMaster>();
-    return _instance.Get();
+            if (!Single::Known()) Single::Remember(copy->GetComponent<GameMaster>());
+    if (!Single::Known())
+        Single::Remember(engine::GameObject::Create("GameMaster")->AddComponent<GameMaster>());
+    return Single::Known();
 }
 
 bool GameMaster::IsApplicationQuit() {
-    return _quitWorld != 0 && _quitWorld == WorldSerial();
+    return Single::Quitting();
 }
 
 bool GameMaster::IsInit() {
-    return _initWorld != 0 && _initWorld == WorldSerial();
+    engine::World* world = engine::World::Current();
+    SetUp* setUp = world ? world->FindSlot<SetUp>() : nullptr;
+    return setUp && setUp->done;
 }
 
 void GameMaster::Awake() {
@@ -82,7 +86,7 @@ void GameMaster::Awake() {
             return;
         }
     gameObject().SetDontDestroyOnLoad(true);
-    _instance = this;  // the set-up below reaches services that ask for the root object
+    Single::Remember(this);  // the set-up below reaches services that ask for the root object
     if (IsInit()) return;
     engine::World::Get().GetClock().targetFrameRate = 60;
     LevelLayers::LoadCollisionMatrix();
@@ -92,11 +96,11 @@ void GameMaster::Awake() {
     else
         engine::Log::Error("GameMaster: no data cache \"" + _data + "\"; static data cannot be loaded");
     if (_database) _database->Init();
-    _initWorld = engine::World::Get().Serial();
+    engine::World::Get().Slot<SetUp>().done = true;
     const data::Settings* settings = _database ? _database->LoadData<data::Settings>() : nullptr;
     _adsService = engine::GameObject::Create("Ads")->AddComponent<AdsMaxService>();
     if (settings && settings->IsDebug()) TouchDeveloperPanel();
-    WindowManager::CustomEvent = [](const std::string& name) { SceneAnalyticsService::Send(name); };
+    WindowManager::SetCustomEvent([](const std::string& name) { SceneAnalyticsService::Send(name); });
     _profile->Init();
 }
 
@@ -105,7 +109,7 @@ void GameMaster::TouchDeveloperPanel() {
 }
 
 void GameMaster::OnApplicationQuit() {
-    _quitWorld = engine::World::Get().Serial();
+    Single::MarkQuit();
 }
 
 void GameMaster::SendEvent(const std::string& a, const EventParams& dic) {

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "game/core/AnalyticsSdk.h"
 #include "game/core/Profile.h"
+#include "game/core/SingleInstance.h"
 #include "game/core/data/DataBase.h"
 #include "game/services/ads/IAdsService.h"
 
@@ -60,11 +61,6 @@ private:
     std::unique_ptr<Profile> _profile;
     std::unique_ptr<data::DataBase> _database;
     engine::Ref<IAdsService> _adsService;
-
-    static inline engine::Ref<GameMaster> _instance;
-    // Set-up and quit belong to the world they happened in, so a later world starts clean.
-    static inline unsigned long _initWorld = 0;
-    static inline unsigned long _quitWorld = 0;
 };
 
 }  // namespace game

@@ -55,32 +55,35 @@ bool IsDebugRun() {
 
 }  // namespace
 
+using Single = SingleInstance<DeveloperMaster>;
+
 DeveloperMaster* DeveloperMaster::Instance() {
     if (!engine::World::Current() || GameMaster::IsApplicationQuit()) return nullptr;
-    if (_instance) return _instance.Get();
+    if (DeveloperMaster* known = Single::Known()) return known;
     if (!engine::FindObjectOfType<GameMaster>(true) || !IsDebugRun()) return nullptr;
     if (auto* found = engine::FindObjectOfType<DeveloperMaster>(true)) {
-        _instance = found;
+        Single::Remember(found);
     } else if (engine::Resources::Exists(Resource)) {
         if (auto* copy = engine::Instantiate(engine::Resources::Load(Resource)))
-            _instance = copy->GetComponent<DeveloperMaster>();
+            Single::Remember(copy->GetComponent<DeveloperMaster>());
     }
-    if (!_instance) _instance = engine::GameObject::Create(Resource)->AddComponent<DeveloperMaster>();
-    return _instance.Get();
+    if (!Single::Known())
+        Single::Remember(engine::GameObject::Create(Resource)->AddComponent<DeveloperMaster>());
+    return Single::Known();
 }
 
 void DeveloperMaster::Awake() {
-    if (_instance && _instance.Get() != this) {
+    if (DeveloperMaster* known = Single::Known(); known && known != this) {
         engine::Destroy(&gameObject());
         return;
     }
-    _instance = this;
+    Single::Remember(this);
     gameObject().SetDontDestroyOnLoad(true);
     if (_toggleButton) _toggle = _toggleButton->OnClick.Subscribe([this] { ShowHide(); });
 }
 
 void DeveloperMaster::OnDestroy() {
-    if (_instance.Get() == this) _instance = nullptr;
+    Single::Forget(this);
 }
 
 void DeveloperMaster::Start() {
@@ -297,7 +300,7 @@ void DeveloperMaster::LoadLevel(const std::string& id) {
         for (const auto& level : stage.Levels)
             if (SameLetters(level.Id, id)) {
                 // A jump from under a pausing window must not wait for a clock that stands still.
-                if (TimeManager* time = SingleInstance<TimeManager>::instance.Get()) time->SetPause(false);
+                if (TimeManager* time = SingleInstance<TimeManager>::Known()) time->SetPause(false);
                 scenes->LoadLevel(&level);
                 return;
             }
@@ -314,7 +317,7 @@ void DeveloperMaster::EndLevel(bool win) {
 
 void DeveloperMaster::Update() {
     // The time manager starts with the first level; the panel does not make it sooner.
-    if (TimeManager* time = SingleInstance<TimeManager>::instance.Get()) {
+    if (TimeManager* time = SingleInstance<TimeManager>::Known()) {
         int fps = int(time->CurrentFps() + 0.5f);
         if (fps != _shownFps && _fps) _fps->SetText("[" + std::to_string(fps) + "]");
         _shownFps = fps;

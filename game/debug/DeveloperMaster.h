@@ -95,8 +95,6 @@ private:
     std::vector<std::string> _names;  // entry names on the page, for telling repeated labels apart
     int _shownFps = -1;
     std::string _shownScene;
-
-    static inline engine::Ref<DeveloperMaster> _instance;
 };
 
 }  // namespace game

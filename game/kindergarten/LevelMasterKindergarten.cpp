@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/core/GameMaster.h"
 #include "game/core/SceneManager.h"
+#include "game/core/SingleInstance.h"
 #include "game/core/data/Couples.h"
 #include "game/core/data/DataBase.h"
 #include "game/kindergarten/KinderGartenPlace.h"
@@ -18,24 +19,23 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(LevelMasterKindergarten);
 
 namespace {
-LevelMasterKindergarten* gInstance = nullptr;
+using Single = SingleInstance<LevelMasterKindergarten>;
 }
 
 LevelMasterKindergarten* LevelMasterKindergarten::Instance() {
     if (GameMaster::IsApplicationQuit()) return nullptr;
-    if (!gInstance) gInstance = engine::World::Get().FindObjectOfType<LevelMasterKindergarten>();
-    return gInstance;
+    return Single::InScene();
 }
 
 void LevelMasterKindergarten::Awake() {
-    gInstance = nullptr;
+    Single::Remember(nullptr);  // found on first ask
     GameMaster* root = GameMaster::Instance();
     if (root->Data()) _couples = root->Data()->LoadData<data::Couples>();
     _kidsPlaces = engine::World::Get().FindObjectsOfType<KinderGartenPlace>();
 }
 
 void LevelMasterKindergarten::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
+    Single::Forget(this);
 }
 
 void LevelMasterKindergarten::Start() {

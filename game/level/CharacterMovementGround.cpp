@@ -56,7 +56,7 @@ void CharacterMovementGround::Start() {
 
 void CharacterMovementGround::OnDestroy() {
     _onLove = {};
-    if (AudioManager* audio = SingleInstance<AudioManager>::instance.Get(); audio && _track)
+    if (AudioManager* audio = SingleInstance<AudioManager>::Known(); audio && _track)
         audio->RemoveTrack(_track);
 }
 
@@ -138,7 +138,7 @@ float CharacterMovementGround::FacingX() const {
 }
 
 void CharacterMovementGround::Stop() {
-    AudioManager* audio = SingleInstance<AudioManager>::instance.Get();
+    AudioManager* audio = SingleInstance<AudioManager>::Known();
     if (audio && _track) audio->StopTrack(_track);
 }
 

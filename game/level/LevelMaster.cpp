@@ -17,6 +17,7 @@
 #include "game/core/MiniGame.h"
 #include "game/core/SceneAnalyticsService.h"
 #include "game/core/SceneManager.h"
+#include "game/core/SingleInstance.h"
 #include "game/core/data/Characters.h"
 #include "game/core/data/Couples.h"
 #include "game/core/data/MiniGame.h"
@@ -41,8 +42,6 @@ namespace {
 using Result = LevelMaster::ResultType;
 using Phase = GamePhase::PhaseType;
 constexpr float CoupleTime = 1.5f;
-
-engine::Ref<LevelMaster> gInstance;
 
 // Per result: the analytics word and the name the "CompleteLevel" event carries.
 struct ResultNames {
@@ -82,8 +81,7 @@ bool IsWinLike(Result r) {
 
 LevelMaster* LevelMaster::Instance() {
     if (GameMaster::IsApplicationQuit() || !engine::World::Current()) return nullptr;
-    if (!gInstance) gInstance = engine::FindObjectOfType<LevelMaster>();
-    return gInstance.Get();
+    return SingleInstance<LevelMaster>::InScene();
 }
 
 Cupidon* LevelMaster::GetCupidon() const {
@@ -91,7 +89,7 @@ Cupidon* LevelMaster::GetCupidon() const {
 }
 
 void LevelMaster::Awake() {
-    gInstance = this;
+    SingleInstance<LevelMaster>::Remember(this);
     if (!_settings.UseCustom) _settings = LevelSettings::Default();
     Record<data::Couples>();
     Record<data::MiniGame>();
@@ -176,7 +174,7 @@ engine::Routine LevelMaster::StartGameRoutine() {
 
 void LevelMaster::OnDestroy() {
     _subscriptions.clear();
-    if (gInstance == this) gInstance = nullptr;
+    SingleInstance<LevelMaster>::Forget(this);
 }
 
 void LevelMaster::OnFie() {

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Random.h"
 #include "engine/render/RenderSystem.h"
 #include "game/level/LevelMaster.h"
 
@@ -40,8 +39,7 @@ LevelReplay::LevelReplay(const std::string& scene, const std::string& dataDir,
         if (!std::filesystem::exists(saves / "RateUsShowed", ec))
             std::ofstream(saves / "RateUsShowed") << "true";
     }
-    // As the executable starts: the default seed, then the world, its drawing, input and sound.
-    engine::Random::Seed(1);
+    // As the executable starts: the world with the default seed, its drawing, input and sound.
     engine::WorldOptions options;
     options.headless = true;
     options.width = Width;

@@ -7,6 +7,7 @@
 #include "game/core/GameMaster.h"
 #include "game/core/MiniGame.h"
 #include "game/core/SceneManager.h"
+#include "game/core/SingleInstance.h"
 #include "game/core/data/DataBase.h"
 #include "game/core/data/MiniGame.h"
 #include "game/core/data/Settings.h"
@@ -18,25 +19,24 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(LevelMasterMiniGame);
 
 namespace {
-LevelMasterMiniGame* gInstance = nullptr;
+using Single = SingleInstance<LevelMasterMiniGame>;
 using Phase = GamePhase::PhaseType;
 }  // namespace
 
 LevelMasterMiniGame* LevelMasterMiniGame::Instance() {
     if (GameMaster::IsApplicationQuit()) return nullptr;
-    if (!gInstance) gInstance = engine::World::Get().FindObjectOfType<LevelMasterMiniGame>();
-    return gInstance;
+    return Single::InScene();
 }
 
 void LevelMasterMiniGame::Awake() {
-    gInstance = this;
+    Single::Remember(this);
     GameMaster* root = GameMaster::Instance();
     root->Touch();
     if (root->Data()) root->Data()->LoadData<data::MiniGame>();
 }
 
 void LevelMasterMiniGame::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
+    Single::Forget(this);
 }
 
 void LevelMasterMiniGame::Start() {

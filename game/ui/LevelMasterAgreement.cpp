@@ -2,20 +2,18 @@
 
 #include "engine/core/World.h"
 #include "game/core/PlayerPrefsHelper.h"
+#include "game/core/SingleInstance.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(LevelMasterAgreement);
 
-static engine::Ref<LevelMasterAgreement> gInstance;
-
 LevelMasterAgreement* LevelMasterAgreement::Instance() {
-    if (!gInstance) gInstance = engine::FindObjectOfType<LevelMasterAgreement>();
-    return gInstance.Get();
+    return SingleInstance<LevelMasterAgreement>::InScene();
 }
 
 void LevelMasterAgreement::Awake() {
-    gInstance = this;
+    SingleInstance<LevelMasterAgreement>::Remember(this);
     using Type = PlayerPrefsHelper::PlayerPrefsType;
     if (PlayerPrefsHelper::LoadDefault<bool>(Type::Agreement, false)) Continue();
 }

@@ -3,20 +3,18 @@
 #include "engine/core/World.h"
 #include "game/core/GameMaster.h"
 #include "game/core/SceneManager.h"
+#include "game/core/SingleInstance.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(LevelMasterHome);
 
-static engine::Ref<LevelMasterHome> gInstance;
-
 LevelMasterHome* LevelMasterHome::Instance() {
-    if (!gInstance) gInstance = engine::FindObjectOfType<LevelMasterHome>();
-    return gInstance.Get();
+    return SingleInstance<LevelMasterHome>::InScene();
 }
 
 void LevelMasterHome::Awake() {
-    gInstance = this;
+    SingleInstance<LevelMasterHome>::Remember(this);
     GameMaster::Instance()->Touch();
 }
 

@@ -16,7 +16,7 @@ public:
     static T* Instance() { return SingleInstance<T>::Find(ResourcePath(), true); }
 
     // Whether an instance is known, without making one.
-    static bool IsExist() { return bool(SingleInstance<T>::instance); }
+    static bool IsExist() { return SingleInstance<T>::Known() != nullptr; }
 
     virtual void Touch() {}
 

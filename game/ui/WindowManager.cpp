@@ -1,12 +1,43 @@
 #include "game/ui/WindowManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/services/AudioManager.h"
 #include "game/services/TimeManager.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(WindowManager);
+
+namespace {
+
+// What the window manager keeps per world, whether or not a manager exists yet.
+struct WindowState {
+    int sortingOrder = 1;
+    WindowManager::CustomEventHandler customEvent;
+};
+
+WindowState& State() {
+    return engine::World::Get().Slot<WindowState>();
+}
+
+}  // namespace
+
+void WindowManager::SetCustomEvent(CustomEventHandler handler) {
+    State().customEvent = std::move(handler);
+}
+
+const WindowManager::CustomEventHandler& WindowManager::CustomEvent() {
+    return State().customEvent;
+}
+
+int WindowManager::SortingOrder() {
+    return State().sortingOrder;
+}
+
+void WindowManager::SetSortingOrder(int order) {
+    State().sortingOrder = order;
+}
 
 std::vector<WindowBase*> WindowManager::Windows() const {
     std::vector<WindowBase*> out;
@@ -20,7 +51,7 @@ bool WindowManager::IsShown(const WindowBase& window) {
 }
 
 void WindowManager::Report(const char* prefix, const std::string& typeName) {
-    if (CustomEvent) CustomEvent(prefix + typeName);
+    if (const auto& handler = CustomEvent()) handler(prefix + typeName);
 }
 
 void WindowManager::SetPause(bool pause) {
@@ -58,7 +89,8 @@ WindowBase* WindowManager::ShowByName(const std::string& typeName, WindowSetting
 WindowBase* WindowManager::Present(const std::string& typeName, WindowBase* window,
                                    const WindowSettings& settings,
                                    const std::function<bool(WindowBase&)>& isWanted) {
-    int order = ++_sortingOrder;
+    int order = SortingOrder() + 1;
+    SetSortingOrder(order);
     Report("ShowWindow_", typeName);
     if (window)
         BringForward(*window, order, settings);
@@ -108,7 +140,7 @@ WindowBase* WindowManager::LastShown() const {
 }
 
 void WindowManager::Close(WindowBase* window, bool withDestroy, bool withSound) {
-    if (window && LastShown() == window) --_sortingOrder;
+    if (window && LastShown() == window) SetSortingOrder(SortingOrder() - 1);
     CloseWindow(window, withDestroy, withSound);
 }
 
@@ -145,7 +177,7 @@ void WindowManager::Clear() {
     });
     for (auto* w : doomed)
         engine::Destroy(&w->gameObject());
-    _sortingOrder = 1;
+    SetSortingOrder(1);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ namespace game {
 class WindowBase;
 
 // Creates windows on demand from "Game/Prefabs/Windows/<class>", keeps one instance per class (hidden ones
-// are reused), hands every shown window the next value of a global sorting order and tells windows when
+// are reused), hands every shown window the next value of the world's sorting order and tells windows when
 // they become current again. Windows are children of the manager, so they outlive scene loads until Clear.
 class WindowManager : public Manager<WindowManager> {
 public:
@@ -28,8 +28,11 @@ public:
         bool Sound = false;
     };
 
-    // Where "ShowWindow_<class>" and "CloseWindow_<class>" go; the analytics service plugs in here.
-    static inline std::function<void(const std::string& name)> CustomEvent;
+    // Where "ShowWindow_<class>" and "CloseWindow_<class>" go in the running world; the analytics service
+    // plugs in here. None drops them.
+    using CustomEventHandler = std::function<void(const std::string& name)>;
+    static void SetCustomEvent(CustomEventHandler handler);
+    static const CustomEventHandler& CustomEvent();
 
     // (The overloads without options stand in for default arguments, which the options record, being
     // declared in this class, cannot be yet.)
@@ -80,7 +83,7 @@ public:
     void Close(bool withDestroy, bool withSound) {
         WindowBase* last = LastShown();
         if (last && dynamic_cast<T*>(last)) {
-            --_sortingOrder;
+            SetSortingOrder(SortingOrder() - 1);
             CloseWindow(last, withDestroy, withSound);
         } else {
             CloseWindow(FirstOf<T>(false), withDestroy, withSound);
@@ -92,8 +95,9 @@ public:
     // Destroys every window not tagged as a system window, silently, and restarts the order.
     void Clear();
 
-    static int SortingOrder() { return _sortingOrder; }
-    static void SetSortingOrder(int order) { _sortingOrder = order; }
+    // The order the last shown window got, in the running world (1 when none was shown).
+    static int SortingOrder();
+    static void SetSortingOrder(int order);
 
     // Every window created and not destroyed, in creation order.
     std::vector<WindowBase*> Windows() const;
@@ -102,7 +106,7 @@ public:
     static constexpr const char* SystemTag = "UiWindowSystem";
 
 private:
-    void Start() override { _sortingOrder = 1; }
+    void Start() override { SetSortingOrder(1); }
 
     template <class T>
     WindowBase* FirstOf(bool shownOnly) const {
@@ -126,7 +130,6 @@ private:
     static void SetPause(bool pause);
 
     std::vector<engine::Ref<WindowBase>> _windows;
-    static inline int _sortingOrder = 1;
 };
 
 }  // namespace game

@@ -96,10 +96,6 @@ int Count(const std::vector<std::string>& log, const std::string& line) {
 
 class PhysicsTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Physics2D::ResetLayerCollisionMatrix();
-        Physics2D::SetQueriesHitTriggers(false);
-    }
     World world;
 };
 
@@ -113,7 +109,6 @@ TEST_F(PhysicsTest, LayerMatrixDecidesWhatMeets) {
                    Case{true, true, false}}) {
         SCOPED_TRACE(testing::Message() << "ignore " << c.ignore << " trigger " << c.trigger);
         World w;
-        Physics2D::ResetLayerCollisionMatrix();
         Physics2D::IgnoreLayerCollision(8, 9, c.ignore);
         Ground(9, c.trigger);
         auto* ball = Make("ball", {0.f, 2.f}, 8);

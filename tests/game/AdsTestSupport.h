@@ -39,10 +39,15 @@ public:
     std::vector<std::pair<std::string, EventParams>> Products;
 };
 
+// The journal comes first among the bases, so it outlives the world that reports to it.
+struct AnalyticsJournalHolder {
+    AnalyticsJournal journal;
+};
+
 // A game world whose ad SDK is the local one with fixed delays (initialised 0.5 s after start, every load
 // answering 1 s later) and the build's ad units, and whose analytics go to a journal. Shown ads wait for
 // the test to play the user.
-class AdsServiceTest : public FlowTest {
+class AdsServiceTest : protected AnalyticsJournalHolder, public FlowTest {
 protected:
     AdsServiceTest() {
         AnalyticsSdks::SetEvents(&journal);
@@ -61,11 +66,6 @@ protected:
         sdk = &world.GetSystem<engine::LocalAdsSdk>();
         sdk->Configure(s);
     }
-    ~AdsServiceTest() override {
-        AnalyticsSdks::SetEvents(nullptr);
-        AnalyticsSdks::SetNavigation(nullptr);
-    }
-
     // The root object's service; made on first use, so the SDK may be set up differently first.
     AdsMaxService& Ads() { return *dynamic_cast<AdsMaxService*>(GameMaster::Instance()->AdsService()); }
     data::Settings& GameSettings() { return *GameMaster::Instance()->Data()->LoadData<data::Settings>(); }
@@ -85,7 +85,6 @@ protected:
         return [this](bool a) { answers.push_back(a); };
     }
 
-    AnalyticsJournal journal;
     engine::LocalAdsSdk* sdk = nullptr;
     std::vector<bool> answers;
 };

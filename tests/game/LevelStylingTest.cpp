@@ -253,7 +253,6 @@ TEST(LevelLayersTest, ShippedCollisionMatrixLoads) {
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(5, LevelLayers::Stick));
     EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(LevelLayers::Ricochet, LevelLayers::Stick));
-    engine::Physics2D::ResetLayerCollisionMatrix();
 }
 
 TEST(LevelTrail, TheTrailTakesTheMeanWorldScaleOfWhatItFollowsOnItsFirstFrame) {

@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 TEST(UtilsTest, ShuffleKeepsTheElementsAndLeavesOneAlone) {
+    engine::World world;
     engine::Random::Seed(7);
     std::vector<int> one = {5};
     Utils::ShuffleList(one);
@@ -25,6 +26,7 @@ TEST(UtilsTest, ShuffleKeepsTheElementsAndLeavesOneAlone) {
 }
 
 TEST(UtilsTest, RandomElementReachesEveryIndex) {
+    engine::World world;
     engine::Random::Seed(3);
     std::vector<int> list = {0, 1, 2};
     std::vector<int> seen(3);
