@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -372,13 +373,15 @@ int ProfileDraw(const std::string& scene, double seconds) {
     return 0;
 }
 
-// `heartbow_bench --child-load SCENE`: parses the scene file alone, loads the level, loads it again, and
-// prints the three times in milliseconds. Returns -1 when not asked.
+// `heartbow_bench --child-load SCENE [LOADS]`: parses the scene file alone, loads the level, loads it again
+// (LOADS times in all, 2 by default: more give a profiler the warm loads), and prints the parse and the first
+// two load times in milliseconds. Returns -1 when not asked.
 int BenchChildMain(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--profile-frames") return ProfileFrames();
     if (argc == 4 && std::string(argv[1]) == "--profile-draw")
         return ProfileDraw(argv[2], std::atof(argv[3]));
-    if (argc != 3 || std::string(argv[1]) != "--child-load") return -1;
+    if ((argc != 3 && argc != 4) || std::string(argv[1]) != "--child-load") return -1;
+    const int loads = argc == 4 ? std::max(2, std::atoi(argv[3])) : 2;
     engine::Log::SetQuiet(true);
     std::string scene = argv[2];
     std::string file = std::string(HEARTBOW_CONTENT_DIR) + "/Scenes/" + scene + ".json";
@@ -394,10 +397,11 @@ int BenchChildMain(int argc, char** argv) {
     world.GetSystem<engine::InputSystem>();
     world.GetSystem<engine::AudioSystem>();
     double times[2];
-    for (double& t : times) {
+    for (int i = 0; i < loads; ++i) {
         bool ok = false;
-        t = bench::TimeEach(1, [&] { ok = world.LoadSceneNow(scene); })[0];
+        double t = bench::TimeEach(1, [&] { ok = world.LoadSceneNow(scene); })[0];
         if (!ok) return 1;
+        if (i < 2) times[i] = t;
     }
     std::printf("%f %f %f\n", parse[0] / 1000.0, times[0] / 1000.0, times[1] / 1000.0);
     return 0;

@@ -124,7 +124,8 @@ bool ReadComponents(const Json& list, GameObject& go, ReadContext& ctx) {
             if (!ReadValue(*enabled, on, ctx)) return false;
             c->SetEnabled(on);
         }
-        if (!info->ReadFields(info->instance(c), entry, ctx, {"type", "enabled"})) return false;
+        static const std::vector<std::string> kNotFields{"type", "enabled"};
+        if (!info->ReadFields(info->instance(c), entry, ctx, kNotFields)) return false;
         // A template's component carries what it needs; an instance's entry only overrides.
         if (added && !info->CheckRequired(entry, ctx)) return false;
     }

@@ -10,6 +10,8 @@ namespace {
 // Boxes of what draws differently; past this many they are merged (a larger box only keeps more out of the
 // picture).
 constexpr size_t kMostFrontBoxes = 64;
+// A new picture is taken once this many more commands stand still than the one in use holds.
+constexpr size_t kRetakeAfter = 8;
 
 // A fast hash of plain bytes, eight at a time.
 uint64_t Mix(uint64_t h, const void* data, size_t size) {
@@ -154,7 +156,9 @@ void FrameList::AddFrontBox(const Box& box) {
     *best = Union(*best, box);
 }
 
-FrameList::Plan FrameList::Partition(bool havePicture) {
+// The still commands of a picture to take: the ones the last frame drew too that lie under nothing drawn
+// differently before them.
+void FrameList::SplitStill() {
     _still.clear();
     _front.clear();
     _frontBoxes.clear();
@@ -168,33 +172,60 @@ FrameList::Plan FrameList::Partition(bool havePicture) {
             AddFrontBox(c.box);
         }
     }
-    // The picture is a whole frame: it must begin with the clear that every frame begins with.
-    bool startsClear = !_still.empty() && _still.front() == 0 && _commands.front().kind == Kind::Clear;
+}
+
+// The picture's commands, found in the frame in their order, each under nothing drawn before it that is
+// not in the picture (a command that stood still since the picture was taken is drawn after it, so what
+// follows in the picture must not lie under it either). False when one is missing.
+bool FrameList::SplitPicture() {
+    _still.clear();
+    _front.clear();
+    _frontBoxes.clear();
+    size_t next = 0;
+    const auto& picture = _picture.commands;
+    for (uint32_t i = 0; i < _commands.size(); ++i) {
+        const Command& c = _commands[i];
+        if (next < picture.size() && IsPictured(c, next) && !Under(c.box)) {
+            _still.push_back(i);
+            ++next;
+        } else {
+            _front.push_back(i);
+            AddFrontBox(c.box);
+        }
+    }
+    return !picture.empty() && next == picture.size();
+}
+
+FrameList::Plan FrameList::Partition(bool havePicture) {
     Plan plan;
-    plan.restore = havePicture && startsClear && StillIsPicture();
-    if (plan.restore) return plan;
-    _stillHashes.clear();
-    for (uint32_t i : _still)
-        _stillHashes.push_back(_commands[i].hash);
-    // The same still commands two frames running are worth a picture.
-    plan.takePicture = startsClear && _stillHashes == _candidate;
-    std::swap(_candidate, _stillHashes);
+    size_t pictured = havePicture && SplitPicture() ? _still.size() : 0;
+    if (pictured > 0) {
+        // A new picture only when it would hold clearly more than the one in use.
+        std::swap(_still, _pictureStill);
+        std::swap(_front, _pictureFront);
+        SplitStill();
+        if (_still.size() < pictured + kRetakeAfter) {
+            std::swap(_still, _pictureStill);
+            std::swap(_front, _pictureFront);
+            plan.restore = true;
+            return plan;
+        }
+    } else {
+        SplitStill();
+    }
+    // The picture is a whole frame: it must begin with the clear that every frame begins with, and hold
+    // more than that clear.
+    plan.takePicture = _still.size() > 1 && _still.front() == 0 && _commands.front().kind == Kind::Clear;
     return plan;
 }
 
-bool FrameList::StillIsPicture() const {
-    if (_still.size() != _picture.commands.size()) return false;
-    for (size_t k = 0; k < _still.size(); ++k) {
-        const Command& a = _commands[_still[k]];
-        const Command& b = _picture.commands[k];
-        if (a.hash != b.hash || !SameSettings(a, b)) return false;
-        if (std::memcmp(_vertices.data() + a.vertexBegin, _picture.vertices.data() + b.vertexBegin,
-                        a.vertexCount * sizeof(Vertex)) != 0 ||
-            std::memcmp(_indices.data() + a.indexBegin, _picture.indices.data() + b.indexBegin,
-                        a.indexCount * sizeof(int)) != 0)
-            return false;
-    }
-    return true;
+bool FrameList::IsPictured(const Command& a, size_t k) const {
+    const Command& b = _picture.commands[k];
+    return a.hash == b.hash && SameSettings(a, b) &&
+           std::memcmp(_vertices.data() + a.vertexBegin, _picture.vertices.data() + b.vertexBegin,
+                       a.vertexCount * sizeof(Vertex)) == 0 &&
+           std::memcmp(_indices.data() + a.indexBegin, _picture.indices.data() + b.indexBegin,
+                       a.indexCount * sizeof(int)) == 0;
 }
 
 void FrameList::KeepStillAsPicture() {

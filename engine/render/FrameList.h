@@ -14,7 +14,8 @@ namespace engine {
 // panels that stand still, while clouds drift and characters walk in front of them. A command goes into the
 // picture when the last frame drew the same and nothing drawn differently before it overlaps it; at every
 // pixel the picture's commands then come before the others, as in the frame's own order, so the frame put
-// together is the frame drawn.
+// together is the frame drawn. A picture serves while every command in it is drawn again and lies under
+// nothing new; another is taken when it fails, or when clearly more stands still than it holds.
 class FrameList {
 public:
     enum class Kind : uint8_t { Clear, Triangles, Kept, Copy, Stretch };
@@ -88,15 +89,17 @@ private:
     void Finish(Command& c);
     bool Under(const Box& box) const;
     void AddFrontBox(const Box& box);
-    bool StillIsPicture() const;
+    void SplitStill();
+    bool SplitPicture();
+    bool IsPictured(const Command& a, size_t k) const;
 
     std::vector<Command> _commands;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<uint32_t> _still, _front;
+    std::vector<uint32_t> _pictureStill, _pictureFront;
     std::vector<Box> _frontBoxes;
     std::vector<uint64_t> _lastHashes;  // everything the last frame drew, sorted
-    std::vector<uint64_t> _stillHashes, _candidate;
     Stored _picture;
 };
 

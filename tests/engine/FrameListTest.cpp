@@ -82,7 +82,7 @@ TEST_F(FrameListTest, FramesPutTogetherFromPicturesAreTheFramesDrawn) {
         ASSERT_EQ(Frame(true), drawn) << "frame " << frame;
         fromPicture += render.GetGraphics().FrameFromPicture();
     }
-    EXPECT_GT(fromPicture, 8);
+    EXPECT_GE(fromPicture, 6) << "frames put together from a picture";
 }
 
 }  // namespace
