@@ -221,11 +221,14 @@ FrameList::Plan FrameList::Partition(bool havePicture) {
 
 bool FrameList::IsPictured(const Command& a, size_t k) const {
     const Command& b = _picture.commands[k];
+    // Counts are equal once the settings are: an empty range has nothing to compare (and may have no data).
     return a.hash == b.hash && SameSettings(a, b) &&
-           std::memcmp(_vertices.data() + a.vertexBegin, _picture.vertices.data() + b.vertexBegin,
-                       a.vertexCount * sizeof(Vertex)) == 0 &&
-           std::memcmp(_indices.data() + a.indexBegin, _picture.indices.data() + b.indexBegin,
-                       a.indexCount * sizeof(int)) == 0;
+           (a.vertexCount == 0 ||
+            std::memcmp(_vertices.data() + a.vertexBegin, _picture.vertices.data() + b.vertexBegin,
+                        a.vertexCount * sizeof(Vertex)) == 0) &&
+           (a.indexCount == 0 ||
+            std::memcmp(_indices.data() + a.indexBegin, _picture.indices.data() + b.indexBegin,
+                        a.indexCount * sizeof(int)) == 0);
 }
 
 void FrameList::KeepStillAsPicture() {
