@@ -317,6 +317,10 @@ void Graphics::FillDirectly(const SoftwareRaster::Frame& f, std::span<const int>
         const SDL_Color &a = _scratch[size_t(i)].color, &b = _scratch[size_t(j)].color;
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
+    auto samePlace = [this](int i, int j) {
+        return i == j || (_scratch[size_t(i)].position.x == _scratch[size_t(j)].position.x &&
+                          _scratch[size_t(i)].position.y == _scratch[size_t(j)].position.y);
+    };
     auto turn = [this](int t0, int t1, int t2) {
         const SDL_FPoint &a = _scratch[size_t(t0)].position, &b = _scratch[size_t(t1)].position,
                          &c = _scratch[size_t(t2)].position;
@@ -328,19 +332,21 @@ void Graphics::FillDirectly(const SoftwareRaster::Frame& f, std::span<const int>
             ++t;
             continue;
         }
-        // Shapes come as fans: triangles around one corner, each starting where the last one ended. A fan of
-        // one colour that turns one way is one polygon, filled a row at a time.
+        // Shapes come as fans: triangles around one corner, each starting where the last one ended (the same
+        // corner, or one at the same place: projected faces come as loose triangles). A fan of one colour
+        // that turns one way is one polygon, filled a row at a time.
         const int apex = corner(t, 0), orientation = turn(apex, corner(t, 1), corner(t, 2));
         const bool fanStarts =
             orientation != 0 && sameColour(apex, corner(t, 1)) && sameColour(apex, corner(t, 2));
         int last = t;
-        while (fanStarts && last + 1 < n && valid(last + 1) && corner(last + 1, 0) == apex &&
-               corner(last + 1, 1) == corner(last, 2) && sameColour(apex, corner(last + 1, 2)) &&
+        while (fanStarts && last + 1 < n && valid(last + 1) && samePlace(corner(last + 1, 0), apex) &&
+               samePlace(corner(last + 1, 1), corner(last, 2)) && sameColour(apex, corner(last + 1, 0)) &&
+               sameColour(apex, corner(last + 1, 1)) && sameColour(apex, corner(last + 1, 2)) &&
                turn(apex, corner(last + 1, 1), corner(last + 1, 2)) == orientation)
             ++last;
         if (last > t) {
             _polygon.clear();
-            bool closed = corner(last, 2) == corner(t, 1);
+            bool closed = samePlace(corner(last, 2), corner(t, 1));
             if (!closed) _polygon.push_back(point(apex));
             for (int k = t; k <= last; ++k)
                 _polygon.push_back(point(corner(k, 1)));
