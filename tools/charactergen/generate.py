@@ -8,6 +8,10 @@ watching eyes, LowerPoint, SexMarker, Steps, Bubbles and helmets); only the body
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import dump  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 PREFABS = os.path.join(ROOT, "Resources", "Game", "Prefabs")
@@ -1716,23 +1720,7 @@ def write(path, obj):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
-        f.write(dumps(hexfix(obj)) + "\n")
-
-
-def dumps(v, indent=0, lead=0, width=150):
-    """JSON with every shape, and every object or array that fits, on one line, to keep the files short."""
-    flat = json.dumps(v, separators=(", ", ": "))
-    leaf_shape = isinstance(v, dict) and "children" not in v and len(v.get("components", [])) == 1 and \
-        v["components"][0].get("type") == "SpriteRenderer"  # one shape, one line
-    if indent + lead + len(flat) <= width or leaf_shape or not isinstance(v, (dict, list)) or not v:
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(v, dict):
-        items = [pad + json.dumps(k) + ": " + dumps(x, indent + 2, len(json.dumps(k)) + 2, width)
-                 for k, x in v.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dumps(x, indent + 2, 0, width) for x in v]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+        dump(hexfix(obj), f)
 
 
 GALLERY_KIDS = ["Eur", "Afro", "Ork", "Dog", "Cat", "Dolphin", "Shark", "AmongUs", "EurAfro", "EurOrk", "CatDog"]
