@@ -128,6 +128,13 @@ def eye_wonder(name="EyeWonder", order=FACE):
     ], components=[{"type": "CharacterEye", "_eye": ".", "_type": 2}])
 
 
+def eye_look():
+    """The watching eye: the wondering eye drawn above the face, moved by the character's CharacterLookAt."""
+    eye = eye_wonder("EyeLook", LOOK)
+    eye.pop("components")
+    return eye
+
+
 def eye_dead():
     bar = lambda n, rot: shape(n, "RoundedBox", (0.17, 0.045), "#2b1d24ff", rot=rot, corner=0.02, order=FACE)
     return group("EyeDead", [bar("Stroke1", 45), bar("Stroke2", -45)],
@@ -135,7 +142,8 @@ def eye_dead():
 
 
 EYES = {"Usual": "Game/Prefabs/Eyes/EyeUsual", "Love": "Game/Prefabs/Eyes/EyeLove",
-        "Wonder": "Game/Prefabs/Eyes/EyeWonder", "Dead": "Game/Prefabs/Eyes/EyeDead"}
+        "Wonder": "Game/Prefabs/Eyes/EyeWonder", "Dead": "Game/Prefabs/Eyes/EyeDead",
+        "Look": "Game/Prefabs/Eyes/EyeLook"}
 
 
 def eye_instance(kind, name, pos, scale=1.0):
@@ -171,12 +179,8 @@ def faces(eyes, mouth_at, mouth_w=0.16, eye_scale=1.0, blush=True):
         active=False)
     look_eyes = []
     for i, p in enumerate(eyes):
-        e = eye_wonder("Eye%d" % (i + 1), LOOK)
-        e["position"] = r(p)
+        e = eye_instance("Look", "Eye%d" % (i + 1), p, eye_scale)
         e["active"] = False
-        if eye_scale != 1.0:
-            e["scale"] = r((eye_scale, eye_scale, 1))
-        e.pop("components")
         look_eyes.append(e)
     look = group("Look", look_eyes, components=[{
         "type": "CharacterLookAt", "_eye1": "Model/Look/Eye1", "_eye2": "Model/Look/Eye2" if len(eyes) > 1 else ""}])
@@ -1915,6 +1919,7 @@ def main():
     write("Resources/Game/Prefabs/Eyes/EyeLove.json", eye_love())
     write("Resources/Game/Prefabs/Eyes/EyeWonder.json", eye_wonder())
     write("Resources/Game/Prefabs/Eyes/EyeDead.json", eye_dead())
+    write("Resources/Game/Prefabs/Eyes/EyeLook.json", eye_look())
     parts = "Resources/" + PARTS
     for sex, name in SEX_NAMES.items():
         write(parts + "SexMarker%s.json" % name, sex_marker_template(sex))
