@@ -246,10 +246,24 @@ void Put(std::ofstream& out, T value) {
 
 // IMA ADPCM: four bits a sample, a quarter of 16-bit PCM, and SDL decodes it when the clip loads, so the
 // game plays the same 16-bit sound. Each block starts with a sample kept whole and the step index, then two
-// samples a byte (low nibble first). The last block is filled up with silence: SDL drops a short one, and
-// the clips end faded out anyway (at most 23 ms longer).
-constexpr int kBlockBytes = 256;
-constexpr int kSamplesPerBlock = (kBlockBytes - 4) * 2 + 1;
+// samples a byte (low nibble first). SDL drops a last block that is cut short, so each clip takes the block
+// size (in 4-byte steps) that its length fills best; the rest of the last block is silence, a few samples
+// at most where the clip ended faded out, so the clip's length stays what its recipe says.
+struct Blocks {
+    int bytes;    // a block, its 4-byte header included
+    int samples;  // the samples it holds
+};
+
+Blocks BlocksFor(size_t count) {
+    Blocks best{0, 0};
+    size_t bestPadding = 0;
+    for (int words = 32; words <= 255; ++words) {  // 132 to 1024 bytes a block
+        Blocks b{4 + 4 * words, 8 * words + 1};
+        size_t padding = (b.samples - count % size_t(b.samples)) % size_t(b.samples);
+        if (best.bytes == 0 || padding <= bestPadding) best = b, bestPadding = padding;
+    }
+    return best;
+}
 
 constexpr int kStepIndex[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
 constexpr int kStep[89] = {
@@ -281,14 +295,14 @@ uint8_t EncodeSample(int sample, int& predictor, int& index) {
 }
 
 // Encodes one block from the given step index; returns its squared error and leaves the state after it.
-double EncodeBlock(const int16_t* samples, int& index, std::vector<uint8_t>* out) {
+double EncodeBlock(const int16_t* samples, int count, int& index, std::vector<uint8_t>* out) {
     int predictor = samples[0];
     if (out) {
         for (int byte : {predictor & 0xff, (predictor >> 8) & 0xff, index, 0})
             out->push_back(uint8_t(byte));
     }
     double error = 0;
-    for (int i = 1; i < kSamplesPerBlock; i += 2) {
+    for (int i = 1; i < count; i += 2) {
         uint8_t nibbles[2];
         for (int k = 0; k < 2; ++k) {
             nibbles[k] = EncodeSample(samples[i + k], predictor, index);
@@ -299,27 +313,28 @@ double EncodeBlock(const int16_t* samples, int& index, std::vector<uint8_t>* out
     return error;
 }
 
-std::vector<uint8_t> EncodeAdpcm(std::vector<int16_t> samples) {
-    samples.resize((samples.size() + kSamplesPerBlock - 1) / kSamplesPerBlock * kSamplesPerBlock, 0);
+std::vector<uint8_t> EncodeAdpcm(std::vector<int16_t> samples, Blocks blocks) {
+    samples.resize((samples.size() + blocks.samples - 1) / blocks.samples * blocks.samples, 0);
     std::vector<uint8_t> out;
-    for (size_t start = 0; start < samples.size(); start += kSamplesPerBlock) {
+    for (size_t start = 0; start < samples.size(); start += size_t(blocks.samples)) {
         // Every block names its own first step: the one that follows this block's sound best, so a loud
         // attack is not smeared while the step grows.
         int best = 0;
         double bestError = -1;
         for (int first = 0; first < 89; ++first) {
             int index = first;
-            double error = EncodeBlock(&samples[start], index, nullptr);
+            double error = EncodeBlock(&samples[start], blocks.samples, index, nullptr);
             if (bestError < 0 || error < bestError) best = first, bestError = error;
         }
-        EncodeBlock(&samples[start], best, &out);
+        EncodeBlock(&samples[start], blocks.samples, best, &out);
     }
     return out;
 }
 
 bool WriteWav(const std::filesystem::path& path, const std::vector<int16_t>& samples) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    std::vector<uint8_t> data = EncodeAdpcm(samples);
+    Blocks blocks = BlocksFor(samples.size());
+    std::vector<uint8_t> data = EncodeAdpcm(samples, blocks);
     uint32_t bytes = uint32_t(data.size());
     out.write("RIFF", 4);
     Put<uint32_t>(out, 4 + 28 + 12 + 8 + bytes + (bytes & 1));
@@ -328,11 +343,11 @@ bool WriteWav(const std::filesystem::path& path, const std::vector<int16_t>& sam
     Put<uint16_t>(out, 0x11);  // IMA ADPCM
     Put<uint16_t>(out, 1);     // mono
     Put<uint32_t>(out, kRate);
-    Put<uint32_t>(out, uint32_t(int64_t(kRate) * kBlockBytes / kSamplesPerBlock));
-    Put<uint16_t>(out, kBlockBytes);
+    Put<uint32_t>(out, uint32_t(int64_t(kRate) * blocks.bytes / blocks.samples));
+    Put<uint16_t>(out, uint16_t(blocks.bytes));
     Put<uint16_t>(out, 4);
     Put<uint16_t>(out, 2);
-    Put<uint16_t>(out, kSamplesPerBlock);
+    Put<uint16_t>(out, uint16_t(blocks.samples));
     out.write("fact", 4);
     Put<uint32_t>(out, 4);
     Put<uint32_t>(out, uint32_t(samples.size()));
