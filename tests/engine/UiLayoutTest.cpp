@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "UiTestSupport.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -147,27 +149,26 @@ TEST_F(UiLayoutTest, ReferenceResolutionScalesTheCanvasByWidthOrHeight) {
     }
 }
 
-}  // namespace
-}  // namespace engine
-
 // An anchor is read by its name wherever a component holds one: the layout group's reader is compiled in
 // another file than the text's, and a reader that missed the names took numbers only.
 TEST(UiLayoutRead, AnchorFieldsTakeTheirNames) {
     auto read = [](const char* type, const char* field) {
-        const engine::TypeInfo* info = engine::TypeRegistry::Get().Find(type);
+        const TypeInfo* info = TypeRegistry::Get().Find(type);
         EXPECT_NE(info, nullptr) << type;
-        std::unique_ptr<engine::Component> component = info ? info->create() : nullptr;
-        engine::ReadContext ctx("test.json");
-        engine::Json fields = {{field, "LowerRight"}};
+        std::unique_ptr<Component> component = info ? info->create() : nullptr;
+        ReadContext ctx("test.json");
+        Json fields = {{field, "LowerRight"}};
         EXPECT_TRUE(component && info->ReadFields(info->instance(component.get()), fields, ctx))
             << type << ": " << ctx.ErrorLine();
         return component;
     };
     auto group = read("VerticalLayoutGroup", "_childAlignment");
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(static_cast<engine::VerticalLayoutGroup*>(group.get())->ChildAlignment(),
-              TextAnchor::LowerRight);
+    EXPECT_EQ(static_cast<VerticalLayoutGroup*>(group.get())->ChildAlignment(), TextAnchor::LowerRight);
     auto text = read("Text", "_alignment");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(static_cast<engine::Text*>(text.get())->Alignment(), engine::TextAnchor::LowerRight);
+    EXPECT_EQ(static_cast<Text*>(text.get())->Alignment(), TextAnchor::LowerRight);
 }
+
+}  // namespace
+}  // namespace engine
