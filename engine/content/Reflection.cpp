@@ -327,6 +327,12 @@ const FieldInfo* TypeInfo::FindField(const std::string& field) const {
     return nullptr;
 }
 
+FieldInfo& TypeInfo::AddField(const char* field) {
+    FieldInfo& f = fields.emplace_back();
+    f.name = field;
+    return f;
+}
+
 bool TypeInfo::ReadFields(void* instance, const Json& object, ReadContext& ctx,
                           const std::vector<std::string>& skip) const {
     if (!object.is_object()) return Expected(object, "an object", ctx);
@@ -337,7 +343,7 @@ bool TypeInfo::ReadFields(void* instance, const Json& object, ReadContext& ctx,
         if (!field && ctx.SkipsUnknownFields()) continue;
         if (!field)
             return ctx.Error("unknown field '" + item.key() + "'" + (name.empty() ? "" : " of " + name));
-        if (!field->read(instance, item.value(), ctx)) return false;
+        if (!field->Read(instance, item.value(), ctx)) return false;
     }
     return true;
 }
@@ -354,7 +360,7 @@ bool TypeInfo::CheckRequired(const Json& object, ReadContext& ctx) const {
 
 void TypeInfo::CopyFields(const void* from, void* to, const CloneMap& map) const {
     for (const auto& f : fields)
-        f.copy(from, to, map);
+        f.Copy(from, to, map);
 }
 
 TypeRegistry& TypeRegistry::Get() {

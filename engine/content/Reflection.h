@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -233,20 +234,30 @@ bool ReadValue(const Json& j, std::vector<T>& out, ReadContext& ctx) {
 }
 
 // One editor field: its name in content, how to read it into an instance and how to copy it to a clone.
+// The member is kept as the bytes of a pointer to member, and the two functions (one per type and member
+// type, shared by all such fields) know its type: plain function pointers rather than closures keep every
+// field from costing its own code and type information in the binary.
 struct FieldInfo {
     std::string name;
-    std::function<bool(void* instance, const Json& value, ReadContext& ctx)> read;
-    std::function<void(const void* from, void* to, const CloneMap& map)> copy;
+    bool (*read)(const FieldInfo& field, void* instance, const Json& value, ReadContext& ctx) = nullptr;
+    void (*copy)(const FieldInfo& field, const void* from, void* to, const CloneMap& map) = nullptr;
+    unsigned char member[sizeof(void*) * 2] = {};
     bool required = false;  // a component added by a file must set it (to something, not "")
+
+    bool Read(void* instance, const Json& value, ReadContext& ctx) const {
+        return read(*this, instance, value, ctx);
+    }
+    void Copy(const void* from, void* to, const CloneMap& map) const { copy(*this, from, to, map); }
 };
 
 // A registered type: components can be created by name; structs only read.
 struct TypeInfo {
     std::string name;
-    std::function<std::unique_ptr<Component>()> create;  // null for plain structs
-    std::function<void*(Component*)> instance;           // the component as the registered type
+    std::unique_ptr<Component> (*create)() = nullptr;  // null for plain structs
+    void* (*instance)(Component*) = nullptr;           // the component as the registered type
     std::vector<FieldInfo> fields;
     const FieldInfo* FindField(const std::string& field) const;
+    FieldInfo& AddField(const char* field);
     // Reads every member of the JSON object into instance; unknown members are errors.
     bool ReadFields(void* instance, const Json& object, ReadContext& ctx,
                     const std::vector<std::string>& skip = {}) const;
@@ -261,14 +272,12 @@ public:
     explicit TypeBuilder(TypeInfo& info) : _info(info) {}
     template <class M, class C>
     requires std::is_base_of_v<C, T> TypeBuilder& Field(const char* name, M C::*member) {
-        _info.fields.push_back({name,
-                                [member](void* instance, const Json& value, ReadContext& ctx) {
-                                    return ReadValue(value, static_cast<T*>(instance)->*member, ctx);
-                                },
-                                [member](const void* from, void* to, const CloneMap& map) {
-                                    CopyValue(static_cast<const T*>(from)->*member,
-                                              static_cast<T*>(to)->*member, map);
-                                }});
+        FieldInfo& field = _info.AddField(name);
+        M T::*own = member;
+        static_assert(sizeof own <= sizeof field.member);
+        std::memcpy(field.member, &own, sizeof own);
+        field.read = &ReadMember<M>;
+        field.copy = &CopyMember<M>;
         return *this;
     }
     // Marks the field declared last as one the content must set: a file that adds the component without
@@ -279,6 +288,22 @@ public:
     }
 
 private:
+    template <class M>
+    static M T::*Member(const FieldInfo& field) {
+        M T::*member;
+        std::memcpy(&member, field.member, sizeof member);
+        return member;
+    }
+    template <class M>
+    static bool ReadMember(const FieldInfo& field, void* instance, const Json& value, ReadContext& ctx) {
+        return ReadValue(value, static_cast<T*>(instance)->*Member<M>(field), ctx);
+    }
+    template <class M>
+    static void CopyMember(const FieldInfo& field, const void* from, void* to, const CloneMap& map) {
+        auto member = Member<M>(field);
+        CopyValue(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, map);
+    }
+
     TypeInfo& _info;
 };
 
@@ -293,7 +318,7 @@ public:
     template <class T>
     static bool RegisterComponent(const char* name) {
         TypeInfo& info = Get().Add(name);
-        info.create = [] { return std::make_unique<T>(); };
+        info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         info.instance = [](Component* c) -> void* { return static_cast<T*>(c); };
         TypeBuilder<T> b(info);
         if constexpr (Reflectable<T>) T::Reflect(b);

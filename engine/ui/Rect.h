@@ -57,6 +57,18 @@ enum class TextAnchor {
     LowerRight
 };
 
+// The anchor's names in content ("MiddleCenter"), beside the enumeration: every file that reads a field of
+// it (a text's alignment, a layout group's child alignment) must see them, or the reader it compiles takes
+// numbers only and the program may keep that one.
+template <class T>
+struct EnumNames;
+template <>
+struct EnumNames<TextAnchor> {
+    static constexpr const char* Names[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                            "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                            "LowerLeft",  "LowerCenter",  "LowerRight"};
+};
+
 // The anchor as fractions of the free space: x 0 left .. 1 right, y 0 bottom .. 1 top.
 inline Vector2 AnchorFraction(TextAnchor a) {
     int i = int(a);

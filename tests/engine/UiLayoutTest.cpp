@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "UiTestSupport.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -144,6 +147,27 @@ TEST_F(UiLayoutTest, ReferenceResolutionScalesTheCanvasByWidthOrHeight) {
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << c.match;
         EXPECT_NEAR(canvas->Size().x, 200.f / c.scale, 1e-2f) << c.match;
     }
+}
+
+// An anchor is read by its name wherever a component holds one: the layout group's reader is compiled in
+// another file than the text's, and a reader that missed the names took numbers only.
+TEST(UiLayoutRead, AnchorFieldsTakeTheirNames) {
+    auto read = [](const char* type, const char* field) {
+        const TypeInfo* info = TypeRegistry::Get().Find(type);
+        EXPECT_NE(info, nullptr) << type;
+        std::unique_ptr<Component> component = info ? info->create() : nullptr;
+        ReadContext ctx("test.json");
+        Json fields = {{field, "LowerRight"}};
+        EXPECT_TRUE(component && info->ReadFields(info->instance(component.get()), fields, ctx))
+            << type << ": " << ctx.ErrorLine();
+        return component;
+    };
+    auto group = read("VerticalLayoutGroup", "_childAlignment");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(static_cast<VerticalLayoutGroup*>(group.get())->ChildAlignment(), TextAnchor::LowerRight);
+    auto text = read("Text", "_alignment");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(static_cast<Text*>(text.get())->Alignment(), TextAnchor::LowerRight);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ grep -q '^Tutorial2: not won: the stored solution fails' "$tmp/out" || fail "no 
 # An archer template without its bow is refused by name of file and field, not played as a level that
 # silently cannot be won.
 cp "$root/content/Resources/Game/Prefabs/Cupidon/Cupidon.json" "$tmp/Cupidon.json"
-sed -i '0,/      "_bow": "Bow",/{/      "_bow": "Bow",/d}' "$tmp/content/Resources/Game/Prefabs/Cupidon/Cupidon.json"
+sed -i '0,/"_bow": *"Bow", */s///' "$tmp/content/Resources/Game/Prefabs/Cupidon/Cupidon.json"
 timeout 120 "$check" --content "$tmp/content" Tutorial2 >"$tmp/out" 2>&1
 [ $? -eq 1 ] || fail "an archer without its bow passed: $(cat "$tmp/out")"
 grep -q "Cupidon/Cupidon.json: /components/0: missing required field '_bow' of Cupidon" "$tmp/out" ||

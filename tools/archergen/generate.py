@@ -14,6 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "charactergen"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import dump  # noqa: E402
 from generate import arc_points, darker, group, heart_points, hexfix, lighter, r, shape  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -544,8 +546,7 @@ def arrow_icon(n):
 
 def write(path, obj):
     with open(path, "w") as f:
-        json.dump(hexfix(obj), f, indent=2)
-        f.write("\n")
+        dump(hexfix(obj), f)
 
 
 def main():

@@ -8,6 +8,10 @@ watching eyes, LowerPoint, SexMarker, Steps, Bubbles and helmets); only the body
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import dump  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 PREFABS = os.path.join(ROOT, "Resources", "Game", "Prefabs")
@@ -124,6 +128,13 @@ def eye_wonder(name="EyeWonder", order=FACE):
     ], components=[{"type": "CharacterEye", "_eye": ".", "_type": 2}])
 
 
+def eye_look():
+    """The watching eye: the wondering eye drawn above the face, moved by the character's CharacterLookAt."""
+    eye = eye_wonder("EyeLook", LOOK)
+    eye.pop("components")
+    return eye
+
+
 def eye_dead():
     bar = lambda n, rot: shape(n, "RoundedBox", (0.17, 0.045), "#2b1d24ff", rot=rot, corner=0.02, order=FACE)
     return group("EyeDead", [bar("Stroke1", 45), bar("Stroke2", -45)],
@@ -131,7 +142,8 @@ def eye_dead():
 
 
 EYES = {"Usual": "Game/Prefabs/Eyes/EyeUsual", "Love": "Game/Prefabs/Eyes/EyeLove",
-        "Wonder": "Game/Prefabs/Eyes/EyeWonder", "Dead": "Game/Prefabs/Eyes/EyeDead"}
+        "Wonder": "Game/Prefabs/Eyes/EyeWonder", "Dead": "Game/Prefabs/Eyes/EyeDead",
+        "Look": "Game/Prefabs/Eyes/EyeLook"}
 
 
 def eye_instance(kind, name, pos, scale=1.0):
@@ -167,12 +179,8 @@ def faces(eyes, mouth_at, mouth_w=0.16, eye_scale=1.0, blush=True):
         active=False)
     look_eyes = []
     for i, p in enumerate(eyes):
-        e = eye_wonder("Eye%d" % (i + 1), LOOK)
-        e["position"] = r(p)
+        e = eye_instance("Look", "Eye%d" % (i + 1), p, eye_scale)
         e["active"] = False
-        if eye_scale != 1.0:
-            e["scale"] = r((eye_scale, eye_scale, 1))
-        e.pop("components")
         look_eyes.append(e)
     look = group("Look", look_eyes, components=[{
         "type": "CharacterLookAt", "_eye1": "Model/Look/Eye1", "_eye2": "Model/Look/Eye2" if len(eyes) > 1 else ""}])
@@ -1716,23 +1724,7 @@ def write(path, obj):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
-        f.write(dumps(hexfix(obj)) + "\n")
-
-
-def dumps(v, indent=0, lead=0, width=150):
-    """JSON with every shape, and every object or array that fits, on one line, to keep the files short."""
-    flat = json.dumps(v, separators=(", ", ": "))
-    leaf_shape = isinstance(v, dict) and "children" not in v and len(v.get("components", [])) == 1 and \
-        v["components"][0].get("type") == "SpriteRenderer"  # one shape, one line
-    if indent + lead + len(flat) <= width or leaf_shape or not isinstance(v, (dict, list)) or not v:
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(v, dict):
-        items = [pad + json.dumps(k) + ": " + dumps(x, indent + 2, len(json.dumps(k)) + 2, width)
-                 for k, x in v.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dumps(x, indent + 2, 0, width) for x in v]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+        dump(hexfix(obj), f)
 
 
 GALLERY_KIDS = ["Eur", "Afro", "Ork", "Dog", "Cat", "Dolphin", "Shark", "AmongUs", "EurAfro", "EurOrk", "CatDog"]
@@ -1927,6 +1919,7 @@ def main():
     write("Resources/Game/Prefabs/Eyes/EyeLove.json", eye_love())
     write("Resources/Game/Prefabs/Eyes/EyeWonder.json", eye_wonder())
     write("Resources/Game/Prefabs/Eyes/EyeDead.json", eye_dead())
+    write("Resources/Game/Prefabs/Eyes/EyeLook.json", eye_look())
     parts = "Resources/" + PARTS
     for sex, name in SEX_NAMES.items():
         write(parts + "SexMarker%s.json" % name, sex_marker_template(sex))

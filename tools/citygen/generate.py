@@ -17,7 +17,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from generator import sibling  # noqa: E402
+from generator import dump, sibling  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 RES = os.path.join(ROOT, "Resources")
@@ -28,15 +28,11 @@ BUILDINGS = "Game/Prefabs/Buildings/"
 rng = random.Random(7)
 
 
-def write(rel, obj, compact=False):
+def write(rel, obj):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        if compact:
-            json.dump(obj, f, separators=(",", ":"))
-        else:
-            json.dump(obj, f, indent=1)
-        f.write("\n")
+        dump(obj, f)
 
 
 def r(v):
@@ -189,7 +185,7 @@ class Mesh:
 
 
 def save_mesh(name, mesh):
-    write("Resources/" + MESHES + name + ".json", mesh.data(), compact=True)
+    write("Resources/" + MESHES + name + ".json", mesh.data())
     return MESHES + name
 
 

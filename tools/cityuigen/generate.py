@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from generator import sibling  # noqa: E402
+from generator import dump, sibling  # noqa: E402
 
 HOME = sibling("homegen")
 WIN = sibling("windowgen")
@@ -49,8 +49,7 @@ def write(path, obj):
     full = os.path.join(RESOURCES, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
-        json.dump(obj, f, indent=2, ensure_ascii=False)
-        f.write("\n")
+        dump(obj, f)
 
 
 def load(name):
@@ -529,8 +528,7 @@ def main():
     fixture = os.path.join(ROOT, "..", "tests", "fixtures", "city", "CityUi.json")
     os.makedirs(os.path.dirname(fixture), exist_ok=True)
     with open(fixture, "w", encoding="utf-8") as f:
-        json.dump(city_ui(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+        dump(city_ui(), f)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,10 @@ and squashed by their transforms), the backdrops and the archer's cloud from wor
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import dump  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 PREFABS = os.path.join(ROOT, "Resources", "Game", "Prefabs")
@@ -30,8 +34,7 @@ LILAC_DARK = "#8a7398ff"
 def write(path, obj):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(obj, f, indent=2, ensure_ascii=False)
-        f.write("\n")
+        dump(obj, f)
 
 
 def r(v):

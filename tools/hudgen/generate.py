@@ -12,6 +12,10 @@ connector, open, current, done, and a stage preview's children 1 and 2 are its l
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import dump  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources")
 PREFABS = os.path.join(ROOT, "Game", "Prefabs")
@@ -146,8 +150,7 @@ def write(path, tree):
     full = os.path.join(PREFABS, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
-        json.dump(tree, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+        dump(tree, f)
 
 
 def button(name, pos, size, face, shadow, children, anchor=(0.5, 0.5), pivot=(0.5, 0.5), active=True):

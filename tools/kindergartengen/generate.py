@@ -288,21 +288,30 @@ def plus_marker():
     ])
 
 
-def spot(number, pos, cushion):
-    path = "View/Page%d/Place%d" % ((number - 1) // 6, number)
-    mat_y = -1.7
-    return world("Place%d" % number, [{
-        "type": "KinderGartenPlace", "_addObj": path + "/Marker/Add", "_container": path + "/Kid",
-        "_tapSize": [6.4, 5.6]}], [
-        shape("Shadow", (0.1, mat_y - 0.25), (4.6, 1.6), "#00000026", "Ellipse", -52),
-        shape("Cushion", (0, mat_y), (4.4, 1.5), cushion, "Ellipse", -51, outline=("#ffffffaa", 0.08)),
-        shape("Top", (0, mat_y + 0.12), (3.5, 0.95), "#ffffff40", "Ellipse", -50),
-        shape("BadgeRim", (1.85, mat_y - 0.45), (1.25, 1.25), WHITE, "Circle", -49),
-        shape("Badge", (1.85, mat_y - 0.45), (1.02, 1.02), PLUM, "Circle", -48),
-        text("Number", (1.85, mat_y - 0.42), str(number), 0.72 if number < 10 else 0.6, WHITE, -47),
-        world("Kid", [], pos=(0, mat_y + 1.3), scale=(KID_SCALE, KID_SCALE)),
+PLACE = "Game/Prefabs/Kindergarten/KindergartenPlace"
+MAT_Y = -1.7
+
+
+def place_template():
+    """What every spot shares: the shadow, the mat's shine, the number badge, the kid's container and the add
+    marker. Each spot in the scene instances it and adds its own cushion and number."""
+    return world("KindergartenPlace", [{
+        "type": "KinderGartenPlace", "_addObj": "Marker/Add", "_container": "Kid", "_tapSize": [6.4, 5.6]}], [
+        shape("Shadow", (0.1, MAT_Y - 0.25), (4.6, 1.6), "#00000026", "Ellipse", -52),
+        shape("Top", (0, MAT_Y + 0.12), (3.5, 0.95), "#ffffff40", "Ellipse", -50),
+        shape("BadgeRim", (1.85, MAT_Y - 0.45), (1.25, 1.25), WHITE, "Circle", -49),
+        shape("Badge", (1.85, MAT_Y - 0.45), (1.02, 1.02), PLUM, "Circle", -48),
+        world("Kid", [], pos=(0, MAT_Y + 1.3), scale=(KID_SCALE, KID_SCALE)),
         world("Marker", [], [plus_marker()], pos=(0, 0.4)),
+    ])
+
+
+def spot(number, pos, cushion):
+    o = world("Place%d" % number, [], [
+        shape("Cushion", (0, MAT_Y), (4.4, 1.5), cushion, "Ellipse", -51, outline=("#ffffffaa", 0.08)),
+        text("Number", (1.85, MAT_Y - 0.42), str(number), 0.72 if number < 10 else 0.6, WHITE, -47),
     ], pos=pos)
+    return dict({"template": PLACE}, **o)
 
 
 def page(p):
@@ -450,6 +459,7 @@ def scene():
 
 def main():
     home.write(os.path.join(PREFABS, "Kindergarten", "KindergartenPlacerItem.json"), placer_item())
+    home.write(os.path.join(PREFABS, "Kindergarten", "KindergartenPlace.json"), place_template())
     home.write(os.path.join(ROOT, "Scenes", "Kindergarten.json"), scene())
 
 

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from generator import sibling  # noqa: E402
+from generator import dump, sibling  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..", "content")
@@ -31,8 +31,7 @@ def write(path, obj):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
-        json.dump(obj, f, indent=1)
-        f.write("\n")
+        dump(obj, f)
 
 
 def r(v):
@@ -494,6 +493,7 @@ def load(name):
 
 
 def save(name, obj):
+    # Records stay readable: designers edit them by hand too.
     with open(os.path.join(ROOT, "Resources", "Data", name + ".json"), "w") as f:
         json.dump(obj, f, indent=2, ensure_ascii=False)
         f.write("\n")

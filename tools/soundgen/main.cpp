@@ -1,10 +1,11 @@
-// Synthesises the game's placeholder sound clips as 16-bit mono WAV files.
+// Synthesises the game's placeholder sound clips as mono WAV files (IMA ADPCM).
 // Usage: soundgen OUTPUT_DIR [NAME...]   (no names: every clip it knows)
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -243,22 +244,117 @@ void Put(std::ofstream& out, T value) {
     out.write(reinterpret_cast<const char*>(&value), sizeof value);  // WAV is little-endian, as is the host
 }
 
+// IMA ADPCM: four bits a sample, a quarter of 16-bit PCM, and SDL decodes it when the clip loads, so the
+// game plays the same 16-bit sound. Each block starts with a sample kept whole and the step index, then two
+// samples a byte (low nibble first). SDL drops a last block that is cut short, so each clip takes the block
+// size (in 4-byte steps) that its length fills best; the rest of the last block is silence, a few samples
+// at most where the clip ended faded out, so the clip's length stays what its recipe says.
+struct Blocks {
+    int bytes;    // a block, its 4-byte header included
+    int samples;  // the samples it holds
+};
+
+Blocks BlocksFor(size_t count) {
+    Blocks best{0, 0};
+    size_t bestPadding = 0;
+    for (int words = 32; words <= 255; ++words) {  // 132 to 1024 bytes a block
+        Blocks b{4 + 4 * words, 8 * words + 1};
+        size_t padding = (b.samples - count % size_t(b.samples)) % size_t(b.samples);
+        if (best.bytes == 0 || padding <= bestPadding) best = b, bestPadding = padding;
+    }
+    return best;
+}
+
+constexpr int kStepIndex[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
+constexpr int kStep[89] = {
+    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+
+// The nibble nearest to the sample from the decoder's state, and that state moved on as the decoder will.
+uint8_t EncodeSample(int sample, int& predictor, int& index) {
+    int step = kStep[index];
+    int diff = sample - predictor;
+    uint8_t nibble = diff < 0 ? 8 : 0;
+    diff = std::abs(diff);
+    int delta = step >> 3;
+    for (int bit = 2; bit >= 0; --bit) {  // the three magnitude bits weigh step, step / 2 and step / 4
+        int part = step >> (2 - bit);
+        if (diff >= part) {
+            nibble |= uint8_t(1 << bit);
+            diff -= part;
+            delta += part;
+        }
+    }
+    predictor = std::clamp(predictor + (nibble & 8 ? -delta : delta), -32768, 32767);
+    index = std::clamp(index + kStepIndex[nibble], 0, 88);
+    return nibble;
+}
+
+// Encodes one block from the given step index; returns its squared error and leaves the state after it.
+double EncodeBlock(const int16_t* samples, int count, int& index, std::vector<uint8_t>* out) {
+    int predictor = samples[0];
+    if (out) {
+        for (int byte : {predictor & 0xff, (predictor >> 8) & 0xff, index, 0})
+            out->push_back(uint8_t(byte));
+    }
+    double error = 0;
+    for (int i = 1; i < count; i += 2) {
+        uint8_t nibbles[2];
+        for (int k = 0; k < 2; ++k) {
+            nibbles[k] = EncodeSample(samples[i + k], predictor, index);
+            error += double(samples[i + k] - predictor) * double(samples[i + k] - predictor);
+        }
+        if (out) out->push_back(uint8_t(nibbles[0] | nibbles[1] << 4));
+    }
+    return error;
+}
+
+std::vector<uint8_t> EncodeAdpcm(std::vector<int16_t> samples, Blocks blocks) {
+    samples.resize((samples.size() + blocks.samples - 1) / blocks.samples * blocks.samples, 0);
+    std::vector<uint8_t> out;
+    for (size_t start = 0; start < samples.size(); start += size_t(blocks.samples)) {
+        // Every block names its own first step: the one that follows this block's sound best, so a loud
+        // attack is not smeared while the step grows.
+        int best = 0;
+        double bestError = -1;
+        for (int first = 0; first < 89; ++first) {
+            int index = first;
+            double error = EncodeBlock(&samples[start], blocks.samples, index, nullptr);
+            if (bestError < 0 || error < bestError) best = first, bestError = error;
+        }
+        EncodeBlock(&samples[start], blocks.samples, best, &out);
+    }
+    return out;
+}
+
 bool WriteWav(const std::filesystem::path& path, const std::vector<int16_t>& samples) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    uint32_t bytes = uint32_t(samples.size() * sizeof(int16_t));
+    Blocks blocks = BlocksFor(samples.size());
+    std::vector<uint8_t> data = EncodeAdpcm(samples, blocks);
+    uint32_t bytes = uint32_t(data.size());
     out.write("RIFF", 4);
-    Put<uint32_t>(out, 36 + bytes);
+    Put<uint32_t>(out, 4 + 28 + 12 + 8 + bytes + (bytes & 1));
     out.write("WAVEfmt ", 8);
-    Put<uint32_t>(out, 16);
-    Put<uint16_t>(out, 1);  // PCM
-    Put<uint16_t>(out, 1);  // mono
+    Put<uint32_t>(out, 20);
+    Put<uint16_t>(out, 0x11);  // IMA ADPCM
+    Put<uint16_t>(out, 1);     // mono
     Put<uint32_t>(out, kRate);
-    Put<uint32_t>(out, kRate * 2);
+    Put<uint32_t>(out, uint32_t(int64_t(kRate) * blocks.bytes / blocks.samples));
+    Put<uint16_t>(out, uint16_t(blocks.bytes));
+    Put<uint16_t>(out, 4);
     Put<uint16_t>(out, 2);
-    Put<uint16_t>(out, 16);
+    Put<uint16_t>(out, uint16_t(blocks.samples));
+    out.write("fact", 4);
+    Put<uint32_t>(out, 4);
+    Put<uint32_t>(out, uint32_t(samples.size()));
     out.write("data", 4);
     Put<uint32_t>(out, bytes);
-    out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+    out.write(reinterpret_cast<const char*>(data.data()), bytes);
+    if (bytes & 1) out.put(0);  // chunks are padded to an even size
     return bool(out);
 }
 

@@ -160,6 +160,7 @@ COLUMNS_X = (-495, -165, 165, 495)
 ROWS_Y = (95, -235)
 ITEM_CLASS = {"_skins": "WindowSkinShopCupidonItem", "_bowSkins": "WindowSkinShopBowItem",
               "_arrowsSkins": "WindowSkinShopArrowItem"}
+ITEM_TEMPLATE = "Game/Prefabs/Windows/"
 # How large each kind's picture shows in its cell.
 PICTURE = {"_skins": ((0, 10), 0.95), "_bowSkins": ((0, 20), 0.8), "_arrowsSkins": ((0, 20), 1.5)}
 
@@ -180,14 +181,13 @@ def price_pill(name, color, shade, children, comps=(), active=True):
     ] + children, active=active)
 
 
-def item(kind, record, x, y, at):
-    """A skin's view; at is its path in the window (references are paths from the window's root)."""
+def item_template(kind):
+    """A skin's view, the template every cell of its page instances. Its references are paths from its own
+    root; the prices are placeholders the item sets when it shows them."""
     pic_at, pic_scale = PICTURE[kind]
-    fields = {k: at + v for k, v in {
-        "_picture": "/Picture/Place", "_selected": "/Tags/Selected", "_notSelected": "/Frame/NotSelected",
-        "_ads": "/Tags/Ads", "_gold": "/Tags/Gold", "_goldCanv": "/Tags/Gold", "_priceAds": "/Tags/Ads/Count",
-        "_priceGold": "/Tags/Gold/Price", "_free": "/Tags/Free", "_button": ""}.items()}
-    fields["_data"] = record["_id"]
+    fields = {"_picture": "Picture/Place", "_selected": "Tags/Selected", "_notSelected": "Frame/NotSelected",
+              "_ads": "Tags/Ads", "_gold": "Tags/Gold", "_goldCanv": "Tags/Gold", "_priceAds": "Tags/Ads/Count",
+              "_priceGold": "Tags/Gold/Price", "_free": "Tags/Free", "_button": "."}
     frame = node("Frame", [rect((0, 0), (ITEM_W, ITEM_H))], [
         box("Shadow", (0, -10), (ITEM_W, ITEM_H), "#e7b3c6ff", 48),
         box("SelectedRim", (0, 0), (ITEM_W, ITEM_H), PINK, 48),
@@ -206,11 +206,11 @@ def item(kind, record, x, y, at):
     ])
     gold = price_pill("Gold", GOLD, GOLD_RIM, [
         coin_icon("Coin", (-70, 2), 56),
-        text("Price", (24, 2), (150, 70), str(record["_costQuantity"]), 46, PLUM),
+        text("Price", (24, 2), (150, 70), "0", 46, PLUM),
     ], comps=[{"type": "CanvasGroup"}], active=False)
     ads = price_pill("Ads", SKY, BLUE_SHADOW, [
         node("Video", [rect((-60, 2), (90, 64))], [video_icon("Icon", (0, 0))], scale=[0.75, 0.75, 1]),
-        text("Count", (34, 2), (120, 70), str(record["_costQuantity"]), 48, WHITE, outline=(BLUE_SHADOW, 2)),
+        text("Count", (34, 2), (120, 70), "0", 48, WHITE, outline=(BLUE_SHADOW, 2)),
     ], active=False)
     free = price_pill("Free", GREEN, GREEN_SHADOW, [
         text("Label", (0, 2), (210, 70), "Free", 48, WHITE, outline=(GREEN_SHADOW, 2)),
@@ -218,9 +218,16 @@ def item(kind, record, x, y, at):
     tags = nested_canvas("Tags", (0, 0), (ITEM_W, ITEM_H), [
         gold, ads, free, check_badge("Selected", (112, 112)),
     ])
-    comps = [rect((x, y), (ITEM_W, ITEM_H)), image("#ffffff00", 1, 48, raycast=True),
+    comps = [rect((0, 0), (ITEM_W, ITEM_H)), image("#ffffff00", 1, 48, raycast=True),
              {"type": "ClickTweenerPlayUi", "_data": CLICK}, dict({"type": ITEM_CLASS[kind]}, **fields)]
-    return node(record["_id"], comps, [frame, picture, tags])
+    return node(ITEM_CLASS[kind], comps, [frame, picture, tags])
+
+
+def item(kind, record, x, y):
+    """A skin's cell on its page: the kind's item template at its place, showing this record."""
+    return {"template": ITEM_TEMPLATE + ITEM_CLASS[kind], "name": record["_id"], "components": [
+        {"type": "RectTransform", "_anchoredPosition": [x, y]},
+        {"type": ITEM_CLASS[kind], "_data": record["_id"]}]}
 
 
 def badge(name, pos):
@@ -284,8 +291,7 @@ def window_skin_shop():
         if len(records) > len(COLUMNS_X) * len(ROWS_Y):
             sys.exit("rewards.py: %d %s do not fit the page's %d cells" % (
                 len(records), kind, len(COLUMNS_X) * len(ROWS_Y)))
-        items = [item(kind, rec, COLUMNS_X[i % 4], ROWS_Y[i // 4], "%sPage%s/%s" % (base, page, rec["_id"]))
-                 for i, rec in enumerate(records)]
+        items = [item(kind, rec, COLUMNS_X[i % 4], ROWS_Y[i // 4]) for i, rec in enumerate(records)]
         pages[page] = node("Page" + page, [rect((0, 0), (card_w, card_h))], items, active=(page == "Skins"))
     fields = {
         "_toggleBows": base + "Tabs/TabBows", "_toggleSkins": base + "Tabs/TabSkins",
@@ -349,6 +355,8 @@ def main():
     windows = "Resources/Game/Prefabs/Windows/"
     write(windows + "WindowLevelChest.json", window_level_chest())
     write(windows + "WindowSkinShop.json", window_skin_shop())
+    for kind in ITEM_CLASS:
+        write("Resources/" + ITEM_TEMPLATE + ITEM_CLASS[kind] + ".json", item_template(kind))
 
 
 if __name__ == "__main__":
