@@ -28,19 +28,33 @@ ENGINE_REGISTER_COMPONENT(ZombieZS);
 
 namespace {
 
+// What the round has paid and killed so far, per world.
+struct RoundTally {
+    int gold = 0;
+    int kills = 0;
+};
+
 std::vector<ZombieZS*>& Registry() {
     static std::vector<ZombieZS*> zombies;
     return zombies;
 }
 
 void AddGold(int g) {
-    ZombieZS::GoldThisRound += g;
+    ZombieZS::GoldThisRound() += g;
     Profile* profile = ServiceProfile::Get();
     if (!profile) return;
     profile->Set(ProfileVariableType::Gold, profile->Get<ProfileVariableType::Gold>() + g);
 }
 
 }  // namespace
+
+int& ZombieZS::GoldThisRound() {
+    return engine::World::Get().Slot<RoundTally>().gold;
+}
+
+int& ZombieZS::KillsThisRound() {
+    return engine::World::Get().Slot<RoundTally>().kills;
+}
 
 std::string ZombieZS::Plus(int gold) {
     // Appended rather than concatenated: GCC 12 warns falsely on "+" + std::to_string in release builds.
@@ -72,7 +86,7 @@ void ZombieZS::Start() {
 }
 
 int ZombieZS::StartLife() const {
-    return CustomSettingsZS::ZombieHealth + 1;
+    return CustomSettingsZS::ZombieHealth() + 1;
 }
 
 engine::Routine ZombieZS::Whoosh() {
@@ -120,7 +134,7 @@ void ZombieZS::OnHit(Arrow* arrow, engine::GameObject* part) {
 void ZombieZS::Death() {
     if (_isDeath) return;
     _isDeath = true;
-    ++KillsThisRound;
+    ++KillsThisRound();
     for (auto* trail : gameObject().GetComponentsInChildren<engine::TrailRenderer>(true))
         trail->SetEnabled(false);
     for (auto* collider : gameObject().GetComponentsInChildren<engine::Collider2D>(true))
