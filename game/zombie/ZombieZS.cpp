@@ -34,9 +34,13 @@ struct RoundTally {
     int kills = 0;
 };
 
-std::vector<ZombieZS*>& Registry() {
-    static std::vector<ZombieZS*> zombies;
-    return zombies;
+// The zombies of one world's arena: a barrel never reaches into another world.
+struct Arena {
+    std::vector<ZombieZS*> zombies;
+};
+
+std::vector<ZombieZS*>& Registry(engine::World& world) {
+    return world.Slot<Arena>().zombies;
 }
 
 void AddGold(int g) {
@@ -64,13 +68,13 @@ std::string ZombieZS::Plus(int gold) {
 }
 
 const std::vector<ZombieZS*>& ZombieZS::InArena() {
-    return Registry();
+    return Registry(engine::World::Get());
 }
 
 void ZombieZS::Awake() {
     if (!_rigid) _rigid = gameObject().GetComponent<engine::Rigidbody2D>();
     if (!BodyRigid) BodyRigid = _rigid;
-    Registry().push_back(this);
+    Registry(*gameObject().GetWorld()).push_back(this);
 }
 
 void ZombieZS::Start() {
@@ -95,7 +99,7 @@ engine::Routine ZombieZS::Whoosh() {
 }
 
 void ZombieZS::OnDestroy() {
-    std::erase(Registry(), this);
+    std::erase(Registry(*gameObject().GetWorld()), this);
     _onHit.Reset();
     // The arrows stuck in the zombie go with it.
     for (const auto& arrow : _arrows)

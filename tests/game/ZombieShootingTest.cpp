@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -213,6 +214,18 @@ TEST_F(ZombieShootingTest, TheBigZombieTakesThreeTimesTheLivesAndPaysFiveTimes) 
     int paid = Gold() - gold;
     EXPECT_GE(paid, 5 * ZombieZS::MinGold);
     EXPECT_LE(paid, 5 * ZombieZS::MaxGold);
+}
+
+// The barrels' list of zombies belongs to the round's world: a world made meanwhile sees none of them.
+TEST_F(ZombieShootingTest, AWorldMadeDuringARoundSeesNoneOfItsZombies) {
+    auto* zombie = Spawn("Game/Prefabs/ZombieShooting/Zombie2", {2.f, 0.f, 0.f})->GetComponent<ZombieZS>();
+    Run(0.05);
+    ASSERT_EQ(std::count(ZombieZS::InArena().begin(), ZombieZS::InArena().end(), zombie), 1);
+    {
+        engine::World other;
+        EXPECT_TRUE(ZombieZS::InArena().empty());
+    }
+    EXPECT_EQ(std::count(ZombieZS::InArena().begin(), ZombieZS::InArena().end(), zombie), 1);
 }
 
 TEST_F(ZombieShootingTest, WallsRemoveWhatEntersAndCoinsFallThroughTheGround) {
