@@ -28,7 +28,7 @@ struct BusyRound {
 
     BusyRound() : play("ZombieShooting", DataDir(), {}, true) {
         if (!play.Loaded()) return;
-        game::CustomSettingsZS::QuantityPerSecondZombie = 3;
+        game::CustomSettingsZS::QuantityPerSecondZombie() = 3;
         if (auto* countdown = play.World().FindObjectOfType<game::CountdownZS>())
             countdown->timeInSec = 600.f;
         play.World().SetDrawThisFrame(false);
@@ -36,7 +36,6 @@ struct BusyRound {
         for (int i = 0; i < 10 * game::LevelReplay::Fps; ++i)
             Frame();
     }
-    ~BusyRound() { game::CustomSettingsZS::QuantityPerSecondZombie = 1; }
     void Push(engine::InputAction::Kind kind) {
         float phase = float(t) * 1.3f;
         engine::Vector2 at{5.5f * std::sin(phase), -1.f + 1.2f * std::sin(phase * 2.3f)};

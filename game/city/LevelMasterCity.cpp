@@ -16,6 +16,19 @@
 
 namespace game {
 
+namespace {
+
+// What the city keeps per world across scene loads.
+struct CityState {
+    bool cameFromHub = false;
+};
+
+}  // namespace
+
+bool& LevelMasterCity::CameFromHub() {
+    return engine::World::Get().Slot<CityState>().cameFromHub;
+}
+
 ENGINE_REGISTER_COMPONENT(LevelMasterCity);
 
 namespace {
@@ -90,7 +103,7 @@ void LevelMasterCity::Start() {
 
 void LevelMasterCity::OnDestroy() {
     Single::Forget(this);
-    CameFromHub = false;
+    CameFromHub() = false;
 }
 
 BuildPlace* LevelMasterCity::FindPlace(int number) const {

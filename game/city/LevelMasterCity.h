@@ -36,8 +36,9 @@ public:
     ENGINE_COMPONENT(LevelMasterCity)
 
     static LevelMasterCity* Instance();
-    // Set by the home screen when it opens the city; reset when the city ends.
-    static inline bool CameFromHub = false;
+    // Set by the home screen when it opens the city; reset when the city ends. Kept by the world, so it
+    // lasts across scene loads and a new world starts without it.
+    static bool& CameFromHub();
 
     // The citizens created in this scene.
     const std::vector<engine::Ref<Citizen>>& Citizens() const { return _citizens; }

@@ -14,7 +14,7 @@ void KindergartenEntryUi::Start() {
 void KindergartenEntryUi::OnClick() {
     auto* scenes = SceneManager::Instance();
     if (!scenes) return;
-    LevelMasterKindergarten::SceneComeFrom = _comeFrom;
+    LevelMasterKindergarten::SceneComeFrom() = _comeFrom;
     scenes->LoadScene("Kindergarten");
 }
 

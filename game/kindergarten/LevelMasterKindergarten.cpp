@@ -19,6 +19,19 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(LevelMasterKindergarten);
 
 namespace {
+
+// What the kindergarten keeps per world across scene loads.
+struct KindergartenState {
+    std::string sceneComeFrom;
+};
+
+}  // namespace
+
+std::string& LevelMasterKindergarten::SceneComeFrom() {
+    return engine::World::Get().Slot<KindergartenState>().sceneComeFrom;
+}
+
+namespace {
 using Single = SingleInstance<LevelMasterKindergarten>;
 }
 
@@ -83,8 +96,8 @@ void LevelMasterKindergarten::ClickPlace(KinderGartenPlace& place) {
 void LevelMasterKindergarten::Exit() {
     SceneManager* scenes = SceneManager::Instance();
     if (!scenes) return;
-    if (!SceneComeFrom.empty()) {
-        scenes->LoadScene(SceneComeFrom);
+    if (!SceneComeFrom().empty()) {
+        scenes->LoadScene(SceneComeFrom());
         return;
     }
     try {

@@ -23,8 +23,8 @@ class LevelMasterKindergarten : public engine::Component {
 public:
     ENGINE_COMPONENT(LevelMasterKindergarten)
 
-    // The scene the kindergarten returns to; empty: the meta loop goes on.
-    static inline std::string SceneComeFrom;
+    // The scene the kindergarten returns to; empty: the meta loop goes on. Kept by the world.
+    static std::string& SceneComeFrom();
 
     // The one in the loaded scene, or none.
     static LevelMasterKindergarten* Instance();

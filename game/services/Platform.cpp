@@ -3,8 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace game {
+
+namespace {
+
+// What the advertising SDK was last told in this world.
+struct ConsentState {
+    bool hasUserConsent = false;
+};
+
+}  // namespace
 
 bool Platform::OpenUrl(const std::string& address) {
     bool web = address.starts_with("https://") || address.starts_with("http://");
@@ -19,8 +29,14 @@ bool Platform::OpenUrl(const std::string& address) {
 }
 
 void Platform::SetHasUserConsent(bool consent) {
-    _hasUserConsent = consent;
+    engine::World::Get().Slot<ConsentState>().hasUserConsent = consent;
     engine::Log::Info(engine::Str("Ads consent ", consent ? "given" : "withheld"));
+}
+
+bool Platform::HasUserConsent() {
+    engine::World* world = engine::World::Current();
+    ConsentState* state = world ? world->FindSlot<ConsentState>() : nullptr;
+    return state && state->hasUserConsent;
 }
 
 }  // namespace game

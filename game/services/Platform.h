@@ -11,10 +11,8 @@ public:
     // Opens an http or https address; anything else is refused with an error line.
     static bool OpenUrl(const std::string& address);
     static void SetHasUserConsent(bool consent);
-    static bool HasUserConsent() { return _hasUserConsent; }
-
-private:
-    static inline bool _hasUserConsent = false;
+    // The consent given in this world; none without a world.
+    static bool HasUserConsent();
 };
 
 }  // namespace game

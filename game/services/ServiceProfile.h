@@ -2,18 +2,24 @@
 
 #include <functional>
 
+#include "engine/core/World.h"
 #include "game/core/GameMaster.h"
 #include "game/core/Profile.h"
 
 namespace game {
 
 // Where the services read the player's switches (sound, vibration): the root object's profile, unless a
-// test puts another source here. During teardown the switches read their defaults.
+// test puts another source in the world's Source. During teardown the switches read their defaults.
 struct ServiceProfile {
-    static inline std::function<Profile*()> Source;
+    struct State {
+        std::function<Profile*()> source;
+    };
+    static std::function<Profile*()>& Source() { return engine::World::Get().Slot<State>().source; }
 
     static Profile* Get() {
-        if (Source) return Source();
+        engine::World* world = engine::World::Current();
+        if (State* state = world ? world->FindSlot<State>() : nullptr; state && state->source)
+            return state->source();
         if (GameMaster::IsApplicationQuit()) return nullptr;
         return &GameMaster::Instance()->GetProfile();
     }

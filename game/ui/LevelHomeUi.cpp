@@ -147,7 +147,7 @@ void LevelHomeUi::OnClickCity() {
         ShakeLockedCity();
         return;
     }
-    LevelMasterCity::CameFromHub = true;
+    LevelMasterCity::CameFromHub() = true;
     if (auto* scenes = SceneManager::Instance()) scenes->LoadScene("City");
 }
 

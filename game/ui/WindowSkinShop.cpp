@@ -17,6 +17,19 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(WindowSkinShop);
 
+namespace {
+
+// What the shop keeps per world: a run's count outlasts every shop window of it.
+struct SkinShopState {
+    int adsGive500Count = 3;
+};
+
+}  // namespace
+
+int& WindowSkinShop::_adsGive500Count() {
+    return engine::World::Get().Slot<SkinShopState>().adsGive500Count;
+}
+
 using Key = ProfileVariableType;
 using Cost = data::CupidonSkinBase::CostType;
 
@@ -169,8 +182,8 @@ void WindowSkinShop::OnClickAds() {
         if (!self) return;
         self->_adsPending = false;
         if (!watched) return;
-        --_adsGive500Count;
-        int reward = _adsGive500Count >= 0 ? 500 : 250;
+        --_adsGive500Count();
+        int reward = _adsGive500Count() >= 0 ? 500 : 250;
         Profile& profile = GetProfile();
         profile.Set(Key::Gold, profile.Get<Key::Gold>() + reward);
         self->ShowAdsGold();

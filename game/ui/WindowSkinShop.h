@@ -32,8 +32,8 @@ class WindowSkinShop : public WindowBase {
 public:
     ENGINE_COMPONENT(WindowSkinShop)
 
-    // Gold-for-video rewards of the larger amount left in this run.
-    static inline int _adsGive500Count = 3;
+    // Gold-for-video rewards of the larger amount left in this run (kept by the world).
+    static int& _adsGive500Count();
 
     void Init(std::function<void()> onClose) { _onClose = std::move(onClose); }
     void OnShow(WindowManager::WindowSettings settings) override;
@@ -47,7 +47,7 @@ public:
     void OnClickAds();
 
     // What the next video on the gold button pays.
-    static int NextAdsGold() { return _adsGive500Count - 1 >= 0 ? 500 : 250; }
+    static int NextAdsGold() { return _adsGive500Count() - 1 >= 0 ? 500 : 250; }
 
     template <class B>
     static void Reflect(B& b) {

@@ -26,7 +26,7 @@ void CountdownZS::Begin() {
 }
 
 void CountdownZS::Update() {
-    if (!_running || CustomSettingsZS::Pause) return;
+    if (!_running || CustomSettingsZS::Pause()) return;
     Show(Format(timeInSec));
     timeInSec -= engine::Time::DeltaTime();
     if (timeInSec > 0.f) return;

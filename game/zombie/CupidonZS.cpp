@@ -69,7 +69,7 @@ void CupidonZS::ShowAim(bool on) {
 }
 
 void CupidonZS::Update() {
-    if (!_active || CustomSettingsZS::Pause) return;
+    if (!_active || CustomSettingsZS::Pause()) return;
     engine::Vector3 p;
     if (!Held(p)) {
         ShowAim(false);
@@ -98,7 +98,7 @@ void CupidonZS::Update() {
 engine::Routine CupidonZS::FireLoop() {
     for (;;) {
         engine::Vector3 p;
-        if (CustomSettingsZS::Pause || !Held(p)) {
+        if (CustomSettingsZS::Pause() || !Held(p)) {
             co_await engine::NextFrame();
             continue;
         }
@@ -108,7 +108,7 @@ engine::Routine CupidonZS::FireLoop() {
         d = length > 1e-5f ? d / length : engine::Vector3{0.f, 1.f, 0.f};
         if (_fireshot) _fireshot->Show();
         Fire(d);
-        co_await engine::Wait(CustomSettingsZS::Cooldown);
+        co_await engine::Wait(CustomSettingsZS::Cooldown());
     }
 }
 

@@ -16,6 +16,19 @@ ENGINE_REGISTER_COMPONENT(CustomSettingsZS);
 
 namespace {
 
+// The mode's settings in force, per world.
+struct ZombieSettings {
+    bool pause = false;
+    int style = 0;
+    int zombieHealth = 6;
+    int quantityPerSecondZombie = 1;
+    float cooldown = 0.08f;
+};
+
+ZombieSettings& Settings() {
+    return engine::World::Get().Slot<ZombieSettings>();
+}
+
 // Written through at once, so a value chosen survives the app being killed.
 void Store(const char* key, int value) {
     engine::Prefs::Get().SetInt(key, value);
@@ -29,18 +42,38 @@ void Store(const char* key, float value) {
 
 }  // namespace
 
+bool& CustomSettingsZS::Pause() {
+    return Settings().pause;
+}
+
+int& CustomSettingsZS::Style() {
+    return Settings().style;
+}
+
+int& CustomSettingsZS::ZombieHealth() {
+    return Settings().zombieHealth;
+}
+
+int& CustomSettingsZS::QuantityPerSecondZombie() {
+    return Settings().quantityPerSecondZombie;
+}
+
+float& CustomSettingsZS::Cooldown() {
+    return Settings().cooldown;
+}
+
 void CustomSettingsZS::Awake() {
     if (!_sky) _sky = engine::FindObjectOfType<Sky>();
-    ZombieHealth = 6;
-    QuantityPerSecondZombie = 1;
-    Cooldown = 0.08f;
+    ZombieHealth() = 6;
+    QuantityPerSecondZombie() = 1;
+    Cooldown() = 0.08f;
     // The controls start at the values in force.
-    if (_zombieHealthDropdown) _zombieHealthDropdown->SetValue(float(ZombieHealth));
+    if (_zombieHealthDropdown) _zombieHealthDropdown->SetValue(float(ZombieHealth()));
     if (_quantityPerSecondZombieDropdown)
-        _quantityPerSecondZombieDropdown->SetValue(float(QuantityPerSecondZombie));
-    if (_cooldownSlider) _cooldownSlider->SetValue(Cooldown);
-    if (_styleDropdown) _styleDropdown->SetValue(float(Style));
-    if (_cooldownView) _cooldownView->SetText(CooldownText(Cooldown));
+        _quantityPerSecondZombieDropdown->SetValue(float(QuantityPerSecondZombie()));
+    if (_cooldownSlider) _cooldownSlider->SetValue(Cooldown());
+    if (_styleDropdown) _styleDropdown->SetValue(float(Style()));
+    if (_cooldownView) _cooldownView->SetText(CooldownText(Cooldown()));
     if (_styleDropdown) _onStyle = _styleDropdown->OnValueChanged.Subscribe([this] { SetStyle(0); });
     if (_zombieHealthDropdown)
         _onHealth = _zombieHealthDropdown->OnValueChanged.Subscribe([this] { SetZombieHealth(0); });
@@ -60,34 +93,34 @@ std::string CustomSettingsZS::CooldownText(float seconds) {
 
 void CustomSettingsZS::SetStyle(int) {
     if (!_styleDropdown) return;
-    Style = _styleDropdown->Index();
-    Store("Style", Style);
+    Style() = _styleDropdown->Index();
+    Store("Style", Style());
     if (_sky) engine::Destroy(&_sky->gameObject());
     _sky = nullptr;
     if (!_skyPrefab) return;
     if (engine::GameObject* sky = engine::Instantiate(_skyPrefab)) {
         _sky = sky->GetComponent<Sky>();
-        if (_sky) _sky->LoadStyle(Style);
+        if (_sky) _sky->LoadStyle(Style());
     }
 }
 
 void CustomSettingsZS::SetZombieHealth(int) {
     if (!_zombieHealthDropdown) return;
-    ZombieHealth = _zombieHealthDropdown->Index();
-    Store("ZombieHealth", ZombieHealth);
+    ZombieHealth() = _zombieHealthDropdown->Index();
+    Store("ZombieHealth", ZombieHealth());
 }
 
 void CustomSettingsZS::SetQuantityPerSecondZombie(int) {
     if (!_quantityPerSecondZombieDropdown) return;
-    QuantityPerSecondZombie = _quantityPerSecondZombieDropdown->Index();
-    Store("QuantityPerSecondZombie", QuantityPerSecondZombie);
+    QuantityPerSecondZombie() = _quantityPerSecondZombieDropdown->Index();
+    Store("QuantityPerSecondZombie", QuantityPerSecondZombie());
 }
 
 void CustomSettingsZS::SetCooldown(int) {
     if (!_cooldownSlider) return;
-    Cooldown = _cooldownSlider->Value();
-    Store("Cooldown", Cooldown);
-    if (_cooldownView) _cooldownView->SetText(CooldownText(Cooldown));
+    Cooldown() = _cooldownSlider->Value();
+    Store("Cooldown", Cooldown());
+    if (_cooldownView) _cooldownView->SetText(CooldownText(Cooldown()));
 }
 
 bool CustomSettingsZS::Call(const std::string& operation) {

@@ -28,13 +28,15 @@ public:
     static constexpr const char* CooldownLabel = "Кулдаун оружия - ";
     static constexpr const char* CooldownUnit = " сек.";
 
-    static inline bool Pause = false;
-    static inline int Style = 0;
-    static inline int ZombieHealth = 6;
-    static inline int QuantityPerSecondZombie = 1;
-    static inline float Cooldown = 0.08f;
+    // The values in force, kept by the world: they last across the mode's rounds, and a new world starts
+    // from the defaults.
+    static bool& Pause();
+    static int& Style();
+    static int& ZombieHealth();
+    static int& QuantityPerSecondZombie();
+    static float& Cooldown();
 
-    static void SetPause(bool b) { Pause = b; }
+    static void SetPause(bool b) { Pause() = b; }
     // Each setter reads its control's current value; the argument is not used.
     void SetStyle(int);
     void SetZombieHealth(int);

@@ -21,8 +21,8 @@ void EndGamePanelZS::Awake() {
 }
 
 void EndGamePanelZS::Show() {
-    if (_goldText) _goldText->SetText(ZombieZS::Plus(ZombieZS::GoldThisRound));
-    if (_killsText) _killsText->SetText(std::to_string(ZombieZS::KillsThisRound) + " zombies");
+    if (_goldText) _goldText->SetText(ZombieZS::Plus(ZombieZS::GoldThisRound()));
+    if (_killsText) _killsText->SetText(std::to_string(ZombieZS::KillsThisRound()) + " zombies");
     if (!panel) return;
     panel->SetActive(true);
     engine::Transform& t = panel->transform();

@@ -14,7 +14,7 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(SpawnerZS);
 
 float SpawnerZS::Interval() {
-    return 1.f / float(CustomSettingsZS::QuantityPerSecondZombie + 1);
+    return 1.f / float(CustomSettingsZS::QuantityPerSecondZombie() + 1);
 }
 
 float SpawnerZS::PickSide() {
@@ -28,7 +28,7 @@ void SpawnerZS::StartSpawn() {
 
 engine::Routine SpawnerZS::SpawnLoop() {
     for (;;) {
-        while (CustomSettingsZS::Pause)
+        while (CustomSettingsZS::Pause())
             co_await engine::NextFrame();
         float x = PickSide();
         if (engine::Random::Value() <= _raritySpawnBarrels)

@@ -29,7 +29,7 @@ void ZombieBigZS::Update() {
 }
 
 int ZombieBigZS::StartLife() const {
-    return CustomSettingsZS::ZombieHealth * 3 + 3;
+    return CustomSettingsZS::ZombieHealth() * 3 + 3;
 }
 
 void ZombieBigZS::OnLivesOut() {

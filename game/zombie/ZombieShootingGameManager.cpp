@@ -12,8 +12,8 @@ ENGINE_REGISTER_COMPONENT(ZombieShootingGameManager);
 void ZombieShootingGameManager::Awake() {
     // The pause is shared by the whole process: a round left paused must not start the next one paused.
     CustomSettingsZS::SetPause(false);
-    ZombieZS::GoldThisRound = 0;
-    ZombieZS::KillsThisRound = 0;
+    ZombieZS::GoldThisRound() = 0;
+    ZombieZS::KillsThisRound() = 0;
 }
 
 void ZombieShootingGameManager::Start() {

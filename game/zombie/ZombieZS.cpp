@@ -28,19 +28,37 @@ ENGINE_REGISTER_COMPONENT(ZombieZS);
 
 namespace {
 
-std::vector<ZombieZS*>& Registry() {
-    static std::vector<ZombieZS*> zombies;
-    return zombies;
+// What the round has paid and killed so far, per world.
+struct RoundTally {
+    int gold = 0;
+    int kills = 0;
+};
+
+// The zombies of one world's arena: a barrel never reaches into another world.
+struct Arena {
+    std::vector<ZombieZS*> zombies;
+};
+
+std::vector<ZombieZS*>& Registry(engine::World& world) {
+    return world.Slot<Arena>().zombies;
 }
 
 void AddGold(int g) {
-    ZombieZS::GoldThisRound += g;
+    ZombieZS::GoldThisRound() += g;
     Profile* profile = ServiceProfile::Get();
     if (!profile) return;
     profile->Set(ProfileVariableType::Gold, profile->Get<ProfileVariableType::Gold>() + g);
 }
 
 }  // namespace
+
+int& ZombieZS::GoldThisRound() {
+    return engine::World::Get().Slot<RoundTally>().gold;
+}
+
+int& ZombieZS::KillsThisRound() {
+    return engine::World::Get().Slot<RoundTally>().kills;
+}
 
 std::string ZombieZS::Plus(int gold) {
     // Appended rather than concatenated: GCC 12 warns falsely on "+" + std::to_string in release builds.
@@ -50,13 +68,13 @@ std::string ZombieZS::Plus(int gold) {
 }
 
 const std::vector<ZombieZS*>& ZombieZS::InArena() {
-    return Registry();
+    return Registry(engine::World::Get());
 }
 
 void ZombieZS::Awake() {
     if (!_rigid) _rigid = gameObject().GetComponent<engine::Rigidbody2D>();
     if (!BodyRigid) BodyRigid = _rigid;
-    Registry().push_back(this);
+    Registry(*gameObject().GetWorld()).push_back(this);
 }
 
 void ZombieZS::Start() {
@@ -72,7 +90,7 @@ void ZombieZS::Start() {
 }
 
 int ZombieZS::StartLife() const {
-    return CustomSettingsZS::ZombieHealth + 1;
+    return CustomSettingsZS::ZombieHealth() + 1;
 }
 
 engine::Routine ZombieZS::Whoosh() {
@@ -81,7 +99,7 @@ engine::Routine ZombieZS::Whoosh() {
 }
 
 void ZombieZS::OnDestroy() {
-    std::erase(Registry(), this);
+    std::erase(Registry(*gameObject().GetWorld()), this);
     _onHit.Reset();
     // The arrows stuck in the zombie go with it.
     for (const auto& arrow : _arrows)
@@ -120,7 +138,7 @@ void ZombieZS::OnHit(Arrow* arrow, engine::GameObject* part) {
 void ZombieZS::Death() {
     if (_isDeath) return;
     _isDeath = true;
-    ++KillsThisRound;
+    ++KillsThisRound();
     for (auto* trail : gameObject().GetComponentsInChildren<engine::TrailRenderer>(true))
         trail->SetEnabled(false);
     for (auto* collider : gameObject().GetComponentsInChildren<engine::Collider2D>(true))

@@ -33,9 +33,9 @@ public:
     static constexpr int MinGold = 50;
     static constexpr int MaxGold = 499;
 
-    // Gold paid and zombies killed since the round began (the end card shows them).
-    static inline int GoldThisRound = 0;
-    static inline int KillsThisRound = 0;
+    // Gold paid and zombies killed since the round began (the end card shows them), kept by the world.
+    static int& GoldThisRound();
+    static int& KillsThisRound();
     // The zombies in the arena, for the barrels' blasts (no scene search).
     static const std::vector<ZombieZS*>& InArena();
     // "+g", the way gold paid is shown.

@@ -60,7 +60,6 @@ TEST_F(AgreementTest, OkStoresTheAgreementAndGoesToTheStartScene) {
     EXPECT_TRUE(requested.empty()) << "a link does not go on";
     EXPECT_FALSE(PlayerPrefsHelper::LoadDefault<bool>(Type::Agreement, false));
 
-    Platform::SetHasUserConsent(false);
     Tap("Canvas/Card/Ok");
     EXPECT_EQ(requested, (std::vector<std::string>{"Initialize"}));
     EXPECT_TRUE(PlayerPrefsHelper::LoadDefault<bool>(Type::Agreement, false));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "GameTestSupport.h"
 #include "engine/audio/Audio.h"
 #include "game/core/Profile.h"
@@ -12,14 +14,15 @@ namespace {
 // A world with the shipped clips and a profile of its own behind the services.
 class AudioManagerTest : public testing::GameTest {
 protected:
+    // The world keeps the source, and with it the profile, until its last object has gone.
     AudioManagerTest() {
-        ServiceProfile::Source = [this] { return &profile; };
+        ServiceProfile::Source() = [owned = _owned] { return owned.get(); };
     }
-    ~AudioManagerTest() override { ServiceProfile::Source = nullptr; }
 
     std::vector<engine::PlayedSound> Played() const { return engine::Audio::System().Played(); }
 
-    Profile profile;
+    std::shared_ptr<Profile> _owned = std::make_shared<Profile>();
+    Profile& profile = *_owned;
 };
 
 TEST_F(AudioManagerTest, OneShotsFollowTheSoundSwitch) {

@@ -619,14 +619,14 @@ TEST_F(CityTest, TheHomeButtonMarksTheVisitFromTheHub) {
     Save("CurrentLevel", R"({"LevelNumber":1,"IsComplete":false})");
     ASSERT_TRUE(world.LoadSceneNow("Home"));
     world.RunSeconds(1.f);
-    EXPECT_FALSE(LevelMasterCity::CameFromHub);
+    EXPECT_FALSE(LevelMasterCity::CameFromHub());
     ASSERT_TRUE(testing::Press(world, "ButtonCity"));
     world.RunSeconds(1.5f);
     ASSERT_EQ(world.ActiveSceneName(), "City");
-    EXPECT_TRUE(LevelMasterCity::CameFromHub);
+    EXPECT_TRUE(LevelMasterCity::CameFromHub());
     SceneManager::Instance()->LoadScene("Home");
     world.RunSeconds(1.5f);
-    EXPECT_FALSE(LevelMasterCity::CameFromHub);
+    EXPECT_FALSE(LevelMasterCity::CameFromHub());
 }
 
 }  // namespace

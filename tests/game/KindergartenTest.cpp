@@ -42,10 +42,7 @@ std::string KidJson(const std::string& id, int cityPlace, int spot) {
 // The kindergarten played headless.
 class KindergartenTest : public ::testing::Test {
 protected:
-    KindergartenTest() : world(testing::Options(data.Path())) {
-        LevelMasterKindergarten::SceneComeFrom.clear();
-    }
-    ~KindergartenTest() override { LevelMasterKindergarten::SceneComeFrom.clear(); }
+    KindergartenTest() : world(testing::Options(data.Path())) {}
 
     void SaveKids(const std::vector<std::string>& kids) {
         std::string json = "[";
@@ -403,11 +400,7 @@ TEST_F(KindergartenTest, APressOnTheInterfaceDoesNotDragThePages) {
 
 class KindergartenExitTest : public testing::FlowTest {
 protected:
-    KindergartenExitTest() {
-        StandardCatalogue();
-        LevelMasterKindergarten::SceneComeFrom.clear();
-    }
-    ~KindergartenExitTest() override { LevelMasterKindergarten::SceneComeFrom.clear(); }
+    KindergartenExitTest() { StandardCatalogue(); }
 };
 
 TEST_F(KindergartenExitTest, ExitGoesBackWhereThePlayerCameFromElseTheMetaLoopGoesOn) {
@@ -432,7 +425,7 @@ TEST_F(KindergartenExitTest, ExitGoesBackWhereThePlayerCameFromElseTheMetaLoopGo
         WriteText(SavePath("CurrentLevel"), "{\"LevelNumber\":" + std::to_string(c.level) +
                                                 ",\"IsComplete\":" + (c.complete ? "true" : "false") + "}");
         engine::World run(testing::Options(data.Path(), content.Path()));
-        LevelMasterKindergarten::SceneComeFrom = c.comeFrom;
+        LevelMasterKindergarten::SceneComeFrom() = c.comeFrom;
         ASSERT_TRUE(run.LoadSceneNow("Kindergarten")) << c.name;
         run.RunFrames(3);
         ASSERT_TRUE(testing::Press(run, "ButtonExit")) << c.name;

@@ -59,7 +59,6 @@ protected:
             s.FillRate = 1.f;
             sdk.Configure(s);
         }
-        WindowSkinShop::_adsGive500Count = 3;  // a new run of the game
         ASSERT_TRUE(player->Start());
         ASSERT_TRUE(player->WaitForScene("Home"));
         player->Wait(adsMode ? 7.f : 1.f);  // the fade has gone (and the video is loaded)

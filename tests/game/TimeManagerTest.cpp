@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "GameTestSupport.h"
 #include "engine/core/Time.h"
@@ -70,14 +71,13 @@ TEST_F(TimeManagerTest, TheWallClockTicksOncePerRealSecondAndDelaysFollowScaledT
 }
 
 TEST_F(TimeManagerTest, VibrationHonoursTheSwitch) {
-    Profile profile;
-    ServiceProfile::Source = [&] { return &profile; };
+    auto profile = std::make_shared<Profile>();  // kept by the world's source until the world ends
+    ServiceProfile::Source() = [profile] { return profile.get(); };
     auto* vibration = engine::GameObject::Create("Bow")->AddComponent<Vibration>();
     engine::LogCapture log;
     vibration->Vibrate(30);
-    profile.Set(ProfileVariableType::VibroOn, false);
+    profile->Set(ProfileVariableType::VibroOn, false);
     vibration->Vibrate(150);
-    ServiceProfile::Source = nullptr;
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text, "Vibrate 30");
 }

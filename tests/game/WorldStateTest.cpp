@@ -7,9 +7,17 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
+#include "game/city/LevelMasterCity.h"
 #include "game/core/AnalyticsSdk.h"
 #include "game/core/GameMaster.h"
+#include "game/core/Profile.h"
+#include "game/kindergarten/LevelMasterKindergarten.h"
+#include "game/services/Platform.h"
+#include "game/services/ServiceProfile.h"
 #include "game/ui/WindowManager.h"
+#include "game/ui/WindowSkinShop.h"
+#include "game/zombie/CustomSettingsZS.h"
+#include "game/zombie/ZombieZS.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {
@@ -43,6 +51,7 @@ std::vector<float> Draws(int count) {
 // Each case is read in the started game too, so a change that never took effect fails here as well.
 TEST(WorldStateTest, ANewWorldIsACleanGame) {
     QuietSink sink;  // outlives the world that reports to it
+    Profile spare;   // likewise for the services that read it
     struct Case {
         const char* what;
         std::function<void()> change;  // none: the start-up itself changes it
@@ -65,6 +74,30 @@ TEST(WorldStateTest, ANewWorldIsACleanGame) {
         {"the windows' custom event", nullptr, [] { return !WindowManager::CustomEvent(); }},
         {"the window sorting order", [] { WindowManager::SetSortingOrder(7); },
          [] { return WindowManager::SortingOrder() == 1; }},
+        {"the visit from the hub", [] { LevelMasterCity::CameFromHub() = true; },
+         [] { return !LevelMasterCity::CameFromHub(); }},
+        {"the kindergarten's way back", [] { LevelMasterKindergarten::SceneComeFrom() = "City"; },
+         [] { return LevelMasterKindergarten::SceneComeFrom().empty(); }},
+        {"the larger gold-for-video rewards left", [] { WindowSkinShop::_adsGive500Count() = -2; },
+         [] { return WindowSkinShop::_adsGive500Count() == 3; }},
+        {"the ads consent", [] { Platform::SetHasUserConsent(true); },
+         [] { return !Platform::HasUserConsent(); }},
+        {"the zombie pause", [] { CustomSettingsZS::SetPause(true); },
+         [] { return !CustomSettingsZS::Pause(); }},
+        {"the sky style", [] { CustomSettingsZS::Style() = 2; },
+         [] { return CustomSettingsZS::Style() == 0; }},
+        {"the zombies' health", [] { CustomSettingsZS::ZombieHealth() = 3; },
+         [] { return CustomSettingsZS::ZombieHealth() == 6; }},
+        {"the zombies a second", [] { CustomSettingsZS::QuantityPerSecondZombie() = 3; },
+         [] { return CustomSettingsZS::QuantityPerSecondZombie() == 1; }},
+        {"the bow's cooldown", [] { CustomSettingsZS::Cooldown() = 0.2f; },
+         [] { return CustomSettingsZS::Cooldown() == 0.08f; }},
+        {"the round's gold", [] { ZombieZS::GoldThisRound() = 340; },
+         [] { return ZombieZS::GoldThisRound() == 0; }},
+        {"the round's kills", [] { ZombieZS::KillsThisRound() = 4; },
+         [] { return ZombieZS::KillsThisRound() == 0; }},
+        {"the services' profile", [&] { ServiceProfile::Source() = [&] { return &spare; }; },
+         [] { return !ServiceProfile::Source(); }},
         // Last: after the quit the services answer none.
         {"the quit", [] { engine::World::Get().SendApplicationQuit(); },
          [] { return !GameMaster::IsApplicationQuit(); }},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -37,7 +38,6 @@ using Kind = engine::InputAction::Kind;
 class ZombieShootingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CustomSettingsZS::Pause = false;
         play = std::make_unique<LevelReplay>("ZombieShooting", data.Path(), std::vector<InputAction>{});
         ASSERT_TRUE(play->Loaded());
     }
@@ -95,19 +95,19 @@ TEST_F(ZombieShootingTest, AWholeRoundWithAHeldSweepingPointerKillsPaysAndEndsOn
     Pointer(Kind::PointerUp, {0.f, 0.f});
     Run(0.5);
 
-    EXPECT_GT(ZombieZS::KillsThisRound, 3);
-    EXPECT_GT(ZombieZS::GoldThisRound, 0);
-    EXPECT_GE(ZombieZS::GoldThisRound, ZombieZS::KillsThisRound * ZombieZS::MinGold);
-    EXPECT_EQ(Gold(), ZombieZS::GoldThisRound);
+    EXPECT_GT(ZombieZS::KillsThisRound(), 3);
+    EXPECT_GT(ZombieZS::GoldThisRound(), 0);
+    EXPECT_GE(ZombieZS::GoldThisRound(), ZombieZS::KillsThisRound() * ZombieZS::MinGold);
+    EXPECT_EQ(Gold(), ZombieZS::GoldThisRound());
     // Saved at once: a fresh read of the save sees it.
     Profile fresh;
-    EXPECT_EQ(fresh.Get<ProfileVariableType::Gold>(), ZombieZS::GoldThisRound);
+    EXPECT_EQ(fresh.Get<ProfileVariableType::Gold>(), ZombieZS::GoldThisRound());
 
     ASSERT_TRUE(panel->IsShown());
     auto* goldText = panel->gameObject().transform().Find("Window/Card/GoldRow/Text");
     ASSERT_NE(goldText, nullptr);
     EXPECT_EQ(goldText->gameObject().GetComponent<engine::Text>()->GetText(),
-              "+" + std::to_string(ZombieZS::GoldThisRound));
+              "+" + std::to_string(ZombieZS::GoldThisRound()));
 
     // Continue leaves the round for the meta loop.
     Press("ButtonContinue");
@@ -144,7 +144,7 @@ TEST_F(ZombieShootingTest, AZombieDiesOnItsHealthPlusFirstBodyHitOrOneHeadShotAn
         const char* part;
         int hitsToDie;
     };
-    for (Case c : {Case{"Torso", CustomSettingsZS::ZombieHealth + 1}, Case{"Head", 1}}) {
+    for (Case c : {Case{"Torso", CustomSettingsZS::ZombieHealth() + 1}, Case{"Head", 1}}) {
         SCOPED_TRACE(c.part);
         engine::GameObject* o = Spawn("Game/Prefabs/ZombieShooting/Zombie1", {0.f, 0.f, 0.f});
         Run(0.05);
@@ -203,7 +203,7 @@ TEST_F(ZombieShootingTest, ABarrelKillsTheOrdinaryZombiesNearItButNotTheBigOneOr
 TEST_F(ZombieShootingTest, TheBigZombieTakesThreeTimesTheLivesAndPaysFiveTimes) {
     auto* big = Spawn("Game/Prefabs/ZombieShooting/ZombieBig", {0.f, 0.f, 0.f})->GetComponent<ZombieZS>();
     Run(0.05);
-    EXPECT_EQ(big->Life(), CustomSettingsZS::ZombieHealth * 3 + 3);
+    EXPECT_EQ(big->Life(), CustomSettingsZS::ZombieHealth() * 3 + 3);
     auto* head = big->transform().Find("Body/Head");
     int gold = Gold();
     for (int i = 0; i < 20; ++i)
@@ -214,6 +214,18 @@ TEST_F(ZombieShootingTest, TheBigZombieTakesThreeTimesTheLivesAndPaysFiveTimes) 
     int paid = Gold() - gold;
     EXPECT_GE(paid, 5 * ZombieZS::MinGold);
     EXPECT_LE(paid, 5 * ZombieZS::MaxGold);
+}
+
+// The barrels' list of zombies belongs to the round's world: a world made meanwhile sees none of them.
+TEST_F(ZombieShootingTest, AWorldMadeDuringARoundSeesNoneOfItsZombies) {
+    auto* zombie = Spawn("Game/Prefabs/ZombieShooting/Zombie2", {2.f, 0.f, 0.f})->GetComponent<ZombieZS>();
+    Run(0.05);
+    ASSERT_EQ(std::count(ZombieZS::InArena().begin(), ZombieZS::InArena().end(), zombie), 1);
+    {
+        engine::World other;
+        EXPECT_TRUE(ZombieZS::InArena().empty());
+    }
+    EXPECT_EQ(std::count(ZombieZS::InArena().begin(), ZombieZS::InArena().end(), zombie), 1);
 }
 
 TEST_F(ZombieShootingTest, WallsRemoveWhatEntersAndCoinsFallThroughTheGround) {
@@ -237,10 +249,10 @@ TEST_F(ZombieShootingTest, TheSpawnerFlingsBodiesAtItsRateAndRaisesItsEndOnce) {
         float interval;
     };
     for (Case c : {Case{0, 1.f}, Case{1, 0.5f}, Case{3, 0.25f}}) {
-        CustomSettingsZS::QuantityPerSecondZombie = c.quantity;
+        CustomSettingsZS::QuantityPerSecondZombie() = c.quantity;
         EXPECT_FLOAT_EQ(SpawnerZS::Interval(), c.interval);
     }
-    CustomSettingsZS::QuantityPerSecondZombie = 3;
+    CustomSettingsZS::QuantityPerSecondZombie() = 3;
     auto* spawner = Find<SpawnerZS>();
     Run(2.2);
     int before = spawner->Spawned();
@@ -251,23 +263,22 @@ TEST_F(ZombieShootingTest, TheSpawnerFlingsBodiesAtItsRateAndRaisesItsEndOnce) {
     int after = spawner->Spawned();
     Run(1.0);
     EXPECT_EQ(spawner->Spawned(), after) << "one big zombie, then no more bodies";
-    CustomSettingsZS::QuantityPerSecondZombie = 1;
 }
 
 TEST_F(ZombieShootingTest, TheSettingsPanelPausesStoresItsValuesAndShowsTheCooldown) {
     Run(2.2);
     Press("ButtonZombieSettings");
-    EXPECT_TRUE(CustomSettingsZS::Pause);
+    EXPECT_TRUE(CustomSettingsZS::Pause());
     auto* view = World().Find("CooldownView")->GetComponent<engine::Text>();
     EXPECT_EQ(view->GetText(), "Кулдаун оружия - 0.08 сек.");
     Press("Quantity/ButtonNext");
     Press("Cooldown/ButtonNext");
     Press("ZombieHealth/ButtonPrevious");
     Press("Style/ButtonNext");
-    EXPECT_EQ(CustomSettingsZS::QuantityPerSecondZombie, 2);
-    EXPECT_NEAR(CustomSettingsZS::Cooldown, 0.09f, 1e-5f);
-    EXPECT_EQ(CustomSettingsZS::ZombieHealth, 5);
-    EXPECT_EQ(CustomSettingsZS::Style, 1);
+    EXPECT_EQ(CustomSettingsZS::QuantityPerSecondZombie(), 2);
+    EXPECT_NEAR(CustomSettingsZS::Cooldown(), 0.09f, 1e-5f);
+    EXPECT_EQ(CustomSettingsZS::ZombieHealth(), 5);
+    EXPECT_EQ(CustomSettingsZS::Style(), 1);
     EXPECT_EQ(view->GetText(), "Кулдаун оружия - 0.09 сек.");
     auto& prefs = engine::Prefs::Get();
     EXPECT_EQ(prefs.GetInt("QuantityPerSecondZombie"), 2);
@@ -275,8 +286,7 @@ TEST_F(ZombieShootingTest, TheSettingsPanelPausesStoresItsValuesAndShowsTheCoold
     EXPECT_EQ(prefs.GetInt("Style"), 1);
     EXPECT_NEAR(prefs.GetFloat("Cooldown"), 0.09f, 1e-5f);
     Press("ButtonClose");
-    EXPECT_FALSE(CustomSettingsZS::Pause);
-    CustomSettingsZS::Style = 0;
+    EXPECT_FALSE(CustomSettingsZS::Pause());
 }
 
 TEST_F(ZombieShootingTest, ContinuingEndsTheMiniGamePhaseAndGoesOnWithTheMetaLoop) {
@@ -292,13 +302,24 @@ TEST_F(ZombieShootingTest, ContinuingEndsTheMiniGamePhaseAndGoesOnWithTheMetaLoo
     EXPECT_EQ(Find<ZombieShootingGameManager>(), nullptr) << "the meta loop went on to another scene";
 }
 
+// The next round of the same run: the settings live on across the load, so the round itself must put back
+// the pause, the zombies' health, the cooldown and the tally; the sky's style chosen stays.
 TEST_F(ZombieShootingTest, ARoundLeftPausedDoesNotStartTheNextOnePaused) {
+    Run(0.2);
     CustomSettingsZS::SetPause(true);
-    play = std::make_unique<LevelReplay>("ZombieShooting", data.Path(), std::vector<InputAction>{});
-    ASSERT_TRUE(play->Loaded());
-    EXPECT_FALSE(CustomSettingsZS::Pause);
-    EXPECT_EQ(CustomSettingsZS::ZombieHealth, 6);
-    EXPECT_NEAR(CustomSettingsZS::Cooldown, 0.08f, 1e-6f);
+    CustomSettingsZS::ZombieHealth() = 2;
+    CustomSettingsZS::Cooldown() = 0.2f;
+    CustomSettingsZS::Style() = 1;
+    ZombieZS::GoldThisRound() = 120;
+    ZombieZS::KillsThisRound() = 2;
+    ASSERT_TRUE(World().LoadSceneNow("ZombieShooting"));
+    Run(0.2);
+    EXPECT_FALSE(CustomSettingsZS::Pause());
+    EXPECT_EQ(CustomSettingsZS::ZombieHealth(), 6);
+    EXPECT_NEAR(CustomSettingsZS::Cooldown(), 0.08f, 1e-6f);
+    EXPECT_EQ(ZombieZS::GoldThisRound(), 0);
+    EXPECT_EQ(ZombieZS::KillsThisRound(), 0);
+    EXPECT_EQ(CustomSettingsZS::Style(), 1);
 }
 
 }  // namespace
