@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/ObjectTree.h"
+#include "engine/content/Template.h"
 #include "engine/core/World.h"
 #include "game/city/WayPoint.h"
 #include "game/core/data/Buildings.h"
@@ -44,7 +45,7 @@ const EnumCase kCases[] = {
     {"NumberOutOfRange", R"({"_id": "A", "_type1": 59})", false, "/_type1: value 59 is not in 0-58"},
 };
 
-class GameEnumNames : public testing::TestWithParam<EnumCase> {};
+class GameEnumNames : public ::testing::TestWithParam<EnumCase> {};
 
 TEST_P(GameEnumNames, ReadByNameOrNumber) {
     const EnumCase& c = GetParam();
@@ -60,11 +61,11 @@ TEST_P(GameEnumNames, ReadByNameOrNumber) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, GameEnumNames, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<EnumCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Content, GameEnumNames, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<EnumCase>& info) { return info.param.name; });
 
 // The shipped templates write them by name: a character and a city way point read back as the values.
-TEST(GameEnumNames, ShippedContentWritesNames) {
+TEST(GameEnumContent, ShippedContentWritesNames) {
     engine::World world;
     ASSERT_TRUE(world.LoadSceneNow("City"));
     bool jump = false;
