@@ -1,11 +1,18 @@
 """Lets one content generator build on another's pieces: tools/<name>/generate.py loaded as a module (its
 main part does not run)."""
+import glob
 import importlib.machinery
 import json
 import os
+import re
+import sys
 import types
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(TOOLS)
+# The root member every generated JSON file starts with, naming the script that wrote it; the game's readers
+# skip it, and ./test re-runs the generators and compares (scripts/check_generated.py).
+MARKER = "generatedBy"
 
 
 def sibling(name):
@@ -16,14 +23,52 @@ def sibling(name):
     return module
 
 
+_ENUM_NAMES = {}
+
+
+def enum_name(qualified, value):
+    """The content name of a game enumeration's value ("Female" for game::data::SexType 1), read from the
+    ENGINE_ENUM_NAMES line beside the enumeration in game/, so the generators and the game share one list.
+    A name is returned as it is."""
+    if isinstance(value, str):
+        return value
+    if not _ENUM_NAMES:
+        line = re.compile(r"ENGINE_ENUM_NAMES\(\s*([\w:]+)\s*,([^;]*)\);")
+        for header in sorted(glob.glob(os.path.join(REPO, "game", "**", "*.h"), recursive=True)):
+            with open(header, encoding="utf-8") as f:
+                for m in line.finditer(f.read()):
+                    _ENUM_NAMES[m.group(1)] = re.findall(r'"(\w+)"', m.group(2))
+    return _ENUM_NAMES[qualified][value]
+
+
+def generator_name():
+    """The script being run, relative to the repository ("tools/citygen/generate.py")."""
+    main = getattr(sys.modules.get("__main__"), "__file__", None)
+    if not main:
+        return "tools"
+    return os.path.relpath(os.path.abspath(main), REPO).replace(os.sep, "/")
+
+
 def dump(obj, f):
     """Writes generated content as compact JSON (no spaces, no indentation), one line and a newline: the
     game ships these files, and whitespace was more than half of their bytes. Whole numbers are written
     without a fraction and opaque colours without their alpha ("#rrggbb"), as the game reads them the same.
-    Read them through a JSON pretty-printer (python3 -m json.tool FILE); edit the generators, not their
-    output."""
+    An object starts with the marker naming its generator. Read them through a JSON pretty-printer
+    (python3 -m json.tool FILE); edit the generators, not their output."""
+    if isinstance(obj, dict):
+        obj = {MARKER: generator_name(), **{k: v for k, v in obj.items() if k != MARKER}}
     json.dump(_short(obj), f, separators=(",", ":"), ensure_ascii=False)
     f.write("\n")
+
+
+def load(path):
+    """Reads a content JSON file without the generator's marker, so a generator that builds on another's
+    output never copies the marker inside its own objects."""
+    with open(path, encoding="utf-8") as f:
+        obj = json.load(f)
+    if isinstance(obj, dict):
+        obj.pop(MARKER, None)
+    return obj
 
 
 def _short(v):

@@ -169,7 +169,14 @@ bool ParseContentFile(const std::string& fullPath, const std::string& fileName, 
         error = fileName + ": " + reason;
         return false;
     }
+    DropGeneratedByMarker(out);
     return true;
+}
+
+void DropGeneratedByMarker(Json& doc) {
+    if (!doc.is_object()) return;
+    auto marker = doc.find(kGeneratedByMember);
+    if (marker != doc.end() && marker->is_string()) doc.erase(marker);
 }
 
 GameObject* BuildObject(const Json& object, Transform* parent, ReadContext& ctx, DetachedObjects& out) {

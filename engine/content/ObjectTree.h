@@ -26,7 +26,16 @@ namespace engine {
 class Template;
 using DetachedObjects = std::vector<std::unique_ptr<GameObject>>;
 
+// The root member a generated content file starts with, naming the tool that wrote it
+// ("generatedBy": "tools/citygen/generate.py"). The game has no use for it.
+inline constexpr const char* kGeneratedByMember = "generatedBy";
+
+// Drops that marker from a parsed file's root when it is a string (as every content file is read).
+void DropGeneratedByMarker(Json& doc);
+
 // Reads and parses a content file; false with "<file>: missing file" or the parse error and its position.
+// The generator's marker is dropped, so every reader of content ignores it while an unknown member
+// anywhere else, or a marker that is not a string, stays an error.
 bool ParseContentFile(const std::string& fullPath, const std::string& fileName, Json& out,
                       std::string& error);
 

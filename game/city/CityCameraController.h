@@ -77,3 +77,6 @@ private:
 };
 
 }  // namespace game
+
+// Content may write these by name (numbers still read).
+ENGINE_ENUM_NAMES(game::CityCameraController::MoveType, "Linear", "Eaes");

@@ -43,3 +43,6 @@ public:
 };
 
 }  // namespace game
+
+// Content may write these by name (numbers still read).
+ENGINE_ENUM_NAMES(game::WayPoint::ActionType, "Wait", "Jump");

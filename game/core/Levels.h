@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Reflection.h"
 #include "game/core/data/Data.h"
 
 namespace game {
@@ -64,3 +65,6 @@ private:
 };
 
 }  // namespace game
+
+// Content may write these by name (numbers still read).
+ENGINE_ENUM_NAMES(game::Level::LevelType, "Tutorial", "Usual");

@@ -155,3 +155,6 @@ private:
 };
 
 }  // namespace game
+
+// Content may write these by name (numbers still read).
+ENGINE_ENUM_NAMES(game::Character::MoveType, "Ground", "Water");

@@ -45,3 +45,6 @@ private:
 };
 
 }  // namespace game
+
+// Content may write these by name (numbers still read).
+ENGINE_ENUM_NAMES(game::CurrencyPanel::CurrencyType, "Gold");

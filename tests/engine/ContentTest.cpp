@@ -243,6 +243,18 @@ const BadContent kBadContent[] = {
     {"UnknownSceneSetting",
      {{"Scenes/S.json", R"({ "objects": [], "gravity": 1 })"}},
      "Scenes/S.json: /gravity: unknown member 'gravity'"},
+    // The generator's marker is a string at a file's root only.
+    {"GeneratorMarkerNotAString",
+     {{"Scenes/S.json", R"({ "generatedBy": 1, "objects": [] })"}},
+     "Scenes/S.json: /generatedBy: unknown member 'generatedBy'"},
+    {"GeneratorMarkerInsideAnObject",
+     {{"Scenes/S.json", R"({ "objects": [ { "name": "A", "generatedBy": "tools/x/generate.py" } ] })"}},
+     "Scenes/S.json: /objects/0/generatedBy: unknown member 'generatedBy'"},
+    {"GeneratorMarkerInsideATemplate",
+     {{"Scenes/S.json", R"({ "objects": [ { "template": "Game/Marked" } ] })"},
+      {"Resources/Game/Marked.json",
+       R"({ "generatedBy": "tools/x/generate.py", "children": [ { "generatedBy": "tools/x/generate.py" } ] })"}},
+     "Resources/Game/Marked.json: /children/0/generatedBy: unknown member 'generatedBy'"},
     {"UnknownComponent",
      {{"Scenes/S.json", R"({ "objects": [ { "components": [ { "type": "Nope" } ] } ] })"}},
      "Scenes/S.json: /objects/0/components/0/type: unknown component type 'Nope'"},
@@ -330,6 +342,36 @@ TEST_P(ContentErrors, ReportOneLineAndKeepTheRunningScene) {
 
 INSTANTIATE_TEST_SUITE_P(Content, ContentErrors, testing::ValuesIn(kBadContent),
                          [](const testing::TestParamInfo<BadContent>& info) { return info.param.name; });
+
+// Generated files name their generator in a root member that every content reader skips.
+TEST(Content, GeneratedFilesLoadWithTheirMarker) {
+    auto dir = std::filesystem::path(testing::TempDir()) / "heartbow-content-marker";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Scenes");
+    std::filesystem::create_directories(dir / "Resources/Game");
+    const std::string marker = R"("generatedBy": "tools/x/generate.py", )";
+    std::ofstream(dir / "Scenes/S.json") << "{ " << marker << R"("objects": [ { "template": "Game/T" } ] })";
+    std::ofstream(dir / "Resources/Game/T.json") << "{ " << marker << R"("name": "Made" })";
+    std::ofstream(dir / "Resources/Game/M.json")
+        << "{ " << marker
+        << R"("vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [ { "v": [0, 1, 2] } ] })";
+    WorldOptions options;
+    options.contentDir = dir.string();
+    World world(options);
+    LogCapture log;
+    EXPECT_TRUE(world.LoadSceneNow("S"));
+    EXPECT_TRUE(world.Find("Made"));
+    for (const char* file : {"Scenes/S.json", "Resources/Game/T.json", "Resources/Game/M.json"}) {
+        std::string error;
+        EXPECT_TRUE(ValidateContentFile((dir / file).string(), error)) << error;
+    }
+    std::string error;
+    auto record = Resources::LoadJson("Game/T", error);
+    ASSERT_TRUE(record) << error;
+    EXPECT_FALSE(record->contains("generatedBy"));
+    EXPECT_TRUE(log.Errors().empty());
+    std::filesystem::remove_all(dir);
+}
 
 TEST(Content, ShippedContentIsValid) {
     const std::string content = HEARTBOW_CONTENT_DIR;

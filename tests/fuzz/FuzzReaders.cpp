@@ -29,10 +29,12 @@ namespace {
 
 using engine::Json;
 
-// The input parsed as a content file is, or null when it is refused there.
+// The input parsed as a content file is (generated files' marker dropped), or false when it is refused there.
 bool Parse(std::string_view input, Json& doc) {
     std::string reason;
-    return engine::json::Parse(input, doc, reason);
+    if (!engine::json::Parse(input, doc, reason)) return false;
+    engine::DropGeneratedByMarker(doc);
+    return true;
 }
 
 void ReadScene(std::string_view input) {

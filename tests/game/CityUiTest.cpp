@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/Audio.h"
+#include "engine/content/ObjectTree.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/ads/LocalAdsSdk.h"
 #include "engine/ui/CanvasGroup.h"
@@ -69,7 +72,11 @@ std::string CityScene() {
     std::string places;
     for (int n = 1; n <= 5; ++n)
         places += (n > 1 ? "," : "") + BuildPlaceJson(n);
-    std::string ui = ReadText(std::string(HEARTBOW_FIXTURES_DIR) + "/city/CityUi.json");
+    // The generated tree goes in as one object, without its file's generator marker.
+    engine::Json tree =
+        engine::Json::parse(ReadText(std::string(HEARTBOW_FIXTURES_DIR) + "/city/CityUi.json"));
+    engine::DropGeneratedByMarker(tree);
+    std::string ui = tree.dump();
     return R"({"objects": [
       {"name": "LevelMasterCity", "components": [{"type": "LevelMasterCity", "_camera": "CityCamera",
         "_wayPointController": "WayPoints", "_settleUi": "CityUi/Settler"}]},

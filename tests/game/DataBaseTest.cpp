@@ -153,7 +153,7 @@ TEST_F(DataBaseFilesTest, AMissingOrBrokenRecordIsOneErrorLineAndNone) {
         EXPECT_EQ(db.LoadData<Settings>(), nullptr);
         EXPECT_EQ(log.Errors(), std::vector<std::string>{"Cant find data Settings"});
     }
-    for (std::string text : {R"({"_coupleList": [{"_id": "Eur", "_type1": "Eur"}]})", R"({"_coupleList": [)",
+    for (std::string text : {R"({"_coupleList": [{"_id": "Eur", "_type1": "Elf"}]})", R"({"_coupleList": [)",
                              R"({"_couples": []})"}) {
         Write("Data/Couples", text);
         engine::World fresh(game::testing::Options(data.Path(), content.Path()));  // a new resource cache

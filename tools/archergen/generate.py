@@ -8,14 +8,13 @@ The archer faces +x. Each skin slot (Body, WingBack, WingFront) keeps one base s
 replaces with the same outline in its colours; the slot's detail children are translucent so they suit every
 colour. Skins add their distinctive piece to the Head slot.
 """
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "charactergen"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from generator import dump  # noqa: E402
+from generator import dump, load  # noqa: E402
 from generate import arc_points, darker, group, heart_points, hexfix, lighter, r, shape  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -370,8 +369,7 @@ def skin(n):
 # Bows: the limbs' outline and the string stay those of the first bow, so every bow draws and shoots alike.
 
 def read(path):
-    with open(path) as f:
-        return json.load(f)
+    return load(path)
 
 
 def limb_points():
@@ -551,8 +549,7 @@ def write(path, obj):
 
 def main():
     path = os.path.join(CUPIDON, "Cupidon.json")
-    with open(path) as f:
-        archer = json.load(f)
+    archer = read(path)
     index = next(i for i, c in enumerate(archer["children"]) if c["name"] == "Model")
     archer["children"][index] = model()
     write(path, archer)

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from generator import dump  # noqa: E402
+from generator import dump, enum_name  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 PREFABS = os.path.join(ROOT, "Resources", "Game", "Prefabs")
@@ -109,7 +109,7 @@ def eye_usual():
         shape("White", "Ellipse", (0.15, 0.19), "#ffffffff", order=FACE, line=(INK, 0.018)),
         shape("Pupil", "Circle", (0.085, 0.085), "#2b1d24ff", pos=(0.01, -0.01), order=FACE_TOP),
         shape("Shine", "Circle", (0.03, 0.03), "#ffffffff", pos=(0.03, 0.02), order=FACE_TOP + 1),
-    ], components=[{"type": "CharacterEye", "_eye": ".", "_type": 0}])
+    ], components=[{"type": "CharacterEye", "_eye": ".", "_type": "Usual"}])
 
 
 def eye_love():
@@ -117,7 +117,7 @@ def eye_love():
         shape("Heart", "Polygon", (0.2, 0.2), "#ff3d6eff", points=heart_points(0.2), order=FACE,
               line=("#b0123dff", 0.015)),
         shape("Shine", "Circle", (0.035, 0.035), "#ffffffcc", pos=(-0.04, 0.04), order=FACE_TOP),
-    ], components=[{"type": "CharacterEye", "_eye": ".", "_type": 1}])
+    ], components=[{"type": "CharacterEye", "_eye": ".", "_type": "Love"}])
 
 
 def eye_wonder(name="EyeWonder", order=FACE):
@@ -125,7 +125,7 @@ def eye_wonder(name="EyeWonder", order=FACE):
         shape("White", "Circle", (0.2, 0.2), "#ffffffff", order=order, line=(INK, 0.02)),
         shape("Pupil", "Circle", (0.075, 0.075), "#2b1d24ff", pos=(0, 0.05), order=order + 1),
         shape("Shine", "Circle", (0.025, 0.025), "#ffffffff", pos=(0.018, 0.065), order=order + 2),
-    ], components=[{"type": "CharacterEye", "_eye": ".", "_type": 2}])
+    ], components=[{"type": "CharacterEye", "_eye": ".", "_type": "Wonder"}])
 
 
 def eye_look():
@@ -138,7 +138,7 @@ def eye_look():
 def eye_dead():
     bar = lambda n, rot: shape(n, "RoundedBox", (0.17, 0.045), "#2b1d24ff", rot=rot, corner=0.02, order=FACE)
     return group("EyeDead", [bar("Stroke1", 45), bar("Stroke2", -45)],
-                 components=[{"type": "CharacterEye", "_eye": ".", "_type": 3}])
+                 components=[{"type": "CharacterEye", "_eye": ".", "_type": "Dead"}])
 
 
 EYES = {"Usual": "Game/Prefabs/Eyes/EyeUsual", "Love": "Game/Prefabs/Eyes/EyeLove",
@@ -494,7 +494,8 @@ def character(name, ctype, sex, body, swim=False, ads=None):
         body_comp.update({"_gravityScale": 0, "_drag": 2})
     comps = [body_comp, capsule,
              {"type": "BoxCollider2D", "_isTrigger": True, "_size": r((width, height))},
-             {"type": "Character", "_type": ctype, "_sex": sex, "_moveType": 1 if swim else 0,
+             {"type": "Character", "_type": enum_name("game::data::CharacterType", ctype),
+              "_sex": enum_name("game::data::SexType", sex), "_moveType": "Water" if swim else "Ground",
               "_hitSounds": ["ArrowHitOnCharacter"], "_lowerPoint": "LowerPoint", "_model": "Model", "_rigid": ".",
               "_steps": "Steps", "_bubblesEffect": "Bubbles", "_waterHelmet": "WaterHelmet",
               "_spaceHelmet": "SpaceHelmet", "_sexMarker": "SexMarker", "_look": "Model/Look",

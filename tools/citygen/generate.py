@@ -17,7 +17,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from generator import dump, sibling  # noqa: E402
+from generator import dump, load, sibling  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 RES = os.path.join(ROOT, "Resources")
@@ -715,9 +715,9 @@ def way_points():
     for (x, z), i in sorted(points.items(), key=lambda kv: kv[1]):
         actions = []
         if i in junctions:
-            actions = [{"Type": 0, "Time": 4}, {"Type": 1, "Time": 4}]
+            actions = [{"Type": "Wait", "Time": 4}, {"Type": "Jump", "Time": 4}]
         elif i % 23 == 0:
-            actions = [{"Type": 1 if i % 2 else 0, "Time": 4}]
+            actions = [{"Type": "Jump" if i % 2 else "Wait", "Time": 4}]
         comp = {"type": "WayPoint", "Neighborhoods": ["WayPoints/WayPoint%d" % n for n in sorted(neighbours[i])]}
         if actions:
             comp["Actions"] = actions
@@ -753,8 +753,7 @@ def citizen_template():
 
 
 def kid_rig(name):
-    with open(os.path.join(RES, "Game", "Prefabs", "Kid", "3D", name + ".json")) as f:
-        return json.load(f)
+    return load(os.path.join(RES, "Game", "Prefabs", "Kid", "3D", name + ".json"))
 
 
 def civilians():

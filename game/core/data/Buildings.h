@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Reflection.h"
 #include "game/core/data/Data.h"
 
 namespace game::data {
@@ -70,3 +71,7 @@ private:
 };
 
 }  // namespace game::data
+
+// Content may write these by name (numbers still read).
+ENGINE_ENUM_NAMES(game::data::Building::BuildType, "Free", "Ads", "Gold");
+ENGINE_ENUM_NAMES(game::data::Building::BuildPhase, "NewStage", "Free");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Reflection.h"
 #include "game/core/data/Data.h"
 
 namespace game::data {
@@ -179,3 +180,17 @@ private:
 };
 
 }  // namespace game::data
+
+// Content may write these by name (numbers still read).
+ENGINE_ENUM_NAMES(game::data::CharacterType, "Eur", "Afr", "Ork", "Dog", "Cat", "Horse", "Sheep", "Cow",
+                  "Chicken", "Lion", "Goat", "Pig", "AmongUs", "Ankha", "Spider", "Toucan", "Alien",
+                  "AlienGray", "Bat", "Gorilla", "It", "Terminator", "FNFGirlfriend", "JasonVoorhees",
+                  "Skeleton", "Vampire", "Witch", "Wolf", "HuggyWuggy", "Hulk", "Superman", "Tiger", "Bear",
+                  "Raccon", "Monkey", "Fennec", "Cyclops", "Stickman1", "Stickman2", "Stickman3", "Dolphin",
+                  "Mooshroom", "CartoonDog", "Octopus", "Shark", "Zebra", "Sirenhead", "Bendy",
+                  "DollSquidGame", "HarleyQueen", "SpongeBob", "Steve", "Alex", "EnderPortalBlock", "Zombie",
+                  "Devil", "Succube", "Snake", "Cerberus");
+ENGINE_ENUM_NAMES(game::data::SexType, "Male", "Female", "Hermaphrodite");
+ENGINE_ENUM_NAMES(game::data::CharacterSkin::CategoryType, "Usual", "Merry");
+ENGINE_ENUM_NAMES(game::data::CharacterSkin::CostType, "Free", "Ads");
+ENGINE_ENUM_NAMES(game::data::Character::CharacterEyeType, "Usual", "Love", "Wonder", "Dead");

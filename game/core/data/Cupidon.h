@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Reflection.h"
 #include "game/core/data/Data.h"
 
 namespace game::data {
@@ -84,3 +85,6 @@ private:
 };
 
 }  // namespace game::data
+
+// Content may write these by name (numbers still read).
+ENGINE_ENUM_NAMES(game::data::CupidonSkinBase::CostType, "Free", "Ads", "Gold");

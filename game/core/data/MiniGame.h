@@ -196,3 +196,8 @@ private:
 };
 
 }  // namespace game::data
+
+// Content may write these by name (numbers still read).
+ENGINE_ENUM_NAMES(game::data::CharacterMiniGameBackground::CostType, "Free", "Ads");
+ENGINE_ENUM_NAMES(game::data::CharacterMiniGamePresent::CostType, "Free", "Ads");
+ENGINE_ENUM_NAMES(game::data::CharacterMiniGameVehicle::CostType, "Free", "Ads");
