@@ -41,6 +41,15 @@ def enum_name(qualified, value):
     return _ENUM_NAMES[qualified][value]
 
 
+def enum_value(qualified, value):
+    """The number of a game enumeration's value given by name ("Female" is 1 for game::data::SexType), for
+    generators that work with the numbers; a number is returned as it is."""
+    if not isinstance(value, str):
+        return value
+    enum_name(qualified, 0)  # reads the name lines once
+    return _ENUM_NAMES[qualified].index(value)
+
+
 def generator_name():
     """The script being run, relative to the repository ("tools/citygen/generate.py")."""
     main = getattr(sys.modules.get("__main__"), "__file__", None)

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from generator import dump, enum_name  # noqa: E402
+from generator import dump, enum_name, enum_value  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 PREFABS = os.path.join(ROOT, "Resources", "Game", "Prefabs")
@@ -1830,8 +1830,20 @@ def gallery_pages(characters, kid_ids):
     return pages
 
 
+# The fields of the records whose kinds and sexes this generator works with as numbers (the records may
+# name them).
+KIND_FIELDS = {"_type": "game::data::CharacterType", "_type1": "game::data::CharacterType",
+               "_type2": "game::data::CharacterType", "_sex": "game::data::SexType"}
+
+
 def load_data(name):
-    return json.load(open(os.path.join(ROOT, "Resources", "Data", name + ".json")))
+    data = json.load(open(os.path.join(ROOT, "Resources", "Data", name + ".json")))
+    for key in ("_characters", "_coupleList", "_cards"):
+        for rec in data.get(key, []):
+            for field, enum in KIND_FIELDS.items():
+                if field in rec:
+                    rec[field] = enum_value(enum, rec[field])
+    return data
 
 
 def builders():

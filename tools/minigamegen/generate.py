@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from generator import dump, sibling  # noqa: E402
+from generator import dump, enum_name, sibling  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..", "content")
@@ -513,7 +513,9 @@ def records():
         if rec["_id"] in mg["_characters"]:
             rec["_skins"] = [{"_id": rec["_id"] + "Skin" + suffix, "_type": rec["_type"],
                               "_parts": [{"Type": part, "Obj": SKINS + piece, "HideOriginal": False}],
-                              "_icon": SKINS + piece, "_catergory": cat, "_cost": cost}
+                              "_icon": SKINS + piece,
+                              "_catergory": enum_name("game::data::CharacterSkin::CategoryType", cat),
+                              "_cost": enum_name("game::data::CharacterSkin::CostType", cost)}
                              for suffix, piece, part, cat, cost in OUTFITS]
     save("Characters", chars)
 
