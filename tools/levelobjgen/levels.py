@@ -217,7 +217,7 @@ def main():
             number += 1
         catalogue["_stages"].append({"Number": stage, "Levels": entries})
     with open(cat_path, "w") as f:
-        json.dump(catalogue, f, indent=2)
+        json.dump(catalogue, f, indent=1)
         f.write("\n")
 
 

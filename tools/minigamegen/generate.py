@@ -493,9 +493,9 @@ def load(name):
 
 
 def save(name, obj):
-    # Records stay readable: designers edit them by hand too.
+    # Records stay readable, one level of nesting a space: designers edit them by hand too.
     with open(os.path.join(ROOT, "Resources", "Data", name + ".json"), "w") as f:
-        json.dump(obj, f, indent=2, ensure_ascii=False)
+        json.dump(obj, f, indent=1, ensure_ascii=False)
         f.write("\n")
 
 
