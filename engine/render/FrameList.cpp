@@ -53,9 +53,12 @@ bool SameSettings(const FrameList::Command& a, const FrameList::Command& b) {
 
 }  // namespace
 
-FrameList::Command& FrameList::Add(Kind kind, const std::optional<Rect>& clip) {
+FrameList::Command& FrameList::Add(Kind kind, const std::optional<Rect>& clip, const Texture* texture) {
     Command& c = _commands.emplace_back();
     c.kind = kind;
+    c.texture = texture;
+    c.textureSerial = texture ? texture->Serial() : 0;
+    c.changing = texture && texture->Changing();
     c.clipped = clip.has_value();
     if (clip) c.clip = *clip;
     c.vertexBegin = uint32_t(_vertices.size());
@@ -82,7 +85,7 @@ void FrameList::Finish(Command& c) {
 }
 
 void FrameList::AddClear(Color color) {
-    Command& c = Add(Kind::Clear, std::nullopt);
+    Command& c = Add(Kind::Clear, std::nullopt, nullptr);
     c.color = color;
     c.box = {-1e30f, -1e30f, 1e30f, 1e30f};
     Finish(c);
@@ -90,10 +93,7 @@ void FrameList::AddClear(Color color) {
 
 void FrameList::AddTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                              const Texture* texture, KeptTriangles* keep, const std::optional<Rect>& clip) {
-    Command& c = Add(keep ? Kind::Kept : Kind::Triangles, clip);
-    c.texture = texture;
-    c.textureSerial = texture ? texture->Serial() : 0;
-    c.changing = texture && texture->Changing();
+    Command& c = Add(keep ? Kind::Kept : Kind::Triangles, clip, texture);
     c.keep = keep;
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     _indices.insert(_indices.end(), indices.begin(), indices.end());
@@ -112,10 +112,7 @@ void FrameList::AddTriangles(std::span<const Vertex> vertices, std::span<const i
 
 void FrameList::AddCopy(const Texture& texture, int x, int y, bool opaque, int frameHeight,
                         const std::optional<Rect>& clip) {
-    Command& c = Add(Kind::Copy, clip);
-    c.texture = &texture;
-    c.textureSerial = texture.Serial();
-    c.changing = texture.Changing();
+    Command& c = Add(Kind::Copy, clip, &texture);
     c.x = x;
     c.y = y;
     c.opaque = opaque;
@@ -125,10 +122,7 @@ void FrameList::AddCopy(const Texture& texture, int x, int y, bool opaque, int f
 }
 
 void FrameList::AddStretch(const Texture& texture, Rect rect, Color color, const std::optional<Rect>& clip) {
-    Command& c = Add(Kind::Stretch, clip);
-    c.texture = &texture;
-    c.textureSerial = texture.Serial();
-    c.changing = texture.Changing();
+    Command& c = Add(Kind::Stretch, clip, &texture);
     c.rect = rect;
     c.color = color;
     c.box = {rect.x - 1.f, rect.y - 1.f, rect.XMax() + 1.f, rect.YMax() + 1.f};

@@ -85,7 +85,7 @@ private:
         std::vector<Vertex> vertices;
         std::vector<int> indices;
     };
-    Command& Add(Kind kind, const std::optional<Rect>& clip);
+    Command& Add(Kind kind, const std::optional<Rect>& clip, const Texture* texture);
     void Finish(Command& c);
     bool Under(const Box& box) const;
     void AddFrontBox(const Box& box);
