@@ -287,13 +287,11 @@ void World::DestroyNow(GameObject* root) {
         for (auto& c : go->_components)
             c->MarkDead();
         go->MarkDead();
-        auto it =
-            std::find_if(_objects.begin(), _objects.end(), [go](const auto& p) { return p.get() == go; });
-        if (it != _objects.end()) {
-            _graveyard.push_back(std::move(*it));
-            _objects.erase(it);
-        }
     }
+    // One pass over the objects, not a search per object: a scene's whole tree goes at once.
+    for (auto& owned : _objects)
+        if (!owned->IsAlive()) _graveyard.push_back(std::move(owned));
+    std::erase(_objects, nullptr);
     _garbageDirty = true;
 }
 
