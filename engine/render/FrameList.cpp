@@ -150,62 +150,49 @@ void FrameList::AddFrontBox(const Box& box) {
     *best = Union(*best, box);
 }
 
-// The still commands of a picture to take: the ones the last frame drew too that lie under nothing drawn
-// differently before them.
-void FrameList::SplitStill() {
-    _still.clear();
-    _front.clear();
+// Splits the frame's commands: one goes into still when it lies under nothing put in front before it and
+// keeps(c) says so (keeps is asked only then); the rest go in front.
+template <class Keeps>
+void FrameList::Split(std::vector<uint32_t>& still, std::vector<uint32_t>& front, Keeps keeps) {
+    still.clear();
+    front.clear();
     _frontBoxes.clear();
     for (uint32_t i = 0; i < _commands.size(); ++i) {
         const Command& c = _commands[i];
-        bool same = !c.changing && std::binary_search(_lastHashes.begin(), _lastHashes.end(), c.hash);
-        if (same && !Under(c.box)) {
-            _still.push_back(i);
+        if (!Under(c.box) && keeps(c)) {
+            still.push_back(i);
         } else {
-            _front.push_back(i);
+            front.push_back(i);
             AddFrontBox(c.box);
         }
     }
-}
-
-// The picture's commands, found in the frame in their order, each under nothing drawn before it that is
-// not in the picture (a command that stood still since the picture was taken is drawn after it, so what
-// follows in the picture must not lie under it either). False when one is missing.
-bool FrameList::SplitPicture() {
-    _still.clear();
-    _front.clear();
-    _frontBoxes.clear();
-    size_t next = 0;
-    const auto& picture = _picture.commands;
-    for (uint32_t i = 0; i < _commands.size(); ++i) {
-        const Command& c = _commands[i];
-        if (next < picture.size() && IsPictured(c, next) && !Under(c.box)) {
-            _still.push_back(i);
-            ++next;
-        } else {
-            _front.push_back(i);
-            AddFrontBox(c.box);
-        }
-    }
-    return !picture.empty() && next == picture.size();
 }
 
 FrameList::Plan FrameList::Partition(bool havePicture) {
     Plan plan;
-    size_t pictured = havePicture && SplitPicture() ? _still.size() : 0;
-    if (pictured > 0) {
-        // A new picture only when it would hold clearly more than the one in use.
+    // The picture's commands, found in the frame in their order, each under nothing drawn before it that
+    // is not in the picture (a command that stood still since the picture was taken is drawn after it, so
+    // what follows in the picture must not lie under it either).
+    bool pictured = false;
+    if (havePicture && !_picture.commands.empty()) {
+        size_t next = 0;
+        Split(_pictureStill, _pictureFront, [&](const Command& c) {
+            if (next == _picture.commands.size() || !IsPictured(c, next)) return false;
+            ++next;
+            return true;
+        });
+        pictured = next == _picture.commands.size();
+    }
+    // The still commands of a picture to take: the ones the last frame drew too.
+    Split(_still, _front, [&](const Command& c) {
+        return !c.changing && std::binary_search(_lastHashes.begin(), _lastHashes.end(), c.hash);
+    });
+    // A new picture only when it would hold clearly more than the one in use.
+    if (pictured && _still.size() < _pictureStill.size() + kRetakeAfter) {
         std::swap(_still, _pictureStill);
         std::swap(_front, _pictureFront);
-        SplitStill();
-        if (_still.size() < pictured + kRetakeAfter) {
-            std::swap(_still, _pictureStill);
-            std::swap(_front, _pictureFront);
-            plan.restore = true;
-            return plan;
-        }
-    } else {
-        SplitStill();
+        plan.restore = true;
+        return plan;
     }
     // The picture is a whole frame: it must begin with the clear that every frame begins with, and hold
     // more than that clear.

@@ -89,8 +89,8 @@ private:
     void Finish(Command& c);
     bool Under(const Box& box) const;
     void AddFrontBox(const Box& box);
-    void SplitStill();
-    bool SplitPicture();
+    template <class Keeps>
+    void Split(std::vector<uint32_t>& still, std::vector<uint32_t>& front, Keeps keeps);
     bool IsPictured(const Command& a, size_t k) const;
 
     std::vector<Command> _commands;

@@ -120,22 +120,6 @@ protected:
         engine::Audio::System().ClearPlayed();
     }
 
-    void OwnFolder(const std::string& relative) {
-        fs::path own = content.Path(), shipped = HEARTBOW_CONTENT_DIR;
-        for (const auto& part : fs::path(relative)) {
-            own /= part;
-            shipped /= part;
-            if (fs::is_symlink(own)) {
-                fs::remove(own);
-                fs::create_directory(own);
-                for (const auto& e : fs::directory_iterator(shipped))
-                    fs::create_symlink(e.path(), own / e.path().filename());
-            } else if (!fs::exists(own)) {
-                fs::create_directories(own);
-            }
-        }
-    }
-
     bool Enter(const Start& s) {
         auto save = [this](const char* key, const std::string& json) { WriteText(SavePath(key), json); };
         save("LastOpenStage", std::to_string(s.lastOpenStage));

@@ -36,6 +36,25 @@ protected:
         }
     }
 
+    // Makes a folder of the test content its own (its shipped entries linked one by one), so a file can be
+    // added there without reaching the shipped content.
+    void OwnFolder(const std::string& relative) {
+        namespace fs = std::filesystem;
+        fs::path own = content.Path(), shipped = HEARTBOW_CONTENT_DIR;
+        for (const auto& part : fs::path(relative)) {
+            own /= part;
+            shipped /= part;
+            if (fs::is_symlink(own)) {
+                fs::remove(own);
+                fs::create_directory(own);
+                for (const auto& e : fs::directory_iterator(shipped))
+                    fs::create_symlink(e.path(), own / e.path().filename());
+            } else if (!fs::exists(own)) {
+                fs::create_directories(own);
+            }
+        }
+    }
+
     // A scene of this content only (never written through to a shipped scene of that name).
     void WriteScene(const std::string& name, const std::string& json) {
         std::string path = content.Path() + "/Scenes/" + name + ".json";

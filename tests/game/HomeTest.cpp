@@ -68,23 +68,6 @@ protected:
         return n;
     }
 
-    // Makes a folder of the test content its own (its shipped entries linked one by one), so a file can be
-    // added there without reaching the shipped content.
-    void OwnFolder(const std::string& relative) {
-        fs::path own = content.Path(), shipped = HEARTBOW_CONTENT_DIR;
-        for (const auto& part : fs::path(relative)) {
-            own /= part;
-            shipped /= part;
-            if (fs::is_symlink(own)) {
-                fs::remove(own);
-                fs::create_directory(own);
-                for (const auto& e : fs::directory_iterator(shipped))
-                    fs::create_symlink(e.path(), own / e.path().filename());
-            } else if (!fs::exists(own)) {
-                fs::create_directories(own);
-            }
-        }
-    }
     void WriteResource(const std::string& path, const std::string& json) {
         std::string folder = "Resources/" + fs::path(path).parent_path().string();
         OwnFolder(folder);
