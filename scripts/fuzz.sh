@@ -9,7 +9,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 dir="$ROOT/build/fuzz"
 if [ ! -f "$dir/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHEARTBOW_FUZZ=ON \
-        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >&2
+        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >&2
 fi
 cmake --build "$dir" --target fuzz_targets >&2
 
