@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonParser.h"
 #include "engine/content/ObjectTree.h"
 #include "engine/content/Template.h"
 
@@ -141,6 +142,7 @@ int NestingDepth(std::string_view text, int limit) {
 }  // namespace
 
 bool Parse(std::string_view text, Json& out, std::string& reason) {
+    if (ParseQuickly(text, out)) return true;
     out = nullptr;
     if (NestingDepth(text, kMaxDepth) > kMaxDepth) {
         reason = "malformed JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels";

@@ -110,8 +110,16 @@ void World::RegisterComponent(Component* c) {
 }
 
 void World::NoteJoined(Component* c) {
+    // A component of the newest object comes after every one listed, so a kept list takes it at its end;
+    // a scene's objects join that way one after another, and their Awake calls find the lists up to date.
+    const bool last = !_objectList.empty() && _objectList.back() == &c->gameObject();
     for (auto& [type, list] : _byType)
-        if (!list.dirty && list.isA(c)) list.dirty = true;
+        if (!list.dirty && list.isA(c)) {
+            if (last)
+                list.components.push_back(c);
+            else
+                list.dirty = true;
+        }
 }
 
 void World::RefreshTypeList(TypeList& list) const {
