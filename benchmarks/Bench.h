@@ -52,6 +52,9 @@ inline std::vector<double> Scaled(std::vector<double> v, double factor) {
     return v;
 }
 
+// Heap allocations made through operator new by the whole process so far.
+long Allocations();
+
 // The folder of the running benchmark binary (the executables built beside it live there).
 std::string BinaryDir();
 

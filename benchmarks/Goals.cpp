@@ -89,6 +89,7 @@ BENCH(Frame) {
     bench::Row row{"headless frame, Level12 in play", "us"};
     row.goal = "<=3x, <=20us";
     row.limitName = "bare Box2D world of its bodies, all awake";
+    bench::Row allocations{"heap allocations per headless frame, Level12", "n"};
     auto script = Solution();
     for (int run = 0; run < 5; ++run) {
         game::LevelReplay play(kLevel, DataDir(), script);
@@ -98,7 +99,9 @@ BENCH(Frame) {
         }
         play.RunUntil(kPlayFrom);
         int frames = int((kPlayTo - kPlayFrom) * game::LevelReplay::Fps);
+        const long before = bench::Allocations();
         auto t = bench::TimeEach(frames, [&] { play.Step(); });
+        allocations.figure.values.push_back(double(bench::Allocations() - before) / frames);
         row.figure.values.insert(row.figure.values.end(), t.begin(), t.end());
 
         // The same frames of a bare world: the engine's fixed step on the same clock.
@@ -118,6 +121,7 @@ BENCH(Frame) {
         row.limit.values.insert(row.limit.values.end(), b.begin(), b.end());
     }
     rows.push_back(std::move(row));
+    rows.push_back(std::move(allocations));
 
     // Whole levels played by their stored shots after the load (what the level checker pays per try).
     bench::Row win{"play Level12 to its win (load not counted)", "ms"};
@@ -150,15 +154,19 @@ bench::Samples FullScreenCopy(engine::Graphics& g) {
     return s;
 }
 
-bench::Row DrawRow(const std::string& name, const std::string& scene, double playTo,
-                   std::vector<engine::InputAction> script, const std::string& dataDir = DataDir()) {
-    bench::Row row{name, "ms"};
+// The drawn frame's time, and the heap allocations that drawing makes.
+void DrawRows(std::vector<bench::Row>& rows, const std::string& name, const std::string& scene, double playTo,
+              std::vector<engine::InputAction> script, const std::string& dataDir = DataDir()) {
+    bench::Row row{"software frame 1280x720, " + name, "ms"};
     row.goal = "<=2ms";
     row.limitName = "one full-screen texture copy";
+    bench::Row allocations{"heap allocations per drawn frame, " + name, "n"};
     game::LevelReplay play(scene, dataDir, std::move(script), true);
     if (!play.Loaded()) {
-        row.figure.error = "scene missing";
-        return row;
+        row.figure.error = allocations.figure.error = "scene missing";
+        rows.push_back(std::move(row));
+        rows.push_back(std::move(allocations));
+        return;
     }
     play.RunUntil(playTo);
     // Frames of the scene in play: the world steps (untimed), then its frame is drawn (timed).
@@ -166,14 +174,17 @@ bench::Row DrawRow(const std::string& name, const std::string& scene, double pla
     auto& render = play.World().GetSystem<engine::RenderSystem>();
     for (int i = 0; i < 60; ++i) {
         play.Step();
+        const long before = bench::Allocations();
         auto t = bench::TimeEach(1, [&] {
             render.Render();
             (void)render.GetGraphics().ReadPixel(0, 0);
         });
+        allocations.figure.values.push_back(double(bench::Allocations() - before - 1));  // TimeEach's own
         row.figure.values.push_back(t[0] / 1000.0);
     }
     row.limit = FullScreenCopy(render.GetGraphics());
-    return row;
+    rows.push_back(std::move(row));
+    rows.push_back(std::move(allocations));
 }
 
 // A data folder of its own whose player is in the middle of the dating story at the given visit.
@@ -197,12 +208,10 @@ constexpr const char* kDateStory =
     R"("Present":"CharacterPresentFlowers","Background":"CharacterBackgroundPark","Stage":2})";
 
 BENCH(Draw) {
-    rows.push_back(DrawRow("software frame 1280x720, Level12 in play", kLevel, 3.0, Solution()));
-    rows.push_back(DrawRow("software frame 1280x720, City", "City", 1.0, {}));
-    rows.push_back(DrawRow("software frame 1280x720, MiniGame crowd", "MiniGame", 4.0, {},
-                           StoryDataDir("crowd", kCrowdStory)));
-    rows.push_back(DrawRow("software frame 1280x720, MiniGame date", "MiniGame", 8.0, {},
-                           StoryDataDir("date", kDateStory)));
+    DrawRows(rows, "Level12 in play", kLevel, 3.0, Solution());
+    DrawRows(rows, "City", "City", 1.0, {});
+    DrawRows(rows, "MiniGame crowd", "MiniGame", 4.0, {}, StoryDataDir("crowd", kCrowdStory));
+    DrawRows(rows, "MiniGame date", "MiniGame", 8.0, {}, StoryDataDir("date", kDateStory));
 }
 
 std::string ReadFile(const std::string& path) {

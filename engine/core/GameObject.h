@@ -53,10 +53,23 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        ForEachComponent<T>([&](T* t) { out.push_back(t); });
+        return out;
+    }
+    // Calls f with each live T, in order, making no list (for code that runs every frame).
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
         for (auto& c : _components)
             if (c->IsAlive())
-                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
-        return out;
+                if (auto* t = ComponentCast<T>(c.get())) f(t);
+    }
+    // The first live T for which pred holds, or null.
+    template <class T, class P>
+    T* FindComponent(P&& pred) const {
+        for (auto& c : _components)
+            if (c->IsAlive())
+                if (auto* t = ComponentCast<T>(c.get()); t && pred(*t)) return t;
+        return nullptr;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -69,8 +82,16 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren<T>(out, includeInactive);
+        GetComponentsInChildren<T>(out, includeInactive);
         return out;
+    }
+    // The same, appended to a list the caller keeps (a per-frame caller allocates nothing).
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        ForEachComponent<T>([&](T* t) { out.push_back(t); });
+        for (auto* child : _transform->Children())
+            child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -90,14 +111,6 @@ private:
     friend class Transform;
 
     GameObject();
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto* c : GetComponents<T>())
-            out.push_back(c);
-        for (auto* child : _transform->Children())
-            child->gameObject().CollectInChildren<T>(out, includeInactive);
-    }
     void WakeComponent(Component& c);
     void RefreshActiveInHierarchy();
 

@@ -199,21 +199,22 @@ void World::ForEachRunning(std::vector<Component*>& list, unsigned char hook, F&
 
 void World::RunStarts() {
     if (_pendingStart.empty()) return;
-    auto pending = std::move(_pendingStart);
-    _pendingStart.clear();
-    std::vector<Component*> waiting;
-    for (Component* c : pending) {
+    _startsNow.clear();
+    _startsNow.swap(_pendingStart);
+    _startsWaiting.clear();
+    for (Component* c : _startsNow) {
         if (!c->IsAlive() || c->_started) continue;
         if (!c->_awoken || !c->IsActiveAndEnabled()) {
-            waiting.push_back(c);
+            _startsWaiting.push_back(c);
             continue;
         }
         c->_started = true;
         c->Start();
     }
     // Components created by a Start run their own Start next frame, after those still waiting.
-    waiting.insert(waiting.end(), _pendingStart.begin(), _pendingStart.end());
-    _pendingStart = std::move(waiting);
+    _startsWaiting.insert(_startsWaiting.end(), _pendingStart.begin(), _pendingStart.end());
+    _pendingStart.swap(_startsWaiting);
+    _startsNow.clear();
 }
 
 void World::RunFixedSteps() {

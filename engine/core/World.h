@@ -204,6 +204,9 @@ private:
     std::vector<Subsystem*> _systemOrder;  // _systems as the frame walks them, remade after one is added
     bool _systemsChanged = true;
     std::vector<Component*> _pendingStart;
+    // RunStarts' lists, kept so that a frame with components still waiting to start allocates nothing.
+    std::vector<Component*> _startsNow;
+    std::vector<Component*> _startsWaiting;
     struct PendingDestroy {
         Ref<Object> target;
         double at;

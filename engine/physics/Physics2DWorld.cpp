@@ -276,8 +276,8 @@ void Physics2DWorld::SyncTransforms() {
         for (auto* c : _colliders)
             Refilter(*c);
     }
-    auto bodies = _bodies;
-    for (auto* rb : bodies) {
+    _syncBodies.assign(_bodies.begin(), _bodies.end());
+    for (auto* rb : _syncBodies) {
         b2Body* b = rb->_body;
         const Transform& t = rb->transform();
         if (!b || t.Version() == rb->_syncedVersion) continue;
@@ -285,8 +285,8 @@ void Physics2DWorld::SyncTransforms() {
         if (b->GetType() != b2_staticBody) b->SetAwake(true);
         rb->_syncedVersion = t.Version();
     }
-    auto colliders = _colliders;
-    for (auto* c : colliders)
+    _syncColliders.assign(_colliders.begin(), _colliders.end());
+    for (auto* c : _syncColliders)
         if (c->_registered) SyncCollider(*c);
 }
 

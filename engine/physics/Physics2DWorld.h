@@ -119,6 +119,9 @@ private:
     b2Body* _ground = nullptr;  // the world side of joints without a connected body
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
+    // SyncTransforms walks copies (syncing may re-attach shapes); kept so that it allocates nothing.
+    std::vector<Rigidbody2D*> _syncBodies;
+    std::vector<Collider2D*> _syncColliders;
     std::vector<Joint2D*> _joints;
     std::map<PairKey, Pair> _pairs;
     std::vector<PendingEvent> _queue;

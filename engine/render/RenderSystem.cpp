@@ -105,7 +105,7 @@ Subscription RenderSystem::AddPass(int order, Pass draw) {
     unsigned long id = ++_nextPassId;
     auto it = std::upper_bound(_passes->begin(), _passes->end(), order,
                                [](int o, const PassEntry& e) { return o < e.order; });
-    _passes->insert(it, {order, id, std::move(draw)});
+    _passes->insert(it, {order, id, std::make_shared<const Pass>(std::move(draw))});
     std::weak_ptr<std::vector<PassEntry>> weak = _passes;
     return Subscription([weak, id] {
         if (auto passes = weak.lock())
@@ -116,47 +116,68 @@ Subscription RenderSystem::AddPass(int order, Pass draw) {
 void RenderSystem::Render() {
     _graphics->BeginFrameList();
     DrawCameras();
-    auto passes = *_passes;  // a pass may add or remove passes
-    for (auto& pass : passes)
-        pass.draw(*_graphics);
+    // A pass may add or remove passes: the frame draws the ones there were when it began.
+    for (auto& entry : *_passes)
+        _passesNow.push_back(entry.draw);
+    for (auto& pass : _passesNow)
+        (*pass)(*_graphics);
+    _passesNow.clear();
     _graphics->EndFrameList();
 }
 
+// Sorting layer, then order in the layer, then creation order.
+bool RenderSystem::DrawsBefore(const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    const int orderA = a.renderer->SortingOrder(), orderB = b.renderer->SortingOrder();
+    if (orderA != orderB) return orderA < orderB;
+    return a.index < b.index;
+}
+
+namespace {
+
+// By depth, ties in creation order; there are only a few cameras.
+void SortByDepth(std::vector<Camera*>& cameras) {
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->Depth() < cameras[j - 1]->Depth(); --j)
+            std::swap(cameras[j], cameras[j - 1]);
+}
+
+}  // namespace
+
 void RenderSystem::DrawCameras() {
     Graphics& g = *_graphics;
-    auto cameras = _world.FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](Camera* c) { return !c->Enabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    _cameras.clear();
     _pictureCameras.clear();
-    for (auto* cam : cameras)
-        if (cam->TargetTexture()) _pictureCameras.push_back(cam);
-    std::erase_if(cameras, [](Camera* c) { return c->TargetTexture() != nullptr; });
-    if (cameras.empty() || cameras.front()->Clear() == Camera::ClearFlags::Nothing) g.Clear(Color::Black());
-    if (cameras.empty() && _pictureCameras.empty()) return;
+    for (Component* c : _world.ComponentsOfType<Camera>()) {
+        if (!c->IsAlive() || !c->gameObject().ActiveInHierarchy()) continue;
+        auto* cam = ComponentCast<Camera>(c);
+        if (cam->Enabled()) (cam->TargetTexture() ? _pictureCameras : _cameras).push_back(cam);
+    }
+    SortByDepth(_cameras);
+    SortByDepth(_pictureCameras);
+    if (_cameras.empty() || _cameras.front()->Clear() == Camera::ClearFlags::Nothing) g.Clear(Color::Black());
+    if (_cameras.empty() && _pictureCameras.empty()) return;
 
-    std::vector<Item> items;
-    for (auto* r : _world.FindObjectsOfType<Renderer>())
+    _items.clear();
+    for (Component* c : _world.ComponentsOfType<Renderer>()) {
+        if (!c->IsAlive() || !c->gameObject().ActiveInHierarchy()) continue;
+        auto* r = ComponentCast<Renderer>(c);
         if (r->Enabled() && !(_cameraPassFilter && _cameraPassFilter(*r)))
-            items.push_back({r, LayerIndex(r->SortingLayerName())});
-    // Stable: ties keep creation order.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        return a.renderer->SortingOrder() < b.renderer->SortingOrder();
-    });
+            _items.push_back({r, LayerIndex(r->SortingLayerName()), int(_items.size())});
+    }
+    std::sort(_items.begin(), _items.end(), DrawsBefore);
 
     // Pictures first: what they show is drawn into the frame later, by the UI that holds them.
     for (auto* cam : _pictureCameras)
         DrawPicture(*cam);
-    if (cameras.empty()) return;
-    for (auto* cam : cameras) {
+    for (auto* cam : _cameras) {
         if (cam->Clear() == Camera::ClearFlags::SolidColor) g.Clear(cam->BackgroundColor());
         if (!cam->Orthographic()) {
-            DrawPerspective(*cam, items);
+            DrawPerspective(*cam, _items);
             continue;
         }
         DrawContext ctx{g, cam, cam->WorldToScreenMatrix(), cam->PixelsPerUnit()};
-        for (auto& item : items)
+        for (auto& item : _items)
             if (cam->Sees(item.renderer->gameObject().Layer())) item.renderer->Render(ctx);
     }
 }
@@ -165,14 +186,13 @@ void RenderSystem::DrawCameras() {
 // object stands; the canvas they may sit under leaves them to it.
 void RenderSystem::DrawPicture(Camera& cam) {
     Graphics& g = *_graphics;
+    _pictureRenderers.clear();
+    cam.gameObject().GetComponentsInChildren<Renderer>(_pictureRenderers);
     _pictureItems.clear();
-    for (auto* r : cam.gameObject().GetComponentsInChildren<Renderer>())
+    for (auto* r : _pictureRenderers)
         if (r->Enabled() && cam.Sees(r->gameObject().Layer()))
-            _pictureItems.push_back({r, LayerIndex(r->SortingLayerName())});
-    std::stable_sort(_pictureItems.begin(), _pictureItems.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        return a.renderer->SortingOrder() < b.renderer->SortingOrder();
-    });
+            _pictureItems.push_back({r, LayerIndex(r->SortingLayerName()), int(_pictureItems.size())});
+    std::sort(_pictureItems.begin(), _pictureItems.end(), DrawsBefore);
     g.SetRenderTarget(cam.TargetTexture().get());
     g.Clear(cam.Clear() == Camera::ClearFlags::SolidColor ? cam.BackgroundColor() : Color::Clear());
     if (cam.Orthographic()) {

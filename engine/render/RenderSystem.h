@@ -66,14 +66,16 @@ private:
     struct PassEntry {
         int order;
         unsigned long id;
-        Pass draw;
+        std::shared_ptr<const Pass> draw;  // shared, so a frame's snapshot of the passes copies no function
     };
     void CreateWindow();
     void CreateHeadless();
     struct Item {
         Renderer* renderer;
         int layer;
+        int index;  // creation order, which breaks ties
     };
+    static bool DrawsBefore(const Item& a, const Item& b);
     // A picture of the frame after the first renderers, and which they were.
     void DrawCameras();
     void DrawPicture(Camera& cam);
@@ -89,7 +91,12 @@ private:
     std::shared_ptr<std::vector<PassEntry>> _passes = std::make_shared<std::vector<PassEntry>>();
     unsigned long _nextPassId = 0;
     std::string _pendingScreenshot;
+    // Kept from frame to frame, so a drawn frame allocates nothing once they have grown.
+    std::vector<std::shared_ptr<const Pass>> _passesNow;
+    std::vector<Camera*> _cameras;
     std::vector<Camera*> _pictureCameras;
+    std::vector<Item> _items;
+    std::vector<Renderer*> _pictureRenderers;
     std::vector<Item> _pictureItems;
     // Painters' order under a perspective camera: the group's (or the renderer's own) layer, order and
     // depth, then which group, then the renderer's own layer and order.

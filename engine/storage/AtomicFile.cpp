@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -156,15 +155,30 @@ bool AtomicFile::Write(const std::string& path, std::string_view content) {
 }
 
 bool ReadFile(const std::string& path, std::string& out) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return false;
-    out = std::move(text).str();
-    return true;
+    // One open, one size and (nearly always) one read: content loads read some fifty files.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::string text;
+    if (ok) {
+        text.resize(size_t(info.st_size) + 1);  // one byte over, so a file that grew is noticed
+        size_t used = 0;
+        for (;;) {
+            if (used == text.size()) text.resize(text.size() * 2);
+            const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            used += size_t(n);
+        }
+        text.resize(used);
+    }
+    ::close(fd);
+    if (ok) out = std::move(text);
+    return ok;
 }
 
 }  // namespace engine

@@ -35,8 +35,8 @@ bool Canvas::IsRoot() const {
 
 Canvas* Canvas::Of(const Transform& t) {
     for (const Transform* p = &t; p; p = p->Parent())
-        for (auto* c : p->gameObject().GetComponents<Canvas>())
-            if (c->Enabled()) return c;
+        if (auto* c = p->gameObject().FindComponent<Canvas>([](const Canvas& c) { return c.Enabled(); }))
+            return c;
     return nullptr;
 }
 

@@ -16,13 +16,13 @@ CanvasGroup::State CanvasGroup::Combined(const Transform& t) {
     State s;
     for (const Transform* p = &t; p; p = p->Parent()) {
         bool stop = false;
-        for (auto* g : p->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
+        p->gameObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup* g) {
+            if (!g->Enabled()) return;
             s.alpha *= g->_alpha;
             s.interactable = s.interactable && g->_interactable;
             s.blocksRaycasts = s.blocksRaycasts && g->_blocksRaycasts;
             stop = stop || g->_ignoreParentGroups;
-        }
+        });
         if (stop) break;
         auto* canvas = p->gameObject().GetComponent<Canvas>();
         if (canvas && canvas->IsRoot()) break;

@@ -151,6 +151,19 @@ void Image::Draw(UiPainter& painter) {
     Color c = _color * _tint;
     c.a *= painter.alpha;
     if (c.a <= 0.f) return;
+    const Outline outline{r.x,           r.y,         r.width,     r.height,    _shape,
+                          _cornerRadius, _fillMethod, _fillAmount, _fillOrigin, _fillClockwise};
+    if (_kept && outline == _keptOutline) {
+        if (!(c == _keptColor))
+            for (auto& v : _vertices)
+                v.color = c;
+        _keptColor = c;
+        if (!_indices.empty()) painter.Draw(_vertices, _indices, texture);
+        return;
+    }
+    _kept = true;
+    _keptOutline = outline;
+    _keptColor = c;
     _vertices.clear();
     _indices.clear();
     for (auto& piece : Pieces(r)) {

@@ -187,11 +187,12 @@ void Text::Draw(UiPainter& painter) {
     auto quad = [&](const Texture* texture, Color c) {
         c.a *= painter.alpha;
         if (c.a <= 0.f) return;
-        std::vector<Vertex> v{{lo, c, {0.f, 1.f}},
-                              {{hi.x, lo.y}, c, {1.f, 1.f}},
-                              {hi, c, {1.f, 0.f}},
-                              {{lo.x, hi.y}, c, {0.f, 0.f}}};
-        painter.Draw(v, {0, 1, 2, 0, 2, 3}, texture);
+        const Vertex v[] = {{lo, c, {0.f, 1.f}},
+                            {{hi.x, lo.y}, c, {1.f, 1.f}},
+                            {hi, c, {1.f, 0.f}},
+                            {{lo.x, hi.y}, c, {0.f, 0.f}}};
+        static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+        painter.Draw(v, kQuad, texture);
     };
     if (_outlineTexture) quad(_outlineTexture.get(), _outlineColor * _tint);
     quad(_fill.get(), _color * _tint);

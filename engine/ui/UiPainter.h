@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/math/Matrix.h"
@@ -17,7 +18,7 @@ struct UiPainter {
     std::vector<Vertex> scratch;
 
     // Draws triangles given in the element's own space.
-    void Draw(const std::vector<Vertex>& local, const std::vector<int>& indices, const Texture* texture) {
+    void Draw(std::span<const Vertex> local, std::span<const int> indices, const Texture* texture) {
         scratch.resize(local.size());
         for (size_t i = 0; i < local.size(); ++i) {
             Vector3 p = toScreen.MultiplyPoint({local[i].position.x, local[i].position.y, 0.f});

@@ -62,9 +62,11 @@ void UiSystem::Draw() {
 
 void UiSystem::DrawCanvases(Graphics& g) {
     UpdateLayout();
-    UiPainter painter{g, {}, 1.f, 1.f, {}};
-    for (auto* canvas : SortedCanvases()) {
-        for (auto& e : Elements(*canvas)) {
+    UiPainter painter{g, {}, 1.f, 1.f, std::move(_painterScratch)};
+    _drawCanvases = SortedCanvases();  // a copy: drawing may add or drop a canvas
+    for (auto* canvas : _drawCanvases) {
+        Elements(*canvas, _drawElements);
+        for (auto& e : _drawElements) {
             painter.toScreen = canvas->LocalToScreen(*e.transform);
             Vector3 axis = painter.toScreen.MultiplyVector({1.f, 0.f, 0.f});
             painter.pixelScale = std::sqrt(axis.x * axis.x + axis.y * axis.y);
@@ -83,6 +85,7 @@ void UiSystem::DrawCanvases(Graphics& g) {
             if (e.clipped) g.PopClip();
         }
     }
+    _painterScratch = std::move(painter.scratch);
 }
 
 bool UiSystem::ScreenToLocal(const Transform& t, Vector2 screen, Vector2& local) {
@@ -139,9 +142,8 @@ void CollectElements(Transform& t, bool isRoot, Rect clip, bool clipped,
                      std::vector<UiSystem::Element>& out) {
     GameObject& go = t.gameObject();
     if (!go.ActiveInHierarchy()) return;
-    if (!isRoot)
-        for (auto* c : go.GetComponents<Canvas>())
-            if (c->Enabled()) return;  // a nested canvas draws on its own
+    if (!isRoot && go.FindComponent<Canvas>([](const Canvas& c) { return c.Enabled(); }))
+        return;  // a nested canvas draws on its own
     if (auto* cam = go.GetComponent<Camera>(); cam && cam->Enabled() && cam->TargetTexture())
         return;  // a camera drawing into a picture draws what is below it
     auto* mask = go.GetComponent<Mask>();
@@ -151,10 +153,12 @@ void CollectElements(Transform& t, bool isRoot, Rect clip, bool clipped,
         clip = clipped ? Rect::Intersect(clip, bounds) : bounds;
         clipped = true;
     }
-    for (auto* g : go.GetComponents<Graphic>())
+    go.ForEachComponent<Graphic>([&](Graphic* g) {
         if (g->Enabled()) out.push_back({&t, g, nullptr, clip, clipped});
-    for (auto* r : go.GetComponents<Renderer>())
+    });
+    go.ForEachComponent<Renderer>([&](Renderer* r) {
         if (r->Enabled()) out.push_back({&t, nullptr, r, clip, clipped});
+    });
     for (auto* child : t.Children())
         CollectElements(*child, false, clip, clipped, out);
 }
@@ -192,17 +196,17 @@ void UiSystem::UpdateLayout() {
     // runs once more next time.
     _layoutVersion = RectTransform::LayoutVersion();
     _layoutHierarchy = Transform::HierarchyVersion();
-    for (auto* canvas : SortedCanvases())
+    _layoutCanvases = SortedCanvases();  // a copy: a layout may add or drop a canvas
+    for (auto* canvas : _layoutCanvases)
         if (canvas->IsRoot()) LayoutTree(canvas->transform(), {});
 }
 
-std::vector<Canvas*> UiSystem::SortedCanvases() const {
-    std::vector<CanvasState> key;
-    key.reserve(_canvases.size());
+const std::vector<Canvas*>& UiSystem::SortedCanvases() const {
+    _keyNow.clear();
     for (auto& c : _canvases)
-        if (c) key.push_back({c.Get(), c->IsActiveAndEnabled(), c->SortingOrder()});
-    if (_sortedVersion == Transform::HierarchyVersion() && key == _sortedKey) return _sorted;
-    _sortedKey = std::move(key);
+        if (c) _keyNow.push_back({c.Get(), c->IsActiveAndEnabled(), c->SortingOrder()});
+    if (_sortedVersion == Transform::HierarchyVersion() && _keyNow == _sortedKey) return _sorted;
+    std::swap(_sortedKey, _keyNow);
     _sortedVersion = Transform::HierarchyVersion();
     std::map<const Transform*, int> rootIndex;
     int i = 0;
@@ -225,14 +229,18 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
 
 std::vector<UiSystem::Element> UiSystem::Elements(Canvas& canvas) const {
     std::vector<Element> out;
+    Elements(canvas, out);
+    return out;
+}
+
+void UiSystem::Elements(Canvas& canvas, std::vector<Element>& out) const {
+    out.clear();
     CollectElements(canvas.transform(), true, {}, false, out);
     // World renderers keep their place in the hierarchy at order 0 and move above or below it by their order.
-    std::stable_sort(out.begin(), out.end(), [](const Element& a, const Element& b) {
-        int oa = a.renderer ? a.renderer->SortingOrder() : 0;
-        int ob = b.renderer ? b.renderer->SortingOrder() : 0;
-        return oa < ob;
-    });
-    return out;
+    auto order = [](const Element& e) { return e.renderer ? e.renderer->SortingOrder() : 0; };
+    if (std::all_of(out.begin(), out.end(), [&](const Element& e) { return order(e) == 0; })) return;
+    std::stable_sort(out.begin(), out.end(),
+                     [&](const Element& a, const Element& b) { return order(a) < order(b); });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Rect.h"
@@ -55,8 +56,9 @@ public:
     // Places every rect and runs layout groups, parents first, unless nothing that moves rects has changed
     // since the last pass.
     void UpdateLayout();
-    // Enabled canvases from the bottom up: sorting order, then hierarchy order.
-    std::vector<Canvas*> SortedCanvases() const;
+    // Enabled canvases from the bottom up: sorting order, then hierarchy order. Kept until a canvas or the
+    // hierarchy changes; do not hold it across such a change.
+    const std::vector<Canvas*>& SortedCanvases() const;
     // One drawn thing of a canvas with the screen rect it is clipped to.
     struct Element {
         Transform* transform = nullptr;
@@ -67,6 +69,8 @@ public:
     };
     // The elements of one canvas in drawing order (hierarchy order, parents first).
     std::vector<Element> Elements(Canvas& canvas) const;
+    // The same into a list the caller keeps (the list is cleared first).
+    void Elements(Canvas& canvas, std::vector<Element>& out) const;
 
     // Draws every canvas, bottom up; the render system calls it after the cameras.
     void DrawCanvases(Graphics& g);
@@ -106,7 +110,13 @@ private:
         bool operator==(const CanvasState&) const = default;
     };
     mutable std::vector<CanvasState> _sortedKey;
+    mutable std::vector<CanvasState> _keyNow;
     mutable std::vector<Canvas*> _sorted;
+    // A frame's lists, kept so that drawing allocates nothing once they have grown.
+    std::vector<Canvas*> _layoutCanvases;
+    std::vector<Canvas*> _drawCanvases;
+    std::vector<Element> _drawElements;
+    std::vector<Vertex> _painterScratch;
     mutable unsigned long _sortedVersion = ~0ul;
     // What the last layout pass saw: the layout and hierarchy versions and each canvas's size.
     unsigned long _layoutVersion = ~0ul;

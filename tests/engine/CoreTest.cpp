@@ -203,3 +203,30 @@ TEST(Core, ASystemCreatedDuringAStageJoinsFromTheNextOne) {
     world.Step(0.01f);
     EXPECT_EQ(world.GetSystem<LateSystem>().frames, 1);
 }
+
+// The kept per-type lists stay in the order of a scan of the scene however components join: with the
+// newest object, on an older object, during a lookup-heavy Awake, and after a destroy.
+TEST(Core, FindObjectsOfTypeKeepsSceneOrderAsComponentsJoinAndLeave) {
+    std::vector<std::string> log;
+    World world;
+    auto labels = [&] {
+        std::vector<std::string> out;
+        for (auto* j : world.FindObjectsOfType<Journal>(true))
+            out.push_back(j->label);
+        return out;
+    };
+    auto* a = GameObject::Create("a");
+    AddJournal(a, log, "a1");
+    auto* b = GameObject::Create("b");
+    AddJournal(b, log, "b1");
+    EXPECT_EQ(labels(), (std::vector<std::string>{"a1", "b1"}));
+    AddJournal(b, log, "b2");  // the newest object
+    AddJournal(a, log, "a2");  // an older one: it goes before b's
+    auto* c = GameObject::Create("c");
+    AddJournal(c, log, "c1");
+    EXPECT_EQ(labels(), (std::vector<std::string>{"a1", "a2", "b1", "b2", "c1"}));
+    Destroy(b);
+    world.Step(1 / 60.f);
+    AddJournal(c, log, "c2");
+    EXPECT_EQ(labels(), (std::vector<std::string>{"a1", "a2", "c1", "c2"}));
+}
