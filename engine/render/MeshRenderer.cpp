@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -38,6 +39,7 @@ float LargestScale(const Matrix4x4& m) {
 bool MeshRenderer::SetMesh(const std::string& resourcePath) {
     std::string error;
     _mesh = MeshData::Load(resourcePath, error);
+    _drawnKept = false;
     if (!_mesh) Log::Error("MeshRenderer on " + gameObject().Name + ": " + error);
     return _mesh != nullptr;
 }
@@ -88,10 +90,32 @@ void MeshRenderer::Render(DrawContext& ctx) {
         intensity = light->Intensity();
     }
 
+    DrawnFrom now;
+    std::memset(static_cast<void*>(&now), 0, sizeof now);  // compared byte for byte, padding included
+    now.toView = toView;
+    now.eye = eye;
+    now.forward = forward;
+    now.towardLight = towardLight;
+    now.lightColor = lightColor;
+    now.color = _color;
+    now.ambient = ambient;
+    now.intensity = intensity;
+    if (perspective) now.projection = ctx.perspective->Projection();
+    now.mesh = &mesh;
+    now.perspective = perspective;
+    now.lit = _lit;
+    if (_drawnKept && std::memcmp(&now, &_drawnFrom, sizeof now) == 0) {
+        if (!_out.empty()) ctx.graphics.DrawTriangles(_out);
+        return;
+    }
+    std::memcpy(static_cast<void*>(&_drawnFrom), &now, sizeof now);
+    _drawnKept = true;
+
     // The mesh's tree gives the faces far to near from the eye (or along the view of an orthographic camera).
     Vector3 eyeLocal = inverse.MultiplyPoint(eye);
     Vector3 directionLocal = inverse.MultiplyVector(forward);
     _faces.clear();
+    _out.clear();
     mesh.ForEachFaceFarToNear(perspective ? &eyeLocal : nullptr, directionLocal, [&](int f, bool front) {
         FaceToDraw draw{f, {1.f, 1.f, 1.f}};
         if (_lit) {
@@ -109,7 +133,6 @@ void MeshRenderer::Render(DrawContext& ctx) {
     _points.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i)
         _points[i] = toView.MultiplyPoint(mesh.vertices[i]);
-    _out.clear();
     auto corner = [&](const FaceToDraw& draw, const MeshData::Face& face, int index) {
         Color base = face.vertexColors ? mesh.vertexColors[size_t(index)] : face.color;
         Color c{std::min(1.f, base.r * _color.r * draw.shade[0]),
@@ -133,10 +156,12 @@ void MeshRenderer::Render(DrawContext& ctx) {
             previous = next;
         }
     }
-    if (perspective)
+    if (perspective) {
+        _out = ctx.perspective->Pending();
         ctx.perspective->Flush(ctx.graphics);
-    else
+    } else {
         ctx.graphics.DrawTriangles(_out);
+    }
 }
 
 }  // namespace engine

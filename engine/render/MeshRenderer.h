@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/content/Reflection.h"
+#include "engine/math/Matrix.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/Perspective.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenTargets.h"
 
@@ -20,7 +23,10 @@ public:
     ENGINE_COMPONENT(MeshRenderer)
 
     const std::shared_ptr<const MeshData>& GetMesh() const { return _mesh; }
-    void SetMesh(std::shared_ptr<const MeshData> mesh) { _mesh = std::move(mesh); }
+    void SetMesh(std::shared_ptr<const MeshData> mesh) {
+        _mesh = std::move(mesh);
+        _drawnKept = false;  // a new mesh may sit where a freed one was
+    }
     // By resource path ("Game/Meshes/City/House1"); false with one error line, leaving no mesh.
     bool SetMesh(const std::string& resourcePath);
     Color GetColor() const { return _color; }
@@ -55,9 +61,24 @@ private:
     Color _color = Color::White();
     bool _lit = true;
 
+    // Everything the screen triangles follow from. A frame that sees the same again (a still camera on a
+    // still mesh in the same light) draws the triangles kept from the last one.
+    struct DrawnFrom {
+        Matrix4x4 toView;
+        Vector3 eye, forward, towardLight;
+        Color lightColor, color;
+        float ambient, intensity;
+        Perspective projection;
+        const MeshData* mesh;
+        bool perspective, lit;
+    };
+    static_assert(std::is_trivially_copyable_v<DrawnFrom>, "compared and kept byte for byte");
+    DrawnFrom _drawnFrom;
+    bool _drawnKept = false;
+
     std::vector<FaceToDraw> _faces;
     std::vector<Vector3> _points;  // the vertices as the camera sees them
-    std::vector<Vertex> _out;      // screen triangles under an orthographic camera
+    std::vector<Vertex> _out;      // the screen triangles last drawn
 };
 
 }  // namespace engine

@@ -30,4 +30,19 @@ CanvasGroup::State CanvasGroup::Combined(const Transform& t) {
     return s;
 }
 
+CanvasGroup::State CanvasGroup::Within(const Transform& t, const State& above) {
+    State own;
+    bool ignoreAbove = false;
+    t.gameObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup* g) {
+        if (!g->Enabled()) return;
+        own.alpha *= g->_alpha;
+        own.interactable = own.interactable && g->_interactable;
+        own.blocksRaycasts = own.blocksRaycasts && g->_blocksRaycasts;
+        ignoreAbove = ignoreAbove || g->_ignoreParentGroups;
+    });
+    if (ignoreAbove) return own;
+    return {above.alpha * own.alpha, above.interactable && own.interactable,
+            above.blocksRaycasts && own.blocksRaycasts};
+}
+
 }  // namespace engine

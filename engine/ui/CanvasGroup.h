@@ -36,6 +36,9 @@ public:
         bool blocksRaycasts = true;
     };
     static State Combined(const Transform& t);
+    // The same from the state of the groups above t (a walk down the hierarchy carries it): t's own groups
+    // over it, or alone when one of them ignores the groups above.
+    static State Within(const Transform& t, const State& above);
 
 private:
     float _alpha = 1.f;

@@ -67,11 +67,11 @@ void UiSystem::DrawCanvases(Graphics& g) {
     for (auto* canvas : _drawCanvases) {
         Elements(*canvas, _drawElements);
         for (auto& e : _drawElements) {
+            painter.alpha = e.alpha;
+            if (painter.alpha <= 0.f) continue;
             painter.toScreen = canvas->LocalToScreen(*e.transform);
             Vector3 axis = painter.toScreen.MultiplyVector({1.f, 0.f, 0.f});
             painter.pixelScale = std::sqrt(axis.x * axis.x + axis.y * axis.y);
-            painter.alpha = CanvasGroup::Combined(*e.transform).alpha;
-            if (painter.alpha <= 0.f) continue;
             if (e.clipped) g.PushClip(e.clip);
             if (e.graphic) {
                 e.graphic->Draw(painter);
@@ -138,7 +138,7 @@ std::vector<int> HierarchyPath(const Transform& t, const std::map<const Transfor
     return path;
 }
 
-void CollectElements(Transform& t, bool isRoot, Rect clip, bool clipped,
+void CollectElements(Transform& t, bool isRoot, Rect clip, bool clipped, const CanvasGroup::State& above,
                      std::vector<UiSystem::Element>& out) {
     GameObject& go = t.gameObject();
     if (!go.ActiveInHierarchy()) return;
@@ -153,14 +153,15 @@ void CollectElements(Transform& t, bool isRoot, Rect clip, bool clipped,
         clip = clipped ? Rect::Intersect(clip, bounds) : bounds;
         clipped = true;
     }
+    const CanvasGroup::State groups = CanvasGroup::Within(t, above);
     go.ForEachComponent<Graphic>([&](Graphic* g) {
-        if (g->Enabled()) out.push_back({&t, g, nullptr, clip, clipped});
+        if (g->Enabled()) out.push_back({&t, g, nullptr, clip, clipped, groups.alpha});
     });
     go.ForEachComponent<Renderer>([&](Renderer* r) {
-        if (r->Enabled()) out.push_back({&t, nullptr, r, clip, clipped});
+        if (r->Enabled()) out.push_back({&t, nullptr, r, clip, clipped, groups.alpha});
     });
     for (auto* child : t.Children())
-        CollectElements(*child, false, clip, clipped, out);
+        CollectElements(*child, false, clip, clipped, groups, out);
 }
 
 template <class Handler>
@@ -235,7 +236,10 @@ std::vector<UiSystem::Element> UiSystem::Elements(Canvas& canvas) const {
 
 void UiSystem::Elements(Canvas& canvas, std::vector<Element>& out) const {
     out.clear();
-    CollectElements(canvas.transform(), true, {}, false, out);
+    // The groups above a nested canvas count too, up to the root canvas.
+    const Transform* parent = canvas.IsRoot() ? nullptr : canvas.transform().Parent();
+    CollectElements(canvas.transform(), true, {}, false,
+                    parent ? CanvasGroup::Combined(*parent) : CanvasGroup::State{}, out);
     // World renderers keep their place in the hierarchy at order 0 and move above or below it by their order.
     auto order = [](const Element& e) { return e.renderer ? e.renderer->SortingOrder() : 0; };
     if (std::all_of(out.begin(), out.end(), [&](const Element& e) { return order(e) == 0; })) return;

@@ -66,6 +66,7 @@ public:
         Renderer* renderer = nullptr;  // a world sprite or effect under the canvas, instead of a graphic
         Rect clip;
         bool clipped = false;
+        float alpha = 1.f;  // of the canvas groups at and above it
     };
     // The elements of one canvas in drawing order (hierarchy order, parents first).
     std::vector<Element> Elements(Canvas& canvas) const;
