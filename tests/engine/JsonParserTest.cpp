@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/content/JsonParser.h"
+#include "tests/engine/JsonTestSupport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,29 +13,10 @@ namespace jsonparsertest {
 
 using engine::Json;
 
-// Equal values of equal kinds all the way down, member order included (the general equality takes 5 and 5u
-// and 5.0 for one another).
-::testing::AssertionResult Same(const Json& a, const Json& b, const std::string& at = "$") {
-    if (a.type() != b.type())
-        return ::testing::AssertionFailure() << at << ": " << a.type_name() << " against " << b.type_name();
-    if (a.is_object()) {
-        if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": member counts differ";
-        for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y) {
-            if (x.key() != y.key())
-                return ::testing::AssertionFailure()
-                       << at << ": member " << x.key() << " against " << y.key();
-            if (auto r = Same(*x, *y, at + "." + x.key()); !r) return r;
-        }
-        return ::testing::AssertionSuccess();
-    }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": lengths differ";
-        for (size_t i = 0; i < a.size(); ++i)
-            if (auto r = Same(a[i], b[i], at + "[" + std::to_string(i) + "]"); !r) return r;
-        return ::testing::AssertionSuccess();
-    }
-    if (a != b) return ::testing::AssertionFailure() << at << ": " << a.dump() << " against " << b.dump();
-    return ::testing::AssertionSuccess();
+::testing::AssertionResult Same(const Json& a, const Json& b) {
+    std::string where;
+    if (jsontest::SameJson(a, b, where)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << where;
 }
 
 // Every content file the game reads takes the quick path and comes out as the general parser reads it.

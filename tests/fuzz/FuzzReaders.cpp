@@ -1,7 +1,10 @@
 #include "tests/fuzz/FuzzReaders.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonParser.h"
 #include "engine/content/ObjectTree.h"
 #include "engine/content/Template.h"
 #include "engine/input/Input.h"
@@ -22,6 +25,7 @@
 #include "game/core/data/Settings.h"
 #include "game/level/ScriptableAnimationData.h"
 #include "game/ui/TweenerData.h"
+#include "tests/engine/JsonTestSupport.h"
 
 namespace fuzz {
 
@@ -29,8 +33,23 @@ namespace {
 
 using engine::Json;
 
+// The quick reader answers only as the general parser would: whatever it reads, the general parser reads
+// to the same tree. A difference stops the run, so the fuzzer keeps the input.
+void CheckQuickReader(std::string_view input) {
+    Json quick;
+    if (!engine::json::ParseQuickly(input, quick)) return;
+    std::string where = "the general parser refuses it";
+    try {
+        if (jsontest::SameJson(quick, Json::parse(input), where)) return;
+    } catch (const Json::exception&) {
+    }
+    std::fprintf(stderr, "quick JSON reader differs: %s\n", where.c_str());
+    std::abort();
+}
+
 // The input parsed as a content file is (generated files' marker dropped), or false when it is refused there.
 bool Parse(std::string_view input, Json& doc) {
+    CheckQuickReader(input);
     std::string reason;
     if (!engine::json::Parse(input, doc, reason)) return false;
     engine::DropGeneratedByMarker(doc);
