@@ -2,6 +2,7 @@
 // beside the nearest thing to its limit measured in the same run.
 #include <SDL.h>
 #include <box2d/box2d.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -221,8 +222,10 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-// Runs the program and returns its wall time in microseconds, or a negative number when it failed.
-double TimeProcess(const std::vector<std::string>& args, std::string* out = nullptr) {
+// Runs the program and returns its wall time in microseconds, or a negative number when it failed; its
+// peak resident memory in MB goes into peakMb when asked.
+double TimeProcess(const std::vector<std::string>& args, std::string* out = nullptr,
+                   double* peakMb = nullptr) {
     int pipeFd[2];
     if (pipe(pipeFd) != 0) return -1.0;
     auto start = std::chrono::steady_clock::now();
@@ -246,7 +249,9 @@ double TimeProcess(const std::vector<std::string>& args, std::string* out = null
         text.append(buf, size_t(n));
     close(pipeFd[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    if (peakMb) *peakMb = double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
     double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     if (out) *out = text;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? us : -1.0;
@@ -260,18 +265,22 @@ BENCH(Load) {
     bench::Row warm{"level load Level12, warm (second in the process)", "ms"};
     warm.goal = "<=2ms";
     warm.limitName = "read and parse Level12.json alone";
+    bench::Row memory{"peak memory of a process that loads Level12 twice", "MB"};
     std::string self = bench::BinaryDir() + "/heartbow_bench";
     for (int run = 0; run < 15; ++run) {
         std::string out;
-        if (TimeProcess({self, "--child-load", kLevel}, &out) < 0) {
-            cold.figure.error = warm.figure.error = "the loading process failed";
+        double peak = 0;
+        if (TimeProcess({self, "--child-load", kLevel}, &out, &peak) < 0) {
+            cold.figure.error = warm.figure.error = memory.figure.error = "the loading process failed";
             break;
         }
         double parse = 0, first = 0, second = 0;
         if (std::sscanf(out.c_str(), "%lf %lf %lf", &parse, &first, &second) != 3) {
-            cold.figure.error = warm.figure.error = "the loading process printed no figures";
+            cold.figure.error = warm.figure.error = memory.figure.error =
+                "the loading process printed no figures";
             break;
         }
+        memory.figure.values.push_back(peak);
         cold.limit.values.push_back(parse);
         cold.figure.values.push_back(first);
         warm.figure.values.push_back(second);
@@ -279,6 +288,7 @@ BENCH(Load) {
     warm.limit = cold.limit;
     rows.push_back(std::move(cold));
     rows.push_back(std::move(warm));
+    rows.push_back(std::move(memory));
 }
 
 BENCH(Start) {
