@@ -199,8 +199,7 @@ void World::ForEachRunning(std::vector<Component*>& list, unsigned char hook, F&
 
 void World::RunStarts() {
     if (_pendingStart.empty()) return;
-    _startsNow.clear();
-    _startsNow.swap(_pendingStart);
+    _startsNow.swap(_pendingStart);  // _startsNow is empty between calls
     _startsWaiting.clear();
     for (Component* c : _startsNow) {
         if (!c->IsAlive() || c->_started) continue;

@@ -105,7 +105,7 @@ void MeshRenderer::Render(DrawContext& ctx) {
     now.perspective = perspective;
     now.lit = _lit;
     if (_drawnKept && std::memcmp(&now, &_drawnFrom, sizeof now) == 0) {
-        if (!_out.empty()) ctx.graphics.DrawTriangles(_out);
+        ctx.graphics.DrawTriangles(_out);
         return;
     }
     std::memcpy(static_cast<void*>(&_drawnFrom), &now, sizeof now);
@@ -156,12 +156,8 @@ void MeshRenderer::Render(DrawContext& ctx) {
             previous = next;
         }
     }
-    if (perspective) {
-        _out = ctx.perspective->Pending();
-        ctx.perspective->Flush(ctx.graphics);
-    } else {
-        ctx.graphics.DrawTriangles(_out);
-    }
+    if (perspective) ctx.perspective->TakePending(_out);
+    ctx.graphics.DrawTriangles(_out);
 }
 
 }  // namespace engine

@@ -48,8 +48,12 @@ public:
     // Triangles collect until Flush draws them in the order added.
     void AddTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c);
     void Flush(Graphics& g, const Texture* texture = nullptr);
-    // The screen triangles added since the last flush.
-    const std::vector<Vertex>& Pending() const { return _out; }
+    // Hands over the screen triangles added since the last flush instead of drawing them (into is
+    // emptied first; its storage is kept for the next triangles).
+    void TakePending(std::vector<Vertex>& into) {
+        into.clear();
+        into.swap(_out);
+    }
     // A flat mesh in local units (z = 0) through localToView, every colour multiplied by tint.
     void DrawMesh(Graphics& g, const Mesh& mesh, const Matrix4x4& localToView, Color tint,
                   const Texture* texture);

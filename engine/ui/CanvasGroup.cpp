@@ -13,21 +13,11 @@ void CanvasGroup::SetAlpha(float a) {
 }
 
 CanvasGroup::State CanvasGroup::Combined(const Transform& t) {
-    State s;
-    for (const Transform* p = &t; p; p = p->Parent()) {
-        bool stop = false;
-        p->gameObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup* g) {
-            if (!g->Enabled()) return;
-            s.alpha *= g->_alpha;
-            s.interactable = s.interactable && g->_interactable;
-            s.blocksRaycasts = s.blocksRaycasts && g->_blocksRaycasts;
-            stop = stop || g->_ignoreParentGroups;
-        });
-        if (stop) break;
-        auto* canvas = p->gameObject().GetComponent<Canvas>();
-        if (canvas && canvas->IsRoot()) break;
-    }
-    return s;
+    // The groups up to and including the root canvas's object.
+    const Transform* parent = t.Parent();
+    auto* canvas = t.gameObject().GetComponent<Canvas>();
+    const bool top = !parent || (canvas && canvas->IsRoot());
+    return Within(t, top ? State{} : Combined(*parent));
 }
 
 CanvasGroup::State CanvasGroup::Within(const Transform& t, const State& above) {

@@ -57,16 +57,21 @@ void Image::SetSprite(std::string path) {
 void Image::SetShape(ImageShape shape, float cornerRadius) {
     _shape = shape;
     _cornerRadius = cornerRadius;
+    _kept = false;
 }
 
 void Image::SetFill(FillMethod method, int origin, bool clockwise) {
     _fillMethod = method;
     _fillOrigin = origin;
     _fillClockwise = clockwise;
+    _kept = false;
 }
 
 void Image::SetFillAmount(float amount) {
-    _fillAmount = mathf::Clamp01(amount);
+    const float clamped = mathf::Clamp01(amount);
+    if (clamped == _fillAmount) return;
+    _fillAmount = clamped;
+    _kept = false;
 }
 
 const Texture* Image::LoadedTexture() {
@@ -151,9 +156,7 @@ void Image::Draw(UiPainter& painter) {
     Color c = _color * _tint;
     c.a *= painter.alpha;
     if (c.a <= 0.f) return;
-    const Outline outline{r.x,           r.y,         r.width,     r.height,    _shape,
-                          _cornerRadius, _fillMethod, _fillAmount, _fillOrigin, _fillClockwise};
-    if (_kept && outline == _keptOutline) {
+    if (_kept && r == _keptRect) {
         if (!(c == _keptColor))
             for (auto& v : _vertices)
                 v.color = c;
@@ -162,7 +165,7 @@ void Image::Draw(UiPainter& painter) {
         return;
     }
     _kept = true;
-    _keptOutline = outline;
+    _keptRect = r;
     _keptColor = c;
     _vertices.clear();
     _indices.clear();

@@ -69,19 +69,10 @@ private:
 
     std::shared_ptr<Texture> _texture;
     std::string _loadedSprite;
-    // What the kept triangles were made for: a frame that draws the same outline in the same colour reuses
-    // them, so a still interface allocates nothing.
-    struct Outline {
-        float x = 0.f, y = 0.f, width = 0.f, height = 0.f;
-        ImageShape shape = ImageShape::Rect;
-        float cornerRadius = 0.f;
-        FillMethod fillMethod = FillMethod::None;
-        float fillAmount = 0.f;
-        int fillOrigin = 0;
-        bool fillClockwise = false;
-        bool operator==(const Outline&) const = default;
-    };
-    Outline _keptOutline;
+    // The triangles last drawn, for the rect and colour they were made in: a frame that draws the same rect
+    // reuses them (recoloured when only the colour changed), so a still interface allocates nothing. The
+    // shape and fill setters drop them.
+    Rect _keptRect;
     Color _keptColor;
     bool _kept = false;
     std::vector<Vertex> _vertices;

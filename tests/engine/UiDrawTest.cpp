@@ -79,6 +79,12 @@ TEST_F(UiDrawTest, ASmallCanvasDrawsFillsGroupAlphaTextAndClipping) {
     EXPECT_TRUE(Near(At(110, 50), kGreen));
     EXPECT_TRUE(Near(At(121, 50), kBlack));  // outside the mask
     EXPECT_TRUE(Near(At(99, 50), kBlack));
+    // A fill or shape changed after a frame shows in the next one (the drawn triangles are kept otherwise).
+    bar->SetFillAmount(1.f);
+    EXPECT_TRUE(Near(At(50, 50), kGreen));
+    dial->SetShape(ImageShape::Rect);
+    dial->SetFill(FillMethod::None);
+    EXPECT_TRUE(Near(At(73, 32), kRed));
 
     // The text wraps into several lines inside its rect and leaves glyph pixels there.
     EXPECT_GE(label->Lines().size(), 2u);
