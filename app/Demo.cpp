@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/core/Levels.h"
 #include "game/level/Bow.h"
 #include "game/level/Character.h"
@@ -86,6 +87,12 @@ int RunDemo(const engine::LaunchOptions& options) {
     const fs::path shots = options.demo;
     std::error_code ec;
     fs::create_directories(shots, ec);
+    std::string reason;
+    if (ec || !engine::AtomicFile::CanWriteIn(shots.string(), reason)) {
+        std::fprintf(stderr, "heartbow: %s: cannot write the demo pictures there: %s\n", shots.c_str(),
+                     ec ? ec.message().c_str() : reason.c_str());
+        return 1;
+    }
     const std::string dataDir = options.dataDir.empty() ? (shots / "data").string() : options.dataDir;
     engine::Log::SetQuiet(true);
     auto ids = FirstLevels();
@@ -96,6 +103,9 @@ int RunDemo(const engine::LaunchOptions& options) {
     int failed = 0;
     for (const auto& id : ids)
         failed += PlayLevel(id, dataDir, shots) ? 0 : 1;
+    if (failed)
+        std::fprintf(stderr, "heartbow: %d of %zu demo level(s) were not won or not pictured\n", failed,
+                     ids.size());
     return failed ? 1 : 0;
 }
 

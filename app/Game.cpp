@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 #include "app/Display.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Network.h"
 #include "engine/platform/ads/LocalAdsSdk.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace app {
 
@@ -32,11 +34,22 @@ struct Limit {
     }
 };
 
+volatile std::sig_atomic_t gStopSignal = 0;
+
+// SIGINT and SIGTERM end the run the way closing the window does (windowed, the display layer turns them
+// into a quit event already), so what is waiting to be saved is written.
+void StopOnSignals(engine::World& world) {
+    if (!world.Options().headless) return;
+    auto stop = [](int) { gStopSignal = 1; };
+    std::signal(SIGINT, stop);
+    std::signal(SIGTERM, stop);
+}
+
 void RunHeadless(engine::World& world, const Limit& limit, int fps) {
     float frame = 1.f / float(fps);
     auto& clock = world.GetClock();
     clock.maxFrameDelta = std::max(clock.maxFrameDelta, frame);
-    while (!world.QuitRequested() && !limit.Reached(clock))
+    while (!world.QuitRequested() && !limit.Reached(clock) && !gStopSignal)
         world.Step(frame);
 }
 
@@ -77,8 +90,11 @@ int RunGame(const engine::LaunchOptions& options) {
     worldOptions.debug = options.debug;
     if (options.seed) worldOptions.seed = *options.seed;
     engine::World world(worldOptions);
-    if (!engine::PrepareDataFolder(error)) return Fail(1, error);
+    // A folder that cannot be written (a full disk, a private browser window) still plays, without
+    // saving: the game tells the player and the run ends with code 1.
+    engine::PrepareDataFolder(error);
     if (!OpenDisplay(world, error)) return Fail(1, error);
+    StopOnSignals(world);
 
     auto& input = world.GetSystem<engine::InputSystem>();
     input.SetScript(std::move(script));
@@ -105,6 +121,8 @@ int RunGame(const engine::LaunchOptions& options) {
     if (!input.QuitSent()) world.SendApplicationQuit();
 
     int code = 0;
+    if (!world.Saves().Flush() || world.Saves().Failed())
+        code = Fail(1, "progress could not be saved: " + world.Saves().SystemReason());
     if (!options.record.empty() && !engine::WriteInputScript(options.record, input.Recording(), error))
         code = Fail(1, error);
     if (!options.screenshot.empty() && !SaveScreenshot(world, options.screenshot, error))

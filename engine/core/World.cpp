@@ -7,6 +7,8 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace engine {
 
@@ -25,6 +27,8 @@ World::World(WorldOptions options)
       _routines(std::make_unique<RoutineScheduler>()),
       _previous(gCurrent),
       _serial(gNextSerial++) {
+    // A world made while another lives reads what that one saved.
+    if (_previous && _previous->_saves) _previous->_saves->Flush();
     gCurrent = this;
 }
 
@@ -47,7 +51,13 @@ World::~World() {
     // State goes last: the hooks above may still read it.
     while (!_slots.empty())
         _slots.pop_back();
+    _saves.reset();  // writes what the teardown saved
     if (gCurrent == this) gCurrent = _previous;
+}
+
+SaveWriter& World::Saves() {
+    if (!_saves) _saves = std::make_unique<SaveWriter>(DataFolderPath());
+    return *_saves;
 }
 
 World* World::Current() {
@@ -144,6 +154,8 @@ void World::Step(float unscaledDelta) {
     _clock.unscaledTime += d;
     ++_clock.frameCount;
 
+    // Everything one frame saves lands together or not at all.
+    Saves().BeginTransaction();
     RunStarts();
     ForEachSystem([](Subsystem& s) { s.BeginFrame(); });
     RunFixedSteps();
@@ -156,6 +168,8 @@ void World::Step(float unscaledDelta) {
     ApplySceneLoad();
     CollectGarbage();
     ForEachSystem([](Subsystem& s) { s.EndFrame(); });
+    _saves->CommitTransaction();
+    _saves->LogFailure();
     _inFrame = false;
 }
 
@@ -377,6 +391,8 @@ void World::ApplySceneLoad() {
     if (_pendingScene.empty()) return;
     std::string name = std::exchange(_pendingScene, {});
     ReplaceScene(name);
+    // What the old scene saved is on the disk before the new one plays.
+    if (_saves) _saves->Flush();
 }
 
 bool World::ReplaceScene(const std::string& name) {
@@ -407,11 +423,14 @@ void World::ForEachComponent(const std::function<void(Component&)>& f) {
 
 void World::SendApplicationPause(bool paused) {
     ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    // A paused game may be closed by the system without another word: its saves go down now.
+    if (paused && _saves) _saves->Flush();
 }
 
 void World::SendApplicationQuit() {
     ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
     _quitRequested = true;
+    if (_saves) _saves->Flush();
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 namespace engine {
 
 class RoutineScheduler;
+class SaveWriter;
 
 // A facility that takes part in the frame (input, physics, drawing, audio). The world owns one of each kind,
 // created on first use; stages run in ascending Order().
@@ -57,6 +58,8 @@ public:
     unsigned long Serial() const { return _serial; }
     Clock& GetClock() { return _clock; }
     RoutineScheduler& Routines() { return *_routines; }
+    // The world's save writer (started on first use, stopped last, after everything has saved).
+    SaveWriter& Saves();
 
     // One frame with the given real elapsed time.
     void Step(float unscaledDelta);
@@ -225,6 +228,7 @@ private:
     World* _previous = nullptr;
     unsigned long _serial = 0;
     std::vector<SlotPtr> _slots;  // by SlotIndex
+    std::unique_ptr<SaveWriter> _saves;
 };
 
 // Shorthands for the running world, in the names game code uses.

@@ -160,17 +160,9 @@ bool WriteInputScript(const std::string& path, const std::vector<InputAction>& a
     for (size_t i = 0; i < actions.size(); ++i)
         text << (i ? ",\n  " : "\n  ") << WriteAction(actions[i]).dump();
     text << (actions.empty() ? "]\n" : "\n]\n");
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!(file << text.str()) || !file.flush()) {
-            error = path + ": cannot write the recording";
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        error = path + ": cannot write the recording";
+    std::string line;
+    if (!AtomicFile::Write(path, text.str(), &line)) {
+        error = path + ": cannot write the recording (" + line + ")";
         return false;
     }
     return true;

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -280,20 +281,30 @@ bool RenderSystem::WriteFrame(const std::string& path) {
     std::filesystem::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    std::string tmp = path + ".tmp";
-    bool ok = IMG_SavePNG(frame, tmp.c_str()) == 0;
+    // Encoded in memory, then written the way saves are: a planted link or a device at the path is never
+    // written through.
+    std::string png;
+    SDL_RWops* out = SDL_AllocRW();
+    bool ok = out != nullptr;
+    if (ok) {
+        out->hidden.unknown.data1 = &png;
+        out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+            static_cast<std::string*>(rw->hidden.unknown.data1)
+                ->append(static_cast<const char*>(data), size * count);
+            return count;
+        };
+        out->close = [](SDL_RWops* rw) {
+            SDL_FreeRW(rw);
+            return 0;
+        };
+        ok = IMG_SavePNG_RW(frame, out, 1) == 0;
+    }
     SDL_FreeSurface(frame);
     if (!ok) {
         Log::Error(Str("Render: cannot write ", path, ": ", IMG_GetError()));
         return false;
     }
-    std::filesystem::rename(tmp, target, ec);
-    if (ec) {
-        Log::Error(Str("Render: cannot write ", path, ": ", ec.message()));
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return AtomicFile::Write(path, png);
 }
 
 std::shared_ptr<Texture> RenderSystem::LoadResourceTexture(const std::string& resourcePath) {

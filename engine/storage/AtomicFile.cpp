@@ -16,14 +16,17 @@ namespace engine {
 
 namespace {
 
-AtomicFile::Fault gFault = AtomicFile::Fault::None;
-int gFaultsLeft = 0;  // negative: every write
+// Set by tests on the frame thread, read by the save writer's.
+std::atomic<AtomicFile::Fault> gFault = AtomicFile::Fault::None;
+std::atomic<int> gFaultsLeft = 0;  // negative: every write
+std::atomic<int> gFaultError = EIO;
+std::atomic<int> gExitAfterRenames = 0;
 
 // True when the injected fault is at this step; it fires as often as it was asked to.
 bool Injected(AtomicFile::Fault step) {
     if (gFault != step) return false;
     if (gFaultsLeft > 0 && --gFaultsLeft == 0) gFault = AtomicFile::Fault::None;
-    errno = EIO;
+    errno = gFaultError;
     return true;
 }
 
@@ -49,7 +52,12 @@ void AtomicFile::FailNextWrite(Fault fault) {
     FailWrites(fault, 1);
 }
 
-void AtomicFile::FailWrites(Fault fault, int count) {
+void AtomicFile::ExitAfterRenames(int count) {
+    gExitAfterRenames = count;
+}
+
+void AtomicFile::FailWrites(Fault fault, int count, int error) {
+    gFaultError = error;
     gFault = count == 0 ? Fault::None : fault;
     gFaultsLeft = count;
 }
@@ -64,8 +72,13 @@ static bool Holds(const std::string& path, std::string_view content) {
 
 namespace {
 
-// "<file>.tmp<pid>-<n>", the name Write gives its temporary file; 0 for any other name.
+// "<file>.tmp<pid>-<n>", the name Write gives its temporary file, or ".write-probe<pid>", the start's
+// test of the folder; 0 for any other name.
 long TemporaryOwner(const std::string& name) {
+    const std::string probe = ".write-probe";
+    if (name.starts_with(probe) && name.size() > probe.size() && name.size() - probe.size() <= 9 &&
+        name.find_first_not_of("0123456789", probe.size()) == std::string::npos)
+        return std::stol(name.substr(probe.size()));
     size_t tmp = name.rfind(".tmp");
     if (tmp == std::string::npos || tmp == 0) return 0;
     size_t dash = name.find('-', tmp);
@@ -85,10 +98,11 @@ bool Running(long pid) {
 
 }  // namespace
 
-bool AtomicFile::CanWriteIn(const std::string& folder, std::string& reason) {
+bool AtomicFile::CanWriteIn(const std::string& folder, std::string& reason, int* code) {
     std::string probe = folder + "/.write-probe" + std::to_string(::getpid());
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0 || ::write(fd, "1", 1) != 1) {
+        if (code) *code = errno;
         reason = std::strerror(errno);
         if (fd >= 0) ::close(fd);
         ::unlink(probe.c_str());
@@ -116,16 +130,40 @@ int AtomicFile::RemoveLeftovers(const std::string& folder) {
     return removed;
 }
 
-bool AtomicFile::Write(const std::string& path, std::string_view content) {
+void AtomicFile::SyncFolderOf(const std::string& path) {
+    int dir = ::open(Folder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+bool AtomicFile::Write(const std::string& path, std::string_view content, std::string* line, int* code) {
+    auto fail = [&](const char* step, int error) {
+        std::string text = Str(path, ": could not ", step, ": ", std::strerror(error));
+        if (code) *code = error;
+        if (line)
+            *line = std::move(text);
+        else
+            Log::Error(text);
+        return false;
+    };
+    struct stat target {};
+    if (::lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode)) {
+        std::string text = Str(path, ": not a regular file, left as it is");
+        if (code) *code = EEXIST;
+        if (line)
+            *line = std::move(text);
+        else
+            Log::Error(text);
+        return false;
+    }
     // A save of what is already there costs a read instead of two flushes to the disk.
     if (gFault == Fault::None && Holds(path, content)) return true;
     static std::atomic<unsigned> counter{0};
     std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error(Str(path, ": could not write: ", std::strerror(errno)));
-        return false;
-    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("write", errno);
     const char* step = nullptr;
     if (!WriteAll(fd, content))
         step = "write";
@@ -142,24 +180,21 @@ bool AtomicFile::Write(const std::string& path, std::string_view content) {
     }
     if (step) {
         ::unlink(temp.c_str());
-        Log::Error(Str(path, ": could not ", step, ": ", std::strerror(error)));
-        return false;
+        return fail(step, error);
     }
+    if (gExitAfterRenames > 0 && --gExitAfterRenames == 0) ::_exit(86);
     // The rename itself is durable only once the folder is flushed too.
-    int dir = ::open(Folder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncFolderOf(path);
     return true;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-    // One open, one size and (nearly always) one read: content loads read some fifty files.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool ReadFile(const std::string& path, std::string& out, size_t maxSize) {
+    // One open, one size and (nearly always) one read: content loads read some fifty files. A pipe
+    // opens without waiting for a writer and is then refused as not a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && size_t(info.st_size) <= maxSize;
     std::string text;
     if (ok) {
         text.resize(size_t(info.st_size) + 1);  // one byte over, so a file that grew is noticed
@@ -173,6 +208,10 @@ bool ReadFile(const std::string& path, std::string& out) {
                 break;
             }
             used += size_t(n);
+            if (used > maxSize) {
+                ok = false;
+                break;
+            }
         }
         text.resize(used);
     }

@@ -1,11 +1,13 @@
 #include "engine/storage/DataFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace engine {
 
@@ -22,6 +24,10 @@ std::string Chosen() {
 
 }  // namespace
 
+std::string DataFolderPath() {
+    return Chosen();
+}
+
 std::string DataFolder() {
     std::string folder = Chosen();
     std::error_code ec;
@@ -34,16 +40,19 @@ bool PrepareDataFolder(std::string& error) {
     std::string folder = Chosen();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec || !std::filesystem::is_directory(folder, ec)) {
-        error = folder + ": cannot create the data folder: " + (ec ? ec.message() : "a file is in the way");
-        return false;
-    }
-    if (!AtomicFile::CanWriteIn(folder, error)) {
+    int code = ec ? ec.value() : 0;
+    if (ec || !std::filesystem::is_directory(folder, ec))
+        error = folder + ": cannot create the data folder: " + (code ? ec.message() : "a file is in the way");
+    else if (!AtomicFile::CanWriteIn(folder, error, &code))
         error = folder + ": cannot write in the data folder: " + error;
-        return false;
-    }
-    AtomicFile::RemoveLeftovers(folder);
-    return true;
+    else if (AtomicFile::RemoveLeftovers(folder); !SaveWriter::Recover(folder, error))
+        code = EIO;
+    else
+        return true;
+    // The game still plays, from what it can read, and saves nothing this run: the player is told.
+    Log::Error(Str(error, "; playing without saving"));
+    if (World* world = World::Current()) world->Saves().StartReadOnly(code ? code : ENOTDIR, error);
+    return false;
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #include "engine/storage/Prefs.h"
 
 #include <charconv>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace engine {
 
@@ -38,14 +40,20 @@ Prefs& Prefs::Get() {
 
 void Prefs::Load() {
     std::string text;
-    if (!ReadFile(_file, text)) return;
+    std::error_code ec;
+    bool read = SaveWriter::Current() ? SaveWriter::Current()->Read(_file, text)
+                                      : ReadFile(_file, text, AtomicFile::kMaxSaveSize);
+    if (!read && !std::filesystem::exists(_file, ec)) return;
     Json doc;
     std::string reason;
     bool valid = json::Parse(text, doc, reason) && doc.is_object();
     for (auto it = doc.begin(); valid && it != doc.end(); ++it)
         valid = it->is_string();
     if (!valid) {
-        Log::Error(Str(_file, ": damaged preferences, starting empty"));
+        // Kept aside, so the next save starts a new file instead of writing over the old one.
+        std::filesystem::rename(_file, _file + ".bad", ec);
+        Log::Error(
+            Str(_file, ": damaged preferences, starting empty", ec ? "" : " (kept as prefs.json.bad)"));
         return;
     }
     for (const auto& [key, value] : doc.items())
@@ -56,6 +64,10 @@ bool Prefs::Save() {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : _values)
         doc[key] = value;
+    if (auto* writer = SaveWriter::Current()) {
+        writer->Write(_file, doc.dump());
+        return !writer->Failed();
+    }
     return AtomicFile::Write(_file, doc.dump());
 }
 

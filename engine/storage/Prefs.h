@@ -8,8 +8,9 @@
 namespace engine {
 
 // The persistent preference store: string keys to string values, kept in <data folder>/prefs.json as
-// one JSON object. It is read when the world first asks for it; changes stay in memory until Save. A
-// damaged file reads as empty (one error line) and is left as it is until the next Save replaces it.
+// one JSON object. It is read when the world first asks for it; changes stay in memory until Save, which
+// hands the file to the world's save writer. A damaged file reads as empty (one error line) and is kept
+// aside as prefs.json.bad.
 class Prefs : public Subsystem {
 public:
     explicit Prefs(World& world);
@@ -20,7 +21,7 @@ public:
     bool HasKey(const std::string& key) const { return _values.contains(key); }
     void DeleteKey(const std::string& key) { _values.erase(key); }
     void DeleteAll() { _values.clear(); }
-    bool Save();  // false with one error line when the file cannot be written
+    bool Save();  // false when saves are failing (the writer says why)
 
     // Typed values are stored as text; a value that does not parse reads as the fallback.
     int GetInt(const std::string& key, int fallback = 0) const;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace game {
 
@@ -37,6 +38,12 @@ Json ToJson(const EventValue& value) {
 // Appends whole lines; a failure is one error line and the events are lost, never the game.
 void AppendLines(const std::string& path, const std::vector<std::string>& lines) {
     if (lines.empty()) return;
+    if (auto* writer = engine::SaveWriter::Current()) {
+        std::string text;
+        for (const auto& line : lines)
+            text.append(line).push_back('\n');
+        return writer->Append(path, std::move(text));
+    }
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::ofstream out(path, std::ios::app | std::ios::binary);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace game {
 
@@ -27,9 +28,14 @@ bool FileStorageBase::SaveVariable(int index) {
     auto& slot = _values[index];
     assert(slot);
     if (_noSave) return true;
-    if (!engine::AtomicFile::Write(FilePath(index), slot->ToJson(slot->Value))) return false;
+    auto* writer = engine::SaveWriter::Current();
+    if (writer)
+        writer->Write(FilePath(index), slot->ToJson(slot->Value));
+    else if (!engine::AtomicFile::Write(FilePath(index), slot->ToJson(slot->Value)))
+        return false;
+    // The writer has it now; it keeps retrying while the disk refuses.
     slot->Saved = true;
-    return true;
+    return !writer || !writer->Failed();
 }
 
 void FileStorageBase::Save() {
@@ -42,12 +48,14 @@ bool FileStorageBase::SlotExists(int index) const {
 }
 
 bool FileStorageBase::FileExists(int index) const {
+    if (auto* writer = engine::SaveWriter::Current()) return writer->Exists(FilePath(index));
     std::error_code ec;
     return std::filesystem::exists(FilePath(index), ec);
 }
 
 void FileStorageBase::DestroySlot(int index) {
     _values[index].reset();
+    if (auto* writer = engine::SaveWriter::Current()) return writer->Remove(FilePath(index));
     std::error_code ec;
     std::filesystem::remove(FilePath(index), ec);
     if (ec) Log::Error(Str(FilePath(index), ": could not delete: ", ec.message()));
@@ -55,14 +63,24 @@ void FileStorageBase::DestroySlot(int index) {
 
 void FileStorageBase::ReadSlot(
     int index, const std::function<bool(const std::string& text, std::string& error)>& parse) {
-    std::string text;
+    const std::string path = FilePath(index);
     if (!FileExists(index)) return;
-    std::string error;
-    if (!engine::ReadFile(FilePath(index), text))
-        error = FilePath(index) + ": unreadable";
+    std::string text, error;
+    auto* writer = engine::SaveWriter::Current();
+    bool read =
+        writer ? writer->Read(path, text) : engine::ReadFile(path, text, engine::AtomicFile::kMaxSaveSize);
+    if (!read)
+        error = path + ": not a save file the game wrote (too large, or not a regular file)";
     else if (parse(text, error))
         return;
-    Log::Error(Str(error, " (the saved value is damaged; using the default until it is set again)"));
+    // Kept aside before any save writes over it, so a damaged record can still be looked at or mended.
+    std::error_code ec;
+    std::filesystem::rename(path, path + ".bad", ec);
+    Log::Error(Str(
+        error,
+        ec ? " (the saved value is damaged"
+           : " (the saved value is damaged and kept as " + GetIndexName(index) + ".bad",
+        _values[index] ? "; its readable entries are kept)" : "; using the default until it is set again)"));
 }
 
 }  // namespace game

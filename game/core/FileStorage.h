@@ -33,8 +33,8 @@ public:
     const std::string& Folder() const { return _path; }
     std::string FilePath(int index) const { return _path + GetIndexName(index) + Prefix(); }
 
-    // Writes the slot's file unless saving is off; false (one error line) when the write fails, and the
-    // slot then stays unsaved so a later Save tries again.
+    // Hands the slot's file to the world's save writer unless saving is off; false while saves are
+    // failing (the writer keeps the newest value and retries).
     virtual bool SaveVariable(int index);
     // Writes every unsaved slot, in key order.
     virtual void Save();
@@ -46,7 +46,8 @@ protected:
     bool SlotExists(int index) const;
     bool FileExists(int index) const;
     void DestroySlot(int index);
-    // Reads the key's file into the slot; a missing file is silent, a damaged one is one error line.
+    // Reads the key's file (or the newest queued save of it) into the slot; a missing file is silent, a
+    // damaged one is one error line and is renamed <key>.bad.
     void ReadSlot(int index, const std::function<bool(const std::string& text, std::string& error)>& parse);
 
     std::vector<std::optional<Variable>> _values;
@@ -111,10 +112,12 @@ private:
         if (!_values[index]) {
             ReadSlot(index, [this, index](const std::string& text, std::string& error) {
                 U value{};
-                if (!Utils::FromJson(text, value, error, FilePath(index))) return false;
+                bool whole = Utils::FromJson(text, value, error, FilePath(index));
+                // A list with one bad entry keeps the others; they are written back at the next save.
+                if (!whole && !Utils::FromJsonEntries(text, value, FilePath(index))) return false;
                 Set(T(index), value, false);
-                _values[index]->Saved = true;
-                return true;
+                _values[index]->Saved = whole;
+                return whole;
             });
         }
         if (!_values[index]) return nullptr;

@@ -121,4 +121,17 @@ bool Utils::Parse(const std::string& text, const std::string& source,
     return false;
 }
 
+bool Utils::ParseEntries(const std::string& text, const std::string& source,
+                         const std::function<bool(const Json&, engine::ReadContext&)>& read) {
+    Json j;
+    std::string reason;
+    if (!engine::json::Parse(text, j, reason) || !engine::json::IsArray(j)) return false;
+    for (size_t i = 0; i < engine::json::Size(j); ++i) {
+        engine::ReadContext ctx(source);
+        ctx.SetSkipUnknownFields(true);
+        engine::ReadGuarded(ctx, [&] { return read(engine::json::At(j, i), ctx); });
+    }
+    return true;
+}
+
 }  // namespace game

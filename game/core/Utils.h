@@ -174,7 +174,30 @@ public:
             [&out](const Json& j, engine::ReadContext& ctx) { return ReadJsonValue(j, out, ctx); }, error);
     }
 
+    // The readable entries of a JSON array, when a strict read of the whole list failed; false (and out
+    // untouched) when the text is no array at all or for values that are not lists.
+    template <class T>
+    static bool FromJsonEntries(const std::string& text, T& out, const std::string& source) {
+        if constexpr (IsList<T>::value) {
+            return ParseEntries(text, source, [&out](const Json& item, engine::ReadContext& ctx) {
+                typename T::value_type value{};
+                if (!ReadJsonValue(item, value, ctx)) return false;
+                out.push_back(std::move(value));
+                return true;
+            });
+        } else {
+            (void)text, (void)out, (void)source;
+            return false;
+        }
+    }
+
 private:
+    template <class T>
+    struct IsList : std::false_type {};
+    template <class T>
+    struct IsList<std::vector<T>> : std::true_type {};
+    static bool ParseEntries(const std::string& text, const std::string& source,
+                             const std::function<bool(const Json&, engine::ReadContext&)>& read);
     static std::string Dump(const std::function<void(Json&)>& write, Formatting formatting);
     static bool Parse(const std::string& text, const std::string& source,
                       const std::function<bool(const Json&, engine::ReadContext&)>& read, std::string& error);

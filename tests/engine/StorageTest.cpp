@@ -11,6 +11,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace storagetest {
 
@@ -41,6 +42,7 @@ protected:
         return names;
     }
     static std::string Read(const fs::path& file) {
+        if (World* world = World::Current()) world->Saves().Flush();
         std::string text;
         EXPECT_TRUE(ReadFile(file.string(), text));
         return text;
@@ -136,7 +138,7 @@ TEST_F(Storage, PrefsSurviveAReload) {
     EXPECT_EQ(prefs.GetString("Missing", "fallback"), "fallback");
 }
 
-TEST_F(Storage, DamagedPrefsReadEmptyAndStayUntilSave) {
+TEST_F(Storage, DamagedPrefsReadEmptyAndAreKeptAside) {
     fs::create_directories(_dir / "data");
     fs::path file = _dir / "data/prefs.json";
     for (const std::string damaged : {"{\"Agreement\": tru", "{\"Count\": 3}", "[\"a\"]"}) {
@@ -147,7 +149,8 @@ TEST_F(Storage, DamagedPrefsReadEmptyAndStayUntilSave) {
         EXPECT_FALSE(prefs.HasKey("Agreement"));
         EXPECT_FALSE(prefs.HasKey("Count"));
         EXPECT_EQ(log.Errors().size(), 1u) << damaged;
-        EXPECT_EQ(Read(file), damaged);
+        EXPECT_EQ(Read(fs::path(file.string() + ".bad")), damaged);
+        EXPECT_FALSE(fs::exists(file));
     }
     World world(Options());
     Prefs::Get().SetBool("Agreement", true);

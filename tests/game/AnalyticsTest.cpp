@@ -51,6 +51,7 @@ TEST_F(GameTest, AnUnwritableAnalyticsFolderIsLoggedAndTheGameGoesOn) {
     engine::LogCapture log;
     GameMaster::SendEvent("skip_building");
     SceneAnalyticsService::Send("StartLevel");
+    EXPECT_TRUE(world.Saves().Flush()) << "the game's own saves are not held up";
     EXPECT_EQ(log.Errors().size(), 2u);
     EXPECT_TRUE(log.Contains("skip_building")) << "the send itself is still logged";
     ASSERT_TRUE(world.LoadSceneNow("Initialize"));

@@ -87,7 +87,8 @@ TEST_P(BadRecords, AreRefusedInOneLine) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(bad.line), std::string::npos) << errors[0];
     if (saved) {
-        EXPECT_EQ(ReadText(data.Path() + "/" + file), bad.text) << "a damaged file stays until a save";
+        EXPECT_EQ(ReadText(data.Path() + "/" + file + ".bad"), bad.text) << "a damaged file is kept aside";
+        EXPECT_FALSE(testing::Exists(data.Path() + "/" + file));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/storage/SaveWriter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -40,14 +41,29 @@ inline engine::WorldOptions Options(const std::string& dataDir, const std::strin
     return o;
 }
 
+// What the running world's save writer has put on the disk so far is all there before a test looks.
+inline void FlushSaves() {
+    if (auto* world = engine::World::Current()) world->Saves().Flush();
+}
+
+// Whether a file is on the disk once the saves waiting are written.
+inline bool Exists(const std::string& path) {
+    FlushSaves();
+    return std::filesystem::exists(path);
+}
+
+// A file's text as it stands on the disk once the saves waiting are written.
 inline std::string ReadText(const std::string& path) {
+    FlushSaves();
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
+// Writes a file behind the game's back, after the saves waiting (a queued removal would undo it).
 inline void WriteText(const std::string& path, const std::string& text) {
+    FlushSaves();
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }

@@ -359,7 +359,7 @@ TEST(LevelHud, TheAimingTutorialFollowsTheDraw) {
 
     play.RunUntil(at + 2.5);
     EXPECT_EQ(play.World().Find("Tutorial1Ui"), nullptr) << "the strike took the overlay away";
-    EXPECT_TRUE(std::filesystem::exists(data.Path() + "/Saves/ControlReverse"));
+    EXPECT_TRUE(testing::Exists(data.Path() + "/Saves/ControlReverse"));
 }
 
 // Level8, the last arrow spent: the dog loves the dummy and walks to it while the cat waits with its heart.

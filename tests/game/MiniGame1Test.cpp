@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(MiniGame1, Game1Play,
 TEST_F(MiniGameSceneTest, NobodyKnownToDateClearsTheStoryAndShowsTheResult) {
     Start(R"({"CharactersNoLove":["CharacterNobody"],"Stage":0})");
     world.RunFrames(3);
-    EXPECT_FALSE(std::filesystem::exists(SavePath("MiniGame")));
+    EXPECT_FALSE(testing::Exists(SavePath("MiniGame")));
     EXPECT_FALSE(Shown("MiniGame1"));
     EXPECT_TRUE(Shown("ResultCanvas/Root"));
 }

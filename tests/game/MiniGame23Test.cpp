@@ -245,9 +245,9 @@ TEST_P(Game3Play, QuestionsThenTheEnding) {
                 << "the couple's kid is the player's";
         }
     }
-    EXPECT_TRUE(std::filesystem::exists(SavePath("MiniGame"))) << "the story lasts until the date ends";
+    EXPECT_TRUE(testing::Exists(SavePath("MiniGame"))) << "the story lasts until the date ends";
     world.RunSeconds(6.f);
-    EXPECT_FALSE(std::filesystem::exists(SavePath("MiniGame"))) << "the date ends the story";
+    EXPECT_FALSE(testing::Exists(SavePath("MiniGame"))) << "the date ends the story";
     EXPECT_TRUE(world.Find("ResultCanvas")->transform().Find("Root")->gameObject().ActiveInHierarchy());
     if (e != Ending::Marry) {
         EXPECT_FALSE(GameMaster::Instance()->GetProfile().HasKid("Eur"));
@@ -277,7 +277,7 @@ TEST_F(DateSceneTest, AMissingPartnerRecordEndsTheDate) {
     EditRecords([](nlohmann::json& j) { j["_cards"][0]["_sex"] = 2; });
     Start(kDate);
     world.RunSeconds(1.f);
-    EXPECT_FALSE(std::filesystem::exists(SavePath("MiniGame")));
+    EXPECT_FALSE(testing::Exists(SavePath("MiniGame")));
     EXPECT_TRUE(world.Find("ResultCanvas")->transform().Find("Root")->gameObject().ActiveInHierarchy());
 }
 

@@ -23,7 +23,7 @@ TEST_F(MiniGameTest, TheStateIsStoredUnderItsKeyAndCleared) {
     EXPECT_TRUE(MiniGame::IsCanStart(fresh));
     EXPECT_EQ(MiniGame::Load(fresh).Stage, 1);
     MiniGame::Clear(fresh);
-    EXPECT_FALSE(std::filesystem::exists(SavePath("MiniGame")));
+    EXPECT_FALSE(testing::Exists(SavePath("MiniGame")));
     EXPECT_FALSE(MiniGame::IsCanStart(fresh));
     EXPECT_EQ(MiniGame::Load(fresh).Stage, 0);
 }

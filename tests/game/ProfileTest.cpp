@@ -103,12 +103,12 @@ TEST_F(ProfileTest, ValuesSurviveAFreshInstanceInTheirExactFiles) {
               R"("IsNotificated":false})");
     // The file name is the key name even where the enumeration skips a value.
     RoundTrip<Key::VibroOn>(false);
-    EXPECT_TRUE(std::filesystem::exists(SavePath("VibroOn")));
+    EXPECT_TRUE(testing::Exists(SavePath("VibroOn")));
 }
 
 // (A record with a member this build does not know is not damaged: it keeps its known members, see
 // MendedFaultsTest.)
-TEST_F(ProfileTest, ADamagedOrForeignFileReadsAsTheDefaultUntilTheNextSet) {
+TEST_F(ProfileTest, ADamagedOrForeignFileReadsAsTheDefaultAndIsKeptAside) {
     struct Case {
         std::string key;
         std::string text;
@@ -129,7 +129,8 @@ TEST_F(ProfileTest, ADamagedOrForeignFileReadsAsTheDefaultUntilTheNextSet) {
         EXPECT_TRUE(c.readsDefault(profile)) << c.text;
         ASSERT_EQ(log.Errors().size(), 1u) << c.text;
         EXPECT_NE(log.Errors()[0].find(SavePath(c.key)), std::string::npos) << log.Errors()[0];
-        EXPECT_EQ(ReadText(SavePath(c.key)), c.text) << "left alone until set";
+        EXPECT_EQ(ReadText(SavePath(c.key) + ".bad"), c.text) << "kept aside before a save writes over it";
+        EXPECT_FALSE(testing::Exists(SavePath(c.key)));
     }
     Profile profile;
     EXPECT_EQ(profile.Load<int>(Key::Gold), 0);
@@ -137,19 +138,27 @@ TEST_F(ProfileTest, ADamagedOrForeignFileReadsAsTheDefaultUntilTheNextSet) {
     EXPECT_EQ(ReadText(SavePath("Gold")), "5");
 }
 
-TEST_F(ProfileTest, AFailedWriteKeepsTheOldFileAndIsRetriedBySave) {
+TEST_F(ProfileTest, AFailedWriteKeepsTheOldFileAndIsRetried) {
     Profile profile;
     profile.Set(Key::Gold, 100);
+    auto& saves = world.Saves();
+    ASSERT_TRUE(saves.Flush());
     engine::AtomicFile::FailNextWrite(engine::AtomicFile::Fault::Rename);
     {
         engine::LogCapture log;
-        EXPECT_FALSE(profile.Set(Key::Gold, 250));
+        profile.Set(Key::Gold, 250);
+        EXPECT_FALSE(saves.Flush());
         EXPECT_EQ(log.Errors().size(), 1u);
     }
-    EXPECT_EQ(ReadText(SavePath("Gold")), "100");
-    EXPECT_EQ(profile.Get<Key::Gold>(), 250);
-    profile.Save();
+    std::string onDisk;
+    ASSERT_TRUE(engine::ReadFile(SavePath("Gold"), onDisk));
+    EXPECT_EQ(onDisk, "100");
+    EXPECT_EQ(profile.Get<Key::Gold>(), 250) << "the game reads what it wrote";
+    EXPECT_TRUE(saves.TakeNotice()) << "the player is told";
+    EXPECT_FALSE(saves.TakeNotice()) << "once";
+    EXPECT_TRUE(saves.Flush()) << "the next try writes it";
     EXPECT_EQ(ReadText(SavePath("Gold")), "250");
+    EXPECT_FALSE(saves.Failed());
 }
 
 TEST_F(ProfileTest, SavingOffKeepsChangesInMemoryUntilSaveIsOnAgain) {
@@ -180,7 +189,7 @@ TEST_F(ProfileSceneTest, ValuesSetWithoutSavingAreWrittenAfterTheNextSceneLoad) 
     SceneManager::Instance()->LoadScene("Home");
     world.RunSeconds(0.6f);
     EXPECT_EQ(world.ActiveSceneName(), "Home");
-    EXPECT_FALSE(std::filesystem::exists(SavePath("Gold"))) << "written only when the fade has ended";
+    EXPECT_FALSE(testing::Exists(SavePath("Gold"))) << "written only when the fade has ended";
     world.RunSeconds(1.f);
     EXPECT_EQ(ReadText(SavePath("Gold")), "12");
 }
@@ -190,7 +199,7 @@ TEST_F(ProfileTest, DestroyForgetsTheValueAndTheFile) {
     profile.Set(Key::Gold, 77);
     EXPECT_TRUE(profile.IsExist(Key::Gold));
     profile.Destroy(Key::Gold);
-    EXPECT_FALSE(std::filesystem::exists(SavePath("Gold")));
+    EXPECT_FALSE(testing::Exists(SavePath("Gold")));
     EXPECT_FALSE(profile.IsExist(Key::Gold));
     EXPECT_EQ(profile.Get<Key::Gold>(), 0);
     EXPECT_EQ(Profile{}.Get<Key::Gold>(), 0);
@@ -220,7 +229,7 @@ TEST_F(ProfileTest, EnteringAnotherStageStartsAnEmptyStageList) {
     EXPECT_TRUE(profile.HasKidInCurrentStage("Eur", 0));
 
     EXPECT_TRUE(profile.GetKidsInStage(1).empty());
-    EXPECT_FALSE(std::filesystem::exists(SavePath("KidsInStage")));
+    EXPECT_FALSE(testing::Exists(SavePath("KidsInStage")));
     EXPECT_EQ(ReadText(SavePath("CurrentStage")), "1");
     EXPECT_EQ(profile.GetKids().size(), 1u);
 

@@ -14,6 +14,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveWriter.h"
 #include "game/core/Profile.h"
 #include "game/level/LevelReplay.h"
 #include "tests/game/GameTestSupport.h"
@@ -31,8 +32,9 @@ int Kills() {
     return longRun && *longRun ? 2000 : 60;
 }
 
-// The child's side: counts up from the stored values, saving a profile key and a preference each time
-// and telling the parent, before and after each save, which value it writes. It runs until it is killed.
+// The child's side: counts up from the stored values, saving two profile keys and a preference in one
+// transaction each time and telling the parent, before the change and once the writer has put it on the
+// disk, which value it writes. It runs until it is killed.
 [[noreturn]] void SaveForever(const std::string& dataDir, int out) {
     engine::Log::SetQuiet(true);
     engine::World world(testing::Options(dataDir));
@@ -46,10 +48,15 @@ int Kills() {
         ++value;
         std::string begin = "begin " + std::to_string(value) + "\n";
         if (::write(out, begin.data(), begin.size()) < 0) ::_exit(4);
-        profile.Set(Key::Gold, value);
-        prefs.SetInt("counter", value);
-        prefs.SetString("long", std::string(size_t(value % 4000), 'x'));  // sizes vary, so a cut shows
-        prefs.Save();
+        {
+            engine::SaveTransaction transaction;
+            profile.Set(Key::Gold, value);
+            profile.Set(Key::LevelNumber, value);
+            prefs.SetInt("counter", value);
+            prefs.SetString("long", std::string(size_t(value % 4000), 'x'));  // sizes vary, so a cut shows
+            prefs.Save();
+        }
+        if (!world.Saves().Flush()) ::_exit(5);
         std::string done = "done " + std::to_string(value) + "\n";
         if (::write(out, done.data(), done.size()) < 0) ::_exit(4);
     }
@@ -80,8 +87,9 @@ Told ReadAll(int in) {
     return told;
 }
 
-// Kills a child that saves at random moments; after every kill each file parses and holds the value
-// before or after the save that was under way, and the next start removes what the kill left.
+// Kills a child that saves at random moments; after every kill each file parses, all three hold the value
+// before or all the value after the change that was under way, and the next start removes what the kill
+// left (or finishes the change from its journal).
 TEST(SaveCrash, AKillDuringSavesLeavesTheOldOrTheNewValue) {
     TempFolder data;
     std::mt19937 random(20261224);
@@ -131,6 +139,12 @@ TEST(SaveCrash, AKillDuringSavesLeavesTheOldOrTheNewValue) {
             Profile profile;
             int storedGold = profile.Get<Key::Gold>();
             EXPECT_TRUE(oldOrNew(storedGold, gold)) << "kill " << kill << ": Gold holds " << storedGold;
+            if (storedGold > 0) {
+                EXPECT_EQ(profile.Get<Key::LevelNumber>(), storedGold)
+                    << "kill " << kill << ": all or nothing";
+                EXPECT_EQ(storedCounter, storedGold) << "kill " << kill << ": all or nothing";
+            }
+            EXPECT_FALSE(std::filesystem::exists(data.Path() + "/" + engine::SaveWriter::JournalName()));
             if (std::filesystem::exists(data.Path() + "/Saves/Gold")) {
                 EXPECT_EQ(ReadText(data.Path() + "/Saves/Gold"), std::to_string(storedGold));
             }

@@ -124,7 +124,7 @@ TEST_F(FlowTest, CreationWithALostLevelNumberFallsBackToLevelZero) {
     WriteText(SavePath("CurrentStage"), "1");
     WriteText(SavePath("KidsInStage"), R"([{"Place":-1,"Id":"CoupleEurEur","Seen":false}])");
     EXPECT_TRUE(GameMaster::Instance()->GetProfile().HasKidInCurrentStage("CoupleEurEur"));
-    EXPECT_TRUE(std::filesystem::exists(SavePath("KidsInStage")));
+    EXPECT_TRUE(testing::Exists(SavePath("KidsInStage")));
 }
 
 TEST_F(CatalogueTest, KidsOfTheStageFollowTheCurrentLevel) {
@@ -135,7 +135,7 @@ TEST_F(CatalogueTest, KidsOfTheStageFollowTheCurrentLevel) {
     EXPECT_TRUE(profile.HasKidInCurrentStage("CoupleEurEur")) << "Home keeps the level of stage 0 current";
     manager->LoadLevel(manager->GetLevelBySceneName("D"));
     EXPECT_TRUE(profile.GetKidsInStage().empty());
-    EXPECT_FALSE(std::filesystem::exists(SavePath("KidsInStage")));
+    EXPECT_FALSE(testing::Exists(SavePath("KidsInStage")));
     EXPECT_EQ(ReadText(SavePath("CurrentStage")), "1");
 }
 

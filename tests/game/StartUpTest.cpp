@@ -176,7 +176,7 @@ TEST_F(GameTest, ADamagedSessionRecordSendsNothingAndIsRemoved) {
     engine::LogCapture quiet;
     LeaveSessionEventHelper::TrySendEventAboutLeaveSession();
     EXPECT_FALSE(PlayerPrefsHelper::IsExist(Prefs::LeaveSessionEvent));
-    EXPECT_FALSE(std::filesystem::exists(data.Path() + "/analytics/events.jsonl"));
+    EXPECT_FALSE(testing::Exists(data.Path() + "/analytics/events.jsonl"));
 }
 
 TEST_F(GameTest, AfterQuitTheServicesAnswerNoneAndNothingIsCreated) {

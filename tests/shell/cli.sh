@@ -65,7 +65,7 @@ timeout 60 "$bin" --headless --frames 5 --data-dir "$tmp/a-file" >"$tmp/out" 2>"
     fail "--data-dir naming a file: $(cat "$tmp/err")"
 timeout 60 "$bin" --headless --frames 5 --data-dir /proc/self >"$tmp/out" 2>"$tmp/err"
 [ $? -eq 1 ] || fail "--data-dir /proc/self did not exit 1"
-grep -q '^heartbow: /proc/self: cannot write in the data folder' "$tmp/err" || fail "/proc/self: $(cat "$tmp/err")"
+grep -q '^heartbow: progress could not be saved: /proc/self: cannot write in the data folder' "$tmp/err" || fail "/proc/self: $(cat "$tmp/err")"
 
 # --content plays another content folder; a missing one is a wrong value.
 expect 2 "--content: no content folder" --headless --frames 5 --content "$tmp/none"
