@@ -1,5 +1,6 @@
 #include "engine/content/ObjectTree.h"
 
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,14 @@ bool ReadInto(const Json& j, GameObject& go, ReadContext& ctx, Apply apply) {
     return apply(go, v, ctx);
 }
 
+// Numbers a float holds but no scene means (a scale of 1e20, a position of 4e9) would break the physics;
+// they are refused where they are written.
+constexpr float kMaxPosition = 1e5f;
+constexpr float kMaxScale = 1e3f;
+bool Sensible(Vector3 v, float limit) {
+    return std::abs(v.x) <= limit && std::abs(v.y) <= limit && std::abs(v.z) <= limit;
+}
+
 struct ObjectMember {
     const char* name;
     bool (*read)(const Json& j, GameObject& go, ReadContext& ctx);
@@ -62,7 +71,8 @@ const ObjectMember kObjectMembers[] = {
      }},
     {"position",
      [](const Json& j, GameObject& go, ReadContext& ctx) {
-         return ReadInto<Vector3>(j, go, ctx, [](GameObject& g, Vector3 p, ReadContext&) {
+         return ReadInto<Vector3>(j, go, ctx, [](GameObject& g, Vector3 p, ReadContext& c) {
+             if (!Sensible(p, kMaxPosition)) return c.Error("a position beyond 1e5 is no place in a scene");
              g.transform().SetLocalPosition(p);
              return true;
          });
@@ -78,6 +88,7 @@ const ObjectMember kObjectMembers[] = {
      [](const Json& j, GameObject& go, ReadContext& ctx) {
          Vector3 s;
          if (!ReadScale(j, s, ctx)) return false;
+         if (!Sensible(s, kMaxScale)) return ctx.Error("a scale beyond 1000 is no size in a scene");
          go.transform().SetLocalScale(s);
          return true;
      }},

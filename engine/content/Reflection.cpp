@@ -142,6 +142,16 @@ int NestingDepth(std::string_view text, int limit) {
 }  // namespace
 
 bool Parse(std::string_view text, Json& out, std::string& reason) {
+    // The general parser would stop at a NUL byte as if the text ended there; no game file has one.
+    if (size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        std::string_view before = text.substr(0, nul);
+        size_t line = 1 + size_t(std::count(before.begin(), before.end(), '\n'));
+        size_t column = nul - (before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1) + 1;
+        reason = "line " + std::to_string(line) + ", column " + std::to_string(column) +
+                 ": malformed JSON: a NUL byte";
+        out = nullptr;
+        return false;
+    }
     if (ParseQuickly(text, out)) return true;
     out = nullptr;
     if (NestingDepth(text, kMaxDepth) > kMaxDepth) {

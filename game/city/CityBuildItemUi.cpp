@@ -129,7 +129,7 @@ void CityBuildItemUi::OnClickBuy() {
     // The price is taken once the building stands: a place that was built on meanwhile keeps the gold.
     if (!_onClick(*this, *_data, true)) return;
     Profile& profile = GameMaster::Instance()->GetProfile();
-    profile.Set(ProfileVariableType::Gold, profile.Get<ProfileVariableType::Gold>() - cost);
+    profile.AddGold(-cost);
 }
 
 void CityBuildItemUi::OnClickAds() {

@@ -43,6 +43,9 @@ protected:
     // keyNames[i] is the file name of key i; an empty name marks a value no key uses.
     FileStorageBase(std::string folder, std::vector<std::string> keyNames);
 
+    // Brings a value just read from its file into the key's range (a tampered or damaged save).
+    virtual void Sanitize(int index, std::any& value) { (void)index, (void)value; }
+
     bool SlotExists(int index) const;
     bool FileExists(int index) const;
     void DestroySlot(int index);
@@ -116,6 +119,7 @@ private:
                 // A list with one bad entry keeps the others; they are written back at the next save.
                 if (!whole && !Utils::FromJsonEntries(text, value, FilePath(index))) return false;
                 Set(T(index), value, false);
+                Sanitize(index, _values[index]->Value);
                 _values[index]->Saved = whole;
                 return whole;
             });

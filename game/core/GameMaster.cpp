@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/SaveWriter.h"
 #include "game/core/SceneAnalyticsService.h"
 #include "game/core/data/Buildings.h"
 #include "game/core/data/Settings.h"
@@ -16,6 +17,7 @@
 #include "game/level/LevelLayers.h"
 #include "game/services/ads/AdsMaxService.h"
 #include "game/ui/WindowManager.h"
+#include "game/ui/WindowSaveFailed.h"
 
 namespace game {
 
@@ -80,11 +82,20 @@ bool GameMaster::IsInit() {
 }
 
 void GameMaster::Awake() {
-    for (auto* other : engine::FindObjectsOfType<GameMaster>(true))
-        if (other != this) {
-            engine::DestroyImmediate(&gameObject());
+    for (auto* other : engine::FindObjectsOfType<GameMaster>(true)) {
+        if (other == this) continue;
+        // A second root component on the same object is a content fault: the first one serves.
+        if (&other->gameObject() == &gameObject()) {
+            if (gameObject().GetComponent<GameMaster>() == this) continue;
+            engine::Log::Error(
+                "Resources/GameMaster.json: more than one GameMaster component on the object; "
+                "the first one is used");
+            _duplicate = true;
             return;
         }
+        engine::DestroyImmediate(&gameObject());
+        return;
+    }
     gameObject().SetDontDestroyOnLoad(true);
     Single::Remember(this);  // the set-up below reaches services that ask for the root object
     if (IsInit()) return;
@@ -106,6 +117,19 @@ void GameMaster::Awake() {
 
 void GameMaster::TouchDeveloperPanel() {
     if (DeveloperMaster* panel = DeveloperMaster::Instance()) panel->Touch();
+}
+
+void GameMaster::Update() {
+    // The player hears once a run that progress is not being saved; the game plays on and keeps trying.
+    if (!_profile || _duplicate) return;
+    auto& saves = engine::World::Get().Saves();
+    if (!_saveNoticeDue && !saves.TakeNotice()) return;
+    _saveNoticeDue = true;
+    auto* windows = WindowManager::Instance();
+    auto* notice = windows ? windows->Show<WindowSaveFailed>({.Pause = true}) : nullptr;
+    if (!notice) return;
+    notice->Init(saves.PlayerReason());
+    _saveNoticeDue = false;
 }
 
 void GameMaster::OnApplicationQuit() {

@@ -51,6 +51,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnApplicationQuit() override;
 
 private:
@@ -61,6 +62,8 @@ private:
     std::unique_ptr<Profile> _profile;
     std::unique_ptr<data::DataBase> _database;
     engine::Ref<IAdsService> _adsService;
+    bool _saveNoticeDue = false;  // saves failed; the notice waits for a window manager
+    bool _duplicate = false;      // a second root component on the root object, left idle
 };
 
 }  // namespace game

@@ -86,6 +86,50 @@ const Kids& Profile::GetKids() {
     return Get<Key::Kinds>();
 }
 
+namespace {
+
+// The game's range of each stored number: gold, stages, groups and level counts.
+struct Range {
+    ProfileVariableType key;
+    int low, high;
+};
+constexpr int kMaxStage = 9'999;
+constexpr int kMaxLevel = 1'000'000;
+constexpr Range kRanges[] = {
+    {ProfileVariableType::Gold, 0, Profile::kMaxGold},
+    {ProfileVariableType::CurrentStage, 0, kMaxStage},
+    {ProfileVariableType::LastOpenStage, 0, kMaxStage},
+    {ProfileVariableType::LastSavedStage, -999, kMaxStage},  // -999: no stage saved yet
+    {ProfileVariableType::StageShowed, -1, kMaxStage},
+    {ProfileVariableType::NewOpenGroup, -1, kMaxStage},
+    {ProfileVariableType::LevelLoop, 1, kMaxLevel},
+    {ProfileVariableType::LevelCountV2, 1, kMaxLevel},
+    {ProfileVariableType::LevelNumber, 0, kMaxLevel},
+};
+
+}  // namespace
+
+void Profile::Sanitize(int index, std::any& value) {
+    auto key = ProfileVariableType(index);
+    if (auto* level = std::any_cast<DtoLevelState>(&value)) {
+        level->LevelNumber = std::clamp(level->LevelNumber, 0, kMaxLevel);
+    } else if (auto* state = std::any_cast<game::MiniGame>(&value)) {
+        state->Stage = std::clamp(state->Stage, 0, kMaxStage);
+    } else if (auto* number = std::any_cast<int>(&value)) {
+        for (const Range& r : kRanges)
+            if (r.key == key) *number = std::clamp(*number, r.low, r.high);
+    }
+}
+
+int Profile::GetGold() {
+    return Get<Key::Gold>();
+}
+
+void Profile::AddGold(int amount) {
+    long long sum = (long long)GetGold() + amount;
+    Set(Key::Gold, int(std::clamp(sum, 0ll, (long long)kMaxGold)));
+}
+
 void Profile::SaveKid(const std::string& n) {
     Kids kids = GetKids();
     if (!Holds(kids, n)) kids.push_back({-1, n, false});

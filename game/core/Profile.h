@@ -110,6 +110,11 @@ public:
     void Init();
     void LoadScene(const std::string& scene);
 
+    // The player's gold, and a change of it that stays within 0 and kMaxGold whatever is added.
+    static constexpr int kMaxGold = 999'999'999;
+    int GetGold();
+    void AddGold(int amount);
+
     const std::vector<Kid>& GetKids();
     // Adds the kid unless owned; rewrites Kinds either way.
     void SaveKid(const std::string& n);
@@ -130,6 +135,9 @@ public:
     void OpenAllArrowSkins(const data::Cupidon& cupidon);
     void OpenAllSkins(const data::Cupidon& cupidon);
     void GetAllChildren(const data::Couples& couples);
+
+protected:
+    void Sanitize(int index, std::any& value) override;
 
 private:
     int CurrentStageNumber();

@@ -179,6 +179,7 @@ public:
     template <class T>
     static bool FromJsonEntries(const std::string& text, T& out, const std::string& source) {
         if constexpr (IsList<T>::value) {
+            out.clear();  // a strict read that failed may have left some entries
             return ParseEntries(text, source, [&out](const Json& item, engine::ReadContext& ctx) {
                 typename T::value_type value{};
                 if (!ReadJsonValue(item, value, ctx)) return false;

@@ -265,7 +265,7 @@ void DeveloperMaster::WalletPage() {
     AddEmpty();
     AddButton("AddGold", [] {
         Profile& profile = GameMaster::Instance()->GetProfile();
-        profile.Set(ProfileVariableType::Gold, profile.Get<ProfileVariableType::Gold>() + 1000);
+        profile.AddGold(1000);
     });
 }
 

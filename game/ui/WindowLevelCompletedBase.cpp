@@ -181,7 +181,7 @@ void WindowLevelCompletedBase::HandOver() {
 
 void WindowLevelCompletedBase::AddGold(int amount) {
     Profile& profile = GameMaster::Instance()->GetProfile();
-    profile.Set(ProfileVariableType::Gold, profile.Get<ProfileVariableType::Gold>() + amount);
+    profile.AddGold(amount);
 }
 
 void WindowLevelCompletedBase::SpawnCoins(int a) {

@@ -185,7 +185,7 @@ void WindowSkinShop::OnClickAds() {
         --_adsGive500Count();
         int reward = _adsGive500Count() >= 0 ? 500 : 250;
         Profile& profile = GetProfile();
-        profile.Set(Key::Gold, profile.Get<Key::Gold>() + reward);
+        profile.AddGold(reward);
         self->ShowAdsGold();
         self->OnToggle(true);  // the gold may pay for a skin now
     };

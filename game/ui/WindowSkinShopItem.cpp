@@ -131,7 +131,7 @@ void WindowSkinShopItem::OnClick() {
         Profile& profile = GetProfile();
         int gold = profile.Get<Key::Gold>();
         if (gold < _record->CostQuantity()) return;
-        profile.Set(Key::Gold, gold - _record->CostQuantity());
+        profile.AddGold(-_record->CostQuantity());
         OnClickEvent(*_record, *this);
         return;
     }

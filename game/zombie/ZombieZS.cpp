@@ -47,7 +47,7 @@ void AddGold(int g) {
     ZombieZS::GoldThisRound() += g;
     Profile* profile = ServiceProfile::Get();
     if (!profile) return;
-    profile->Set(ProfileVariableType::Gold, profile->Get<ProfileVariableType::Gold>() + g);
+    profile->AddGold(g);
 }
 
 }  // namespace

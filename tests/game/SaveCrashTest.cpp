@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,8 +16,11 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveWriter.h"
+#include "engine/ui/Text.h"
 #include "game/core/Profile.h"
 #include "game/level/LevelReplay.h"
+#include "game/ui/WindowManager.h"
+#include "game/ui/WindowSaveFailed.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {
@@ -158,23 +162,54 @@ TEST(SaveCrash, AKillDuringSavesLeavesTheOldOrTheNewValue) {
     EXPECT_GT(gold, 0) << "the children saved between the kills";
 }
 
-// A disk on which every write fails: each failed save is logged, the level plays on to its win, and the
-// files saved before stay as they were.
-TEST(SaveCrash, FailingWritesAreLoggedAndPlayGoesOn) {
+// A disk on which every write fails, full or broken: each failure is logged once, the player is told in
+// the game's window (which pauses play until it is closed), the level plays on to its win, and the files
+// saved before stay as they were.
+TEST(SaveCrash, FailingWritesAreLoggedToldAndPlayGoesOn) {
     TempFolder data;
     testing::WriteText(data.Path() + "/Saves/Gold", "777");
     std::vector<engine::InputAction> script;
     std::string error;
     ASSERT_TRUE(
         engine::ReadInputScript(std::string(HEARTBOW_CONTENT_DIR) + "/solutions/Level1.json", script, error));
-    for (auto fault : {engine::AtomicFile::Fault::Write, engine::AtomicFile::Fault::Rename}) {
+    const std::pair<engine::AtomicFile::Fault, int> faults[] = {{engine::AtomicFile::Fault::Write, ENOSPC},
+                                                                {engine::AtomicFile::Fault::Rename, EIO}};
+    for (auto [fault, code] : faults) {
         engine::LogCapture log;
-        engine::AtomicFile::FailWrites(fault, -1);
+        engine::AtomicFile::FailWrites(fault, -1, code);
         {
-            LevelReplay replay("Level1", data.Path(), script);
+            LevelReplay replay("Level1", data.Path(), {});
             ASSERT_TRUE(replay.Loaded());
+            auto& world = replay.World();
+            auto notice = [] {
+                auto* w =
+                    WindowManager::Instance() ? WindowManager::Instance()->Get<WindowSaveFailed>() : nullptr;
+                return w && w->gameObject().ActiveInHierarchy() ? w : nullptr;
+            };
+            for (int i = 0; i < 600 && !notice(); ++i)
+                replay.Step();
+            ASSERT_NE(notice(), nullptr) << "the player is told";
+            auto* body =
+                notice()->transform().Find("Card/Face/Body")->gameObject().GetComponent<engine::Text>();
+            EXPECT_EQ(body->GetText(), code == ENOSPC
+                                           ? "Your progress cannot be saved: the device is full"
+                                           : "Your progress cannot be saved: the storage cannot be written");
+            ASSERT_TRUE(testing::Press(world, "WindowSaveFailed/Card/Face/ButtonOk"));
+            for (int i = 0; i < 30; ++i)
+                replay.Step();
+            EXPECT_EQ(notice(), nullptr);
+            // The shots come as long after the level's start, in game time, as the solution has them.
+            const auto& clock = world.GetClock();
+            std::vector<engine::InputAction> shifted = script;
+            for (auto& action : shifted)
+                action.at += clock.unscaledTime - clock.time;
+            world.GetSystem<engine::InputSystem>().SetScript(std::move(shifted));
             replay.RunUntilEnd(40.0);
             EXPECT_TRUE(replay.Won());
+            for (int i = 0; i < 120; ++i)
+                replay.Step();
+            EXPECT_EQ(notice(), nullptr) << "once a run";
+            EXPECT_TRUE(world.Saves().Failed());
         }
         engine::AtomicFile::FailWrites(fault, 0);
         auto errors = log.Errors();

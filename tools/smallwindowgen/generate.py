@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the small windows (settings, rate-us with its pig, no internet, waiting for a video, the consent
-notice) and the developer panel with its entry templates, all drawn as vector shapes. It borrows the
+"""Writes the small windows (settings, rate-us with its pig, no internet, waiting for a video, saves that
+fail, the consent notice) and the developer panel with its entry templates, all drawn as vector shapes. It borrows the
 building blocks of the result-window and home generators. Run from the repository root."""
 
 import math
@@ -328,6 +328,39 @@ def window_no_internet():
     ])
 
 
+def save_disk(name, pos):
+    """A storage card with a red warning badge: saving has stopped."""
+    return node(name, [rect(pos, (300, 260))], [
+        box("Body", (-20, 0), (220, 220), SKY, 30, children=[
+            box("Shutter", (0, 70), (120, 70), SKY_SHADOW, 12, children=[box("Slot", (25, 0), (26, 46), SKY, 6)]),
+            box("Label", (0, -45), (160, 100), CARD, 16, children=[
+                box("Line1", (0, 18), (120, 14), GREY, 7), box("Line2", (0, -14), (120, 14), GREY, 7)]),
+        ]),
+        circle("Badge", (95, -75), 120, RED, children=[
+            box("Bar", (0, 12), (22, 56), WHITE, 11), circle("Dot", (0, -34), 24, WHITE)]),
+    ])
+
+
+def window_save_failed():
+    face = [
+        text("Body", (0, 170), (860, 160), "Your progress cannot be saved: the storage cannot be written", 46,
+             PLUM, extra={"_wrap": True}),
+        save_disk("Disk", (0, -40)),
+        pill_button("ButtonOk", (0, -290), (440, 150), SKY, SKY_SHADOW, "OK"),
+    ]
+    return wg.canvas_root("WindowSaveFailed", "WindowSaveFailed",
+                          {"_closeButton": "Card/ButtonClose", "_okButton": "Card/Face/ButtonOk",
+                           "_body": "Card/Face/Body"}, [
+        dim(),
+        node("Card", [rect((0, -30), (1000, 760))], [
+            box("Shadow", (0, -12), (1000, 760), SHADOW, 70),
+            box("Face", (0, 0), (1000, 760), CARD, 70, children=face),
+            title_ribbon((0, 380), 700, "Not saved"),
+            close_button("ButtonClose", (470, 350)),
+        ]),
+    ])
+
+
 def spinner(name, pos):
     dots = []
     for i in range(8):
@@ -496,6 +529,7 @@ def main():
     wg.write(windows + "WindowRateUs.json", window_rate_us())
     wg.write(windows + "WindowNoInternet.json", window_no_internet())
     wg.write(windows + "WindowWaitAds.json", window_wait_ads())
+    wg.write(windows + "WindowSaveFailed.json", window_save_failed())
     wg.write(windows + "WindowAgreement.json", window_agreement())
     wg.write("Resources/DeveloperMaster.json", developer_master())
     debug = "Resources/Game/Prefabs/Debug/"
