@@ -169,6 +169,7 @@ void World::Step(float unscaledDelta) {
     CollectGarbage();
     ForEachSystem([](Subsystem& s) { s.EndFrame(); });
     _saves->CommitTransaction();
+    if (SaveWriter::WaitsEachFrame()) _saves->Flush();
     _saves->LogFailure();
     _inFrame = false;
 }

@@ -79,7 +79,19 @@ bool AppendFile(const std::string& path, const std::string& text, int& error) {
     return true;
 }
 
+bool gWaitEachFrame = false;
+std::function<void()> gAfterBatch;
+
 }  // namespace
+
+void SaveWriter::WaitEachFrame(bool wait, std::function<void()> after) {
+    gWaitEachFrame = wait;
+    gAfterBatch = std::move(after);
+}
+
+bool SaveWriter::WaitsEachFrame() {
+    return gWaitEachFrame;
+}
 
 SaveWriter::SaveWriter(std::string dataFolder) : _folder(std::move(dataFolder)) {
     _thread = std::thread([this] { Run(); });
@@ -271,6 +283,7 @@ void SaveWriter::Run() {
         lock.lock();
         _busy = false;
         if (ok) {
+            if (gAfterBatch) gAfterBatch();
             _applied = batch.serial;
             _queue.pop_front();
             _error = 0;

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -62,6 +63,11 @@ public:
     // when it could not be applied.
     static bool Recover(const std::string& folder, std::string& error);
     static std::string JournalName() { return ".journal"; }
+
+    // For the kill tests: every frame waits for its saves, and after is called on the writer's thread
+    // once each batch is on the disk (the frame thread waits meanwhile). Off with false and null.
+    static void WaitEachFrame(bool wait, std::function<void()> after = nullptr);
+    static bool WaitsEachFrame();
 
 private:
     enum class Op { Write, Remove, Append };

@@ -186,8 +186,11 @@ TEST(SaveCrash, FailingWritesAreLoggedToldAndPlayGoesOn) {
                     WindowManager::Instance() ? WindowManager::Instance()->Get<WindowSaveFailed>() : nullptr;
                 return w && w->gameObject().ActiveInHierarchy() ? w : nullptr;
             };
-            for (int i = 0; i < 600 && !notice(); ++i)
+            // (Each frame waits for the writer here, so the failure shows at the same frame every run.)
+            for (int i = 0; i < 600 && !notice(); ++i) {
                 replay.Step();
+                world.Saves().Flush();
+            }
             ASSERT_NE(notice(), nullptr) << "the player is told";
             auto* body =
                 notice()->transform().Find("Card/Face/Body")->gameObject().GetComponent<engine::Text>();
