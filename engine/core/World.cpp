@@ -56,7 +56,7 @@ World::~World() {
 }
 
 SaveWriter& World::Saves() {
-    if (!_saves) _saves = std::make_unique<SaveWriter>(DataFolderPath());
+    if (!_saves) _saves = std::make_unique<SaveWriter>(DataFolderPath(*this));
     return *_saves;
 }
 
@@ -169,7 +169,7 @@ void World::Step(float unscaledDelta) {
     CollectGarbage();
     ForEachSystem([](Subsystem& s) { s.EndFrame(); });
     _saves->CommitTransaction();
-    if (SaveWriter::WaitsEachFrame()) _saves->Flush();
+    if (_saves->WritesEachFrame()) _saves->Flush();
     _saves->LogFailure();
     _inFrame = false;
 }

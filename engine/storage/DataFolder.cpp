@@ -13,8 +13,7 @@ namespace engine {
 
 namespace {
 
-std::string Chosen() {
-    World* world = World::Current();
+std::string Chosen(const World* world = World::Current()) {
     if (world && !world->Options().dataDir.empty()) return world->Options().dataDir;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg) return std::string(xdg) + "/heartbow";
@@ -24,8 +23,8 @@ std::string Chosen() {
 
 }  // namespace
 
-std::string DataFolderPath() {
-    return Chosen();
+std::string DataFolderPath(const World& world) {
+    return Chosen(&world);
 }
 
 std::string DataFolder() {

@@ -4,12 +4,14 @@
 
 namespace engine {
 
+class World;
+
 // The game's private data folder: WorldOptions::dataDir (the --data-dir flag), else
 // $XDG_DATA_HOME/heartbow, else ~/.local/share/heartbow. Created when first asked for; a folder that
 // cannot be created is reported in one error line and still returned (writes there then fail loudly).
 std::string DataFolder();
-// The same folder's path, without making it.
-std::string DataFolderPath();
+// The folder of that world, without making it.
+std::string DataFolderPath(const World& world);
 
 // The start of a run: creates the data folder, proves that a file can be written there, removes the
 // temporary files that saves cut short by a crash or a kill left behind and finishes a transaction a kill

@@ -93,8 +93,9 @@ bool SaveWriter::WaitsEachFrame() {
     return gWaitEachFrame;
 }
 
-SaveWriter::SaveWriter(std::string dataFolder) : _folder(std::move(dataFolder)) {
-    _thread = std::thread([this] { Run(); });
+SaveWriter::SaveWriter(std::string dataFolder, bool threaded)
+    : _folder(std::move(dataFolder)), _threaded(threaded) {
+    if (_threaded) _thread = std::thread([this] { Run(); });
 }
 
 SaveWriter::~SaveWriter() {
@@ -108,7 +109,7 @@ SaveWriter::~SaveWriter() {
         _stop = true;
     }
     _wake.notify_all();
-    _thread.join();
+    if (_thread.joinable()) _thread.join();
 }
 
 SaveWriter* SaveWriter::Current() {
@@ -220,9 +221,13 @@ bool SaveWriter::Flush() {
     if (_depth <= 1) QueueOpen();
     const uint64_t target = _nextSerial - 1;
     const uint64_t failures = _failures;
-    _retryNow = true;
-    _wake.notify_one();
-    _done.wait(lock, [&] { return _applied >= target || _failures > failures; });
+    if (_threaded) {
+        _retryNow = true;
+        _wake.notify_one();
+        _done.wait(lock, [&] { return _applied >= target || _failures > failures; });
+    } else {
+        Drain(lock);
+    }
     const bool written = _applied >= target;
     lock.unlock();
     LogFailure();
@@ -269,37 +274,45 @@ void SaveWriter::StartReadOnly(int error, const std::string& line) {
     _readOnly = true;
 }
 
+bool SaveWriter::WriteFront(std::unique_lock<std::mutex>& lock) {
+    _busy = true;
+    const Batch& batch = _queue.front();  // left alone by the frame thread while _busy
+    lock.unlock();
+    int error = 0;
+    std::string line;
+    bool ok = Apply(batch, error, line);
+    lock.lock();
+    _busy = false;
+    if (ok) {
+        if (gAfterBatch) gAfterBatch();
+        _applied = batch.serial;
+        _queue.pop_front();
+        _error = 0;
+    } else {
+        if (_error == 0) _logged = false;  // the first failure of a run of them is logged
+        _error = error ? error : EIO;
+        _errorLine = line;
+        _failedEver = true;
+        ++_failures;
+    }
+    _done.notify_all();
+    return ok;
+}
+
 void SaveWriter::Run() {
     std::unique_lock lock(_mutex);
     for (;;) {
         _wake.wait(lock, [&] { return _stop || !_queue.empty(); });
         if (_queue.empty()) return;  // stopping with nothing left
-        _busy = true;
-        const Batch& batch = _queue.front();  // left alone by the frame thread while _busy
-        lock.unlock();
-        int error = 0;
-        std::string line;
-        bool ok = Apply(batch, error, line);
-        lock.lock();
-        _busy = false;
-        if (ok) {
-            if (gAfterBatch) gAfterBatch();
-            _applied = batch.serial;
-            _queue.pop_front();
-            _error = 0;
-            _done.notify_all();
-            continue;
-        }
-        const bool first = _error == 0;
-        _error = error ? error : EIO;
-        _errorLine = line;
-        _failedEver = true;
-        if (first) _logged = false;
-        ++_failures;
-        _done.notify_all();
+        if (WriteFront(lock)) continue;
         if (_stop) return;  // the last try at the end of the run failed too
         _retryNow = false;
         _wake.wait_for(lock, kRetry, [&] { return _stop || _retryNow; });
+    }
+}
+
+void SaveWriter::Drain(std::unique_lock<std::mutex>& lock) {
+    while (!_queue.empty() && WriteFront(lock)) {
     }
 }
 

@@ -19,7 +19,15 @@ namespace engine {
 // write that fails stays queued and is retried; the frame side is told once (Failed, Notice).
 class SaveWriter {
 public:
-    explicit SaveWriter(std::string dataFolder);
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kThreaded = false;
+#else
+    static constexpr bool kThreaded = true;
+#endif
+
+    // Without a thread of its own (a web page has none), what is queued is written at each Flush, which
+    // the world then calls at the end of every frame.
+    explicit SaveWriter(std::string dataFolder, bool threaded = kThreaded);
     ~SaveWriter();  // writes what is queued (one more try when the disk failed), then stops
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
@@ -62,12 +70,18 @@ public:
     // Replays (or, when damaged, sets aside) the journal a kill left in folder. False with the reason
     // when it could not be applied.
     static bool Recover(const std::string& folder, std::string& error);
-    static std::string JournalName() { return ".journal"; }
+    static std::string JournalName() {
+        return ".journal";
+    }
 
     // For the kill tests: every frame waits for its saves, and after is called on the writer's thread
     // once each batch is on the disk (the frame thread waits meanwhile). Off with false and null.
     static void WaitEachFrame(bool wait, std::function<void()> after = nullptr);
     static bool WaitsEachFrame();
+    // Whether the frame must write the saves itself (no thread, or a kill test).
+    bool WritesEachFrame() const {
+        return !_threaded || WaitsEachFrame();
+    }
 
 private:
     enum class Op { Write, Remove, Append };
@@ -88,11 +102,15 @@ private:
     const Entry* Newest(const std::string& path) const;  // with _mutex held
     static void Merge(Batch& batch, Entry entry);
     void Run();
+    // Writes the front batch with _mutex held through lock (released while writing); false when it failed.
+    bool WriteFront(std::unique_lock<std::mutex>& lock);
+    void Drain(std::unique_lock<std::mutex>& lock);  // writes the queue on this thread
     // Puts one batch on the disk; false with the errno and line of the step that failed.
     bool Apply(const Batch& batch, int& error, std::string& line);
     std::string JournalText(const Batch& batch) const;
 
     const std::string _folder;
+    const bool _threaded;
     mutable std::mutex _mutex;
     std::condition_variable _wake, _done;
     std::deque<Batch> _queue;  // the front one is being written while _busy

@@ -159,3 +159,39 @@ TEST_F(Storage, DamagedPrefsReadEmptyAndAreKeptAside) {
 }
 
 }  // namespace storagetest
+
+namespace storagetest {
+
+// The writer with its own thread and without one (a web page's): what is queued reads back at once, a
+// later save of a key waiting its turn replaces it, removals win over earlier writes, and a flush puts it
+// all on the disk; a transaction of several files goes through the journal, which is gone afterwards.
+TEST_F(Storage, TheSaveWriterQueuesMergesAndFlushes) {
+    for (bool threaded : {true, false}) {
+        fs::path folder = _dir / (threaded ? "threaded" : "inline");
+        fs::create_directories(folder);
+        SaveWriter writer(folder.string(), threaded);
+        const std::string gold = (folder / "Gold").string(), kids = (folder / "Kinds").string();
+        writer.Write(gold, "1");
+        writer.Write(gold, "2");
+        std::string text;
+        ASSERT_TRUE(writer.Read(gold, text));
+        EXPECT_EQ(text, "2");
+        writer.BeginTransaction();
+        writer.Write(kids, "[]");
+        writer.Write(gold, "3");
+        EXPECT_TRUE(writer.Read(kids, text)) << "an open transaction reads back too";
+        writer.CommitTransaction();
+        ASSERT_TRUE(writer.Flush());
+        EXPECT_EQ(Read(gold), "3");
+        EXPECT_EQ(Read(kids), "[]");
+        EXPECT_FALSE(fs::exists(folder / SaveWriter::JournalName()));
+        writer.Write(kids, "[1]");
+        writer.Remove(kids);
+        EXPECT_FALSE(writer.Exists(kids));
+        ASSERT_TRUE(writer.Flush());
+        EXPECT_FALSE(fs::exists(kids));
+        EXPECT_FALSE(writer.Failed());
+    }
+}
+
+}  // namespace storagetest

@@ -67,6 +67,9 @@ timeout 60 "$bin" --headless --frames 5 --data-dir /proc/self >"$tmp/out" 2>"$tm
 [ $? -eq 1 ] || fail "--data-dir /proc/self did not exit 1"
 grep -q '^heartbow: progress could not be saved: /proc/self: cannot write in the data folder' "$tmp/err" || fail "/proc/self: $(cat "$tmp/err")"
 
+# --demo into a folder that cannot be written says so in one line.
+expect 1 "/proc/self/demo: cannot write the demo pictures there" --demo /proc/self/demo
+
 # --content plays another content folder; a missing one is a wrong value.
 expect 2 "--content: no content folder" --headless --frames 5 --content "$tmp/none"
 expect 0 "" --headless --frames 5 --content "$root/tests/fixtures/render" --scene Picture
