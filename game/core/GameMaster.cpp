@@ -14,6 +14,7 @@
 #include "game/core/data/Settings.h"
 #include "game/debug/DeveloperMaster.h"
 #include "game/level/LevelLayers.h"
+#include "game/services/TimeManager.h"
 #include "game/services/ads/AdsMaxService.h"
 #include "game/ui/WindowManager.h"
 
@@ -106,6 +107,11 @@ void GameMaster::Awake() {
 
 void GameMaster::TouchDeveloperPanel() {
     if (DeveloperMaster* panel = DeveloperMaster::Instance()) panel->Touch();
+}
+
+void GameMaster::OnApplicationPause(bool paused) {
+    // Every scene stands still while the app is away, not only those that have made the time manager.
+    if (TimeManager* time = TimeManager::Instance()) time->SetApplicationPause(paused);
 }
 
 void GameMaster::OnApplicationQuit() {

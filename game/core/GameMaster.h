@@ -51,6 +51,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
 private:
