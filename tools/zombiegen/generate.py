@@ -279,9 +279,13 @@ def settings_ui():
         stepper("Quantity", -70, "Zombies a second", options=["1", "2", "3", "4"], value=1),
         stepper("Cooldown", -220, "Shot cooldown", lo=0.02, hi=0.3, step=0.01, value=0.08),
         label("CooldownView", (0, -310), (1000, 70), "", 42, PLUM),
-        button("ButtonClose", (0, -430), (420, 150), (0.5, 0.5), [
+        button("ButtonClose", (230, -430), (420, 150), (0.5, 0.5), [
             ui("Shadow", (0, -12), (420, 150), GREEN_SHADOW, 1, 75), ui("Face", (0, 0), (420, 150), GREEN, 1, 75),
             label("Text", (0, 4), (380, 120), "Play", 70, WHITE, outline=GREEN_SHADOW)], shape=1, radius=75),
+        # Leaves the round for the home screen; the gold shot so far is kept.
+        button("ButtonHome", (-230, -430), (420, 150), (0.5, 0.5), [
+            ui("Shadow", (0, -12), (420, 150), SHADOW, 1, 75), ui("Face", (0, 0), (420, 150), PINK, 1, 75),
+            label("Text", (0, 4), (380, 120), "Home", 70, WHITE)], shape=1, radius=75),
     ])
     panel = node("Panel", [rect(stretch=True)], [ui("Dim", (0, 0), (4000, 4000), DIM), card], active=False)
     gear = button("ButtonZombieSettings", (-130, -130), (170, 170), (1, 1), [
@@ -292,7 +296,8 @@ def settings_ui():
         "_quantityPerSecondZombieDropdown": "SettingsCanvas/Panel/Card/Quantity",
         "_cooldownSlider": "SettingsCanvas/Panel/Card/Cooldown", "_cooldownView": "SettingsCanvas/Panel/Card/CooldownView",
         "_skyPrefab": P("Sky"), "_sky": "Sky", "_panel": "SettingsCanvas/Panel",
-        "_openButton": "SettingsCanvas/ButtonZombieSettings", "_closeButton": "SettingsCanvas/Panel/Card/ButtonClose"}])
+        "_openButton": "SettingsCanvas/ButtonZombieSettings", "_closeButton": "SettingsCanvas/Panel/Card/ButtonClose",
+        "_homeButton": "SettingsCanvas/Panel/Card/ButtonHome"}])
 
 
 def hud():
