@@ -9,6 +9,8 @@
 #include "game/level/Cupidon.h"
 #include "game/level/LevelMaster.h"
 #include "game/level/LevelReplay.h"
+#include "game/level/Character.h"
+#include "game/ui/FailedPanelUi.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {
@@ -86,6 +88,44 @@ TEST(PlayFeel, AFullDrawIsADragOfAThirdOfTheScreenHeightAtEveryShape) {
             world.Step(1.f / 60.f);
             EXPECT_NEAR(cupidon->TeasPercent, pull.draw, 0.01f) << pull.screens << " of the height";
         }
+    }
+}
+
+// Level2 lost with two arrows into the ground and a last one that flies past the lovers at several
+// distances: "So close!" only for the one that passed within a body's width of a character still to strike.
+TEST(PlayFeel, SoCloseIsSaidOnlyAfterANearMiss) {
+    struct Case {
+        const char* name;
+        float pull;  // the drag of the level's winning first shot, scaled
+        bool near;
+    } cases[] = {
+        {"just short of the lovers", 0.95f, true},
+        {"just over them", 1.15f, true},
+        {"through one of them", 1.05f, false},
+        {"far over their heads", 1.3f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempFolder data;
+        engine::Vector2 from{0.146f, 1.493f};
+        engine::Vector2 to = from + (engine::Vector2{-0.04865f, -0.49747f} - from) * c.pull;
+        engine::Vector2 down{0.f, 0.6f};  // pulled up: the arrow goes into the ground at the archer's feet
+        LevelReplay play("Level2", data.Path(),
+                         LevelReplay::Script({{0.75, {}, down}, {2.5, {}, down}, {4.0, from, to}}));
+        ASSERT_TRUE(play.Loaded());
+        play.RunUntilEnd(30.0);
+        ASSERT_TRUE(play.Master()->IsEnd);
+        ASSERT_EQ(play.Master()->Result, LevelMaster::ResultType::Loose);
+        play.RunUntil(play.Time() + 1.0);
+        auto* panel = play.World().FindObjectOfType<FailedPanelUi>();
+        ASSERT_TRUE(panel && panel->IsShown());
+        EXPECT_EQ(panel->IsNearMiss(), c.near);
+        auto shown = [&](const char* name) {
+            engine::Transform* t = panel->transform().Find(std::string("Failed/FailedPanel/") + name);
+            return t && t->gameObject().ActiveInHierarchy();
+        };
+        EXPECT_EQ(shown("Hint"), c.near) << "So close! Try again?";
+        EXPECT_EQ(shown("HintPlain"), !c.near);
     }
 }
 

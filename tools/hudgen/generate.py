@@ -304,7 +304,9 @@ def failed_panel():
                                   {"type": "FailedPanelUi", "_root": "FailedPanelUi/Failed",
                                    "_rect": "FailedPanelUi/Failed/FailedPanel",
                                    "_restartButton": "FailedPanelUi/Failed/FailedPanel/ButtonRestart",
-                                   "_skipButton": "FailedPanelUi/Failed/FailedPanel/ButtonSkip"}], [
+                                   "_skipButton": "FailedPanelUi/Failed/FailedPanel/ButtonSkip",
+                                   "_closeHint": "FailedPanelUi/Failed/FailedPanel/Hint",
+                                   "_plainHint": "FailedPanelUi/Failed/FailedPanel/HintPlain"}], [
         node("Failed", [rect(stretch=True)], [
             node("Dim", [rect(stretch=True), image(DIM, raycast=True)]),
             node("FailedPanel", [rect((0, -1100), (980, 760))], [
@@ -322,7 +324,9 @@ def failed_panel():
                             heart("Half", 240, RED, (-66, 0))]),
                     ], rotation=-8),
                 ]),
+                # The first only after a near miss (the code picks one).
                 label("Hint", (0, -80), (860, 80), "So close! Try again?", 54, PLUM),
+                label("HintPlain", (0, -80), (860, 80), "Not this time. Try again?", 54, PLUM),
                 button("ButtonSkip", (-225, -245), (390, face_h), GOLD, GOLD_RIM, [
                     node("Play", [rect((-110, 0), (74, 74))], [
                         circle("Disc", (0, 0), 74, WHITE),
