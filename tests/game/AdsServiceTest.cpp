@@ -38,13 +38,13 @@ TEST_F(AdsServiceTest, InterstitialsWaitTheCoolDownAfterStartAndAfterARewardedVi
     RunToFirstLoad();
     ASSERT_TRUE(Ads().IsCanShowReward());
     EXPECT_FALSE(Ads().ShowInter("level", Note())) << "7 s after start";
-    world.RunSeconds(24.f, 20.f);
-    EXPECT_FALSE(Ads().ShowInter("level", Note())) << "31 s after start";
+    world.RunSeconds(54.f, 20.f);
+    EXPECT_FALSE(Ads().ShowInter("level", Note())) << "61 s after start: two minutes of play between them";
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     EXPECT_EQ(journal.Count("video_ads_available"), 0) << "a cool-down refusal sends no availability";
     EXPECT_EQ(journal.Count("TryShowInter"), 2);
 
-    world.RunSeconds(30.f, 20.f);  // 61 s
+    world.RunSeconds(60.f, 20.f);  // 121 s
     EXPECT_TRUE(Ads().ShowInter("level", Note()));
     world.RunFrames(3);
     EXPECT_EQ(answers.back(), true) << "answered when the interstitial is on screen";
@@ -52,14 +52,32 @@ TEST_F(AdsServiceTest, InterstitialsWaitTheCoolDownAfterStartAndAfterARewardedVi
     EXPECT_EQ(Text(journal.Last("video_ads_watch"), "placement"), "level");
     EXPECT_EQ(Text(journal.Last("video_ads_watch"), "ad_type"), "interstitial");
 
-    world.RunSeconds(65.f, 20.f);  // the interstitial cool-down is over, and the reloads are done
+    world.RunSeconds(125.f, 20.f);  // the interstitial cool-down is over, and the reloads are done
     ASSERT_TRUE(Ads().ShowReward("buy_gold", Note()));
     WatchAd();
-    world.RunSeconds(30.f, 20.f);
-    EXPECT_FALSE(Ads().ShowInter("level", Note())) << "30 s after a rewarded video";
+    world.RunSeconds(90.f, 20.f);
+    EXPECT_FALSE(Ads().ShowInter("level", Note())) << "90 s after a rewarded video";
     EXPECT_EQ(answers, (std::vector<bool>{false, false, true, true, false}));
     world.RunSeconds(31.f, 20.f);
-    EXPECT_TRUE(Ads().ShowInter("level", Note())) << "61 s after it";
+    EXPECT_TRUE(Ads().ShowInter("level", Note())) << "121 s after it";
+}
+
+// A lost level holds the interstitials back for 30 s of play, even once the cool-down is over.
+TEST_F(AdsServiceTest, NoInterstitialWithinHalfAMinuteOfALoss) {
+    RunToFirstLoad();
+    world.RunSeconds(120.f, 20.f);
+    Ads().HoldInter(30.f);
+    world.RunSeconds(29.f, 20.f);
+    EXPECT_FALSE(Ads().ShowInter("level", Note())) << "29 s after the loss";
+    EXPECT_TRUE(Ads().ShowReward("skip_level", Note())) << "rewarded videos stay as they are";
+    WatchAd();
+    world.RunSeconds(200.f, 20.f);
+    Ads().HoldInter(30.f);
+    Ads().HoldInter(5.f);
+    world.RunSeconds(10.f, 20.f);
+    EXPECT_FALSE(Ads().ShowInter("level", Note())) << "a shorter hold does not shorten a longer one";
+    world.RunSeconds(21.f, 20.f);
+    EXPECT_TRUE(Ads().ShowInter("level", Note()));
 }
 
 TEST_F(AdsServiceTest, RewardedVideosIgnoreTheAdsSwitchAndTheCoolDown) {
