@@ -86,6 +86,9 @@ def zombie(name, skin, rags, trousers, k=1.0, big=False):
             "_ragDoll": "Body", "_moneyEffect": P("MoneyEffect"), "_coinPrefab": P("Coin"),
             "_bloodEffect": P("BloodEffect"), "_inscriptionPrefab": P("Inscription"),
             "_coinsTextViewPrefab": P("CoinsText"), "_rarityShowInscriptionEffect": 0.35,
+            # A round of twenty to forty kills pays about what a group of levels does: the bonus adds to
+            # the levels' gold instead of drowning it.
+            "_minGold": ZOMBIE_GOLD[0], "_maxGold": ZOMBIE_GOLD[1],
             "_splatSounds": ["zombie_splat1", "zombie_splat2"], "_whooshSounds": ["whoosh1", "whoosh2"]}
     if big:
         comp["_zombiePiecesEffect"] = P("ZombiePieces")
@@ -93,6 +96,9 @@ def zombie(name, skin, rags, trousers, k=1.0, big=False):
         {"type": "Rigidbody2D", "_mass": 0.5 * k * k, "_angularDrag": 0.5},
         {"type": "CapsuleCollider2D", "_size": r((0.7 * k, 1.6 * k)), "_material": {"Friction": 0.6, "Bounciness": 0.1}},
         comp], "children": [body]}
+
+
+ZOMBIE_GOLD = (5, 14)
 
 
 def barrel():
