@@ -338,8 +338,10 @@ def tickets_badge(name, pos):
     """The bonus round's tickets: a gold ticket with the count, or a green video button when none is left."""
     return node(name, [rect(pos, (120, 80))], [
         ui("Ticket", (0, 0), (120, 70), GOLD, 1, 18, children=[
-            ui("Notch", (-60, 0), (22, 22), WHITE, 2),
-            label("Count", (6, 2), (100, 66), "x1", 42, PLUM),
+            ui("NotchLeft", (-60, 0), (22, 22), CARD, 2),
+            ui("NotchRight", (60, 0), (22, 22), CARD, 2),
+            ui("Stub", (-30, 0), (4, 46), GOLD_RIM),
+            label("Count", (14, 2), (80, 66), "x1", 42, PLUM),
         ]),
         circle("Video", (0, 0), 80, WHITE, [
             circle("Dot", (0, 0), 66, GREEN),

@@ -490,9 +490,9 @@ def aim_choice():
         node("Bubble", [rect((0, -300), (1500, 130), anchor=(0.5, 1))], [
             box("Shadow", (0, -12), (1500, 130), SHADOW, shape=1, radius=65),
             box("Back", (0, 0), (1500, 130), CARD, shape=1, radius=65),
-            node("Sling", [rect((0, 2), (1440, 110)), text("You aim by pulling back. Switch it in Settings", 54,
+            node("Sling", [rect((0, 2), (1440, 110)), text("You aim by pulling back. Switch it in Settings.", 54,
                                                           PLUM)], active=False),
-            node("Towards", [rect((0, 2), (1440, 110)), text("You aim at your finger. Switch it in Settings", 54,
+            node("Towards", [rect((0, 2), (1440, 110)), text("You aim at your finger. Switch it in Settings.", 54,
                                                             PLUM)], active=False),
         ]),
     ])
