@@ -41,9 +41,9 @@ struct InputAction {
 // The frame's pointer (mouse, or touch folded into it) and keys. Read it from Update.
 class Input {
 public:
-    static bool GetPointerDown();      // pressed this frame
-    static bool GetPointer();          // held
-    static bool GetPointerUp();        // released this frame, or cancelled
+    static bool GetPointerDown();  // pressed this frame
+    static bool GetPointer();      // held
+    static bool GetPointerUp();    // released this frame, or cancelled
     // The press that ended this frame was cancelled, not released (focus lost, app paused): what acts on a
     // release (a shot, a click) does nothing.
     static bool GetPointerCancelled();

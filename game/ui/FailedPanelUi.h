@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-
-#include <vector>
 
 namespace engine {
 class GameObject;

@@ -86,15 +86,17 @@ TEST_F(AdsServiceTest, NoInterstitialWithinHalfAMinuteOfALoss) {
 // Twenty minutes of play from Level9 on as the game asks for ads: the "level" interstitial at every level
 // start (also the retry after a loss and the city's way back), a loss now and then, a skip for a video.
 // Before: a minute between interstitials and none held back after a loss; now two minutes and a 30 s hold.
-int InterstitialsInTwentyMinutes(engine::World& world, AdsMaxService& ads, engine::LocalAdsSdk& sdk, bool paced,
-                                 std::vector<double>* shownAt = nullptr, std::vector<double>* lostAt = nullptr) {
+int InterstitialsInTwentyMinutes(engine::World& world, AdsMaxService& ads, engine::LocalAdsSdk& sdk,
+                                 bool paced, std::vector<double>* shownAt = nullptr,
+                                 std::vector<double>* lostAt = nullptr) {
     struct Step {
         float play;  // seconds from this level's start to its end
         bool lost;   // lost (then retried), else won or left for the city
         bool skipForVideo;
     };
-    const Step steps[] = {{48.f, false, false}, {22.f, true, false}, {41.f, false, false}, {35.f, false, false},
-                          {18.f, true, true},   {52.f, false, false}, {30.f, true, false}, {44.f, false, false}};
+    const Step steps[] = {{48.f, false, false}, {22.f, true, false}, {41.f, false, false},
+                          {35.f, false, false}, {18.f, true, true},  {52.f, false, false},
+                          {30.f, true, false},  {44.f, false, false}};
     if (!paced) testing::SetFields(ads, R"({"_interCoolDown": 60})");
     int shown = 0;
     double start = engine::Time::GameTimePrecise();

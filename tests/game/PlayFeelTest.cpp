@@ -6,10 +6,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/level/Bow.h"
+#include "game/level/Character.h"
 #include "game/level/Cupidon.h"
 #include "game/level/LevelMaster.h"
 #include "game/level/LevelReplay.h"
-#include "game/level/Character.h"
 #include "game/ui/FailedPanelUi.h"
 #include "tests/game/GameTestSupport.h"
 
