@@ -292,6 +292,20 @@ TEST_F(ZombieShootingTest, TheSettingsPanelPausesStoresItsValuesAndShowsTheCoold
     EXPECT_FALSE(CustomSettingsZS::Pause());
 }
 
+// The round's pause panel lets the player out: Home leaves for the home screen, keeping the gold shot so
+// far, and the round's pause does not follow the player there.
+TEST_F(ZombieShootingTest, ThePausedRoundsHomeButtonLeavesForTheHomeScreenKeepingTheGold) {
+    Run(2.2);
+    GameMaster::Instance()->GetProfile().Set(ProfileVariableType::Gold, 75);
+    Press("ButtonZombieSettings");
+    ASSERT_TRUE(CustomSettingsZS::Pause());
+    Press("ButtonHome");
+    Run(2.0);
+    EXPECT_EQ(World().ActiveSceneName(), "Home");
+    EXPECT_FALSE(CustomSettingsZS::Pause());
+    EXPECT_EQ(Gold(), 75);
+}
+
 TEST_F(ZombieShootingTest, ContinuingEndsTheMiniGamePhaseAndGoesOnWithTheMetaLoop) {
     using Phase = GamePhase::PhaseType;
     Profile& profile = GameMaster::Instance()->GetProfile();
