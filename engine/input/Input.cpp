@@ -78,6 +78,9 @@ bool Input::GetPointer() {
 bool Input::GetPointerUp() {
     return StateNow().up;
 }
+bool Input::GetPointerCancelled() {
+    return StateNow().cancelled;
+}
 Vector2 Input::PointerPosition() {
     return StateNow().position;
 }
@@ -125,7 +128,7 @@ void InputSystem::StartRecording() {
 }
 
 void InputSystem::BeginFrame() {
-    _state.down = _state.up = false;
+    _state.down = _state.up = _state.cancelled = false;
     _state.keysDown.clear();
     _state.keysUp.clear();
 
@@ -178,6 +181,7 @@ void InputSystem::Apply(InputAction action) {
             if (_paused == pause) return;
             _paused = pause;
             Record(action);
+            if (pause) CancelAll();
             _world.SendApplicationPause(pause);
             return;
         }
@@ -222,9 +226,14 @@ void InputSystem::Record(const InputAction& action) {
     _recording.push_back(std::move(entry));
 }
 
-void InputSystem::ReleaseAll() {
-    // Focus loss swallows the matching releases, so nothing stays held through a pause.
-    if (_state.held) Apply(Pointer(InputAction::Kind::PointerUp, _state.position));
+void InputSystem::CancelAll() {
+    // A pause swallows the matching releases, so nothing stays held through it; the press ends as
+    // cancelled, so a drag in progress is dropped rather than let go.
+    if (_state.held) {
+        _state.held = false;
+        _state.up = _state.cancelled = true;
+        _finger = -1;
+    }
     auto held = _state.keysHeld;
     for (auto& key : held)
         Apply(Simple(InputAction::Kind::KeyUp, key));
@@ -271,7 +280,6 @@ void InputSystem::PollSdl() {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        ReleaseAll();
                         Apply(Simple(K::AppPause));
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
@@ -286,7 +294,6 @@ void InputSystem::PollSdl() {
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                ReleaseAll();
                 Apply(Simple(K::AppPause));
                 break;
             case SDL_APP_DIDENTERFOREGROUND:

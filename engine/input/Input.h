@@ -41,9 +41,12 @@ struct InputAction {
 // The frame's pointer (mouse, or touch folded into it) and keys. Read it from Update.
 class Input {
 public:
-    static bool GetPointerDown();      // pressed this frame
-    static bool GetPointer();          // held
-    static bool GetPointerUp();        // released this frame
+    static bool GetPointerDown();  // pressed this frame
+    static bool GetPointer();      // held
+    static bool GetPointerUp();    // released this frame, or cancelled
+    // The press that ended this frame was cancelled, not released (focus lost, app paused): what acts on a
+    // release (a shot, a click) does nothing.
+    static bool GetPointerCancelled();
     static Vector2 PointerPosition();  // screen pixels
     static bool GetKeyDown(const std::string& key);
     static bool GetKey(const std::string& key);
@@ -78,7 +81,7 @@ public:
     int RefusedActions() const { return _refused; }
 
     struct State {
-        bool down = false, held = false, up = false;
+        bool down = false, held = false, up = false, cancelled = false;
         Vector2 position;
         std::vector<std::string> keysDown, keysHeld, keysUp;
     };
@@ -88,7 +91,7 @@ private:
     void Apply(InputAction action);
     void Record(const InputAction& action);
     void PollSdl();
-    void ReleaseAll();
+    void CancelAll();
     void Press(const InputAction& action);
 
     World& _world;

@@ -61,6 +61,8 @@ void RenderSystem::CreateHeadless() {
 }
 
 void RenderSystem::CreateWindow() {
+    // The click that brings the window back into focus is a touch like any other, not swallowed.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(Str("Render: cannot start the video system (", SDL_GetError(), "); drawing headless"));
         CreateHeadless();

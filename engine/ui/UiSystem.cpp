@@ -316,7 +316,7 @@ void UiSystem::BeginFrame() {
         DispatchPointer(_source());
     } else if (auto* input = _world.FindSystem<InputSystem>()) {
         const auto& s = input->Current();
-        DispatchPointer({s.down, s.held, s.up, s.position});
+        DispatchPointer({s.down, s.held, s.up, s.position, s.cancelled});
     }
 }
 
@@ -379,7 +379,7 @@ void UiSystem::DispatchPointer(const PointerState& p) {
     if (p.up) {
         GameObject* pressTarget = _pressTarget.Get();
         Send<IPointerUpHandler>(pressTarget, data, [](auto& h, auto& d) { h.OnPointerUp(d); });
-        if (pressTarget && _pressTarget && Bubble<IPointerClickHandler>(hit) == pressTarget)
+        if (!p.cancelled && pressTarget && _pressTarget && Bubble<IPointerClickHandler>(hit) == pressTarget)
             Send<IPointerClickHandler>(pressTarget, data, [](auto& h, auto& d) { h.OnPointerClick(d); });
         if (_dragging)
             Send<IEndDragHandler>(_dragTarget.Get(), data, [](auto& h, auto& d) { h.OnEndDrag(d); });

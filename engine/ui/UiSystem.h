@@ -20,8 +20,9 @@ class Renderer;
 struct PointerState {
     bool down = false;  // pressed this frame
     bool held = false;
-    bool up = false;   // released this frame
-    Vector2 position;  // screen pixels
+    bool up = false;         // released this frame
+    Vector2 position;        // screen pixels
+    bool cancelled = false;  // the press ended without a release (the app paused): it clicks nothing
 };
 
 // Runs the UI: lays out every canvas, hit-tests the pointer against what is drawn (topmost canvas first,

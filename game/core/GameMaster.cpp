@@ -15,6 +15,7 @@
 #include "game/core/data/Settings.h"
 #include "game/debug/DeveloperMaster.h"
 #include "game/level/LevelLayers.h"
+#include "game/services/TimeManager.h"
 #include "game/services/ads/AdsMaxService.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/WindowSaveFailed.h"
@@ -130,6 +131,11 @@ void GameMaster::Update() {
     if (!notice) return;
     notice->Init(saves.PlayerReason());
     _saveNoticeDue = false;
+}
+
+void GameMaster::OnApplicationPause(bool paused) {
+    // Every scene stands still while the app is away, not only those that have made the time manager.
+    if (TimeManager* time = TimeManager::Instance()) time->SetApplicationPause(paused);
 }
 
 void GameMaster::OnApplicationQuit() {

@@ -52,6 +52,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
 private:

@@ -54,7 +54,8 @@ std::vector<std::string> KeyNames() {
             "NewOpenGroupShowed",
             "",
             "SoundOn",
-            "VibroOn"};
+            "VibroOn",
+            "BonusTickets"};
 }
 
 bool Holds(const Kids& kids, const std::string& id) {

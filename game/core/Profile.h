@@ -57,6 +57,7 @@ enum class ProfileVariableType {
     NewOpenGroupShowed = 35,
     SoundOn = 37,
     VibroOn = 38,
+    BonusTickets = 39,
 };
 
 // The stored type and read default of each key; Profile::Get reads through it. Keys whose readers
@@ -182,6 +183,7 @@ GAME_PROFILE_KEY(GamePhase, game::GamePhase);
 GAME_PROFILE_KEY(NewOpenGroupShowed, bool, false);
 GAME_PROFILE_KEY(SoundOn, bool, true);
 GAME_PROFILE_KEY(VibroOn, bool, true);
+GAME_PROFILE_KEY(BonusTickets, int, 0);
 
 #undef GAME_PROFILE_KEY
 

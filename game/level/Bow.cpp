@@ -87,6 +87,7 @@ void Bow::Release() {
         if (col.IsAlive() && col.gameObject().GetComponent<ILoveSubject>() && _vibro)
             _vibro->Vibrate(TriggerVibration);
     }));
+    _lastShot = arrow;
     _currentArrow = nullptr;
     LoadPercent = 0.f;
     OnFireEvent.Invoke();

@@ -36,6 +36,8 @@ public:
     void Release();
 
     Arrow* CurrentArrow() const;
+    // The arrow of the last shot, while it exists.
+    Arrow* LastShot() const { return _lastShot.Get(); }
     engine::Transform* CatchArrowTransform() const;
     // The launch impulse of the loaded arrow at the current draw.
     engine::Vector2 CurrentDirection() const;
@@ -63,6 +65,7 @@ private:
     engine::Ref<engine::Transform> _maxPos;
     std::shared_ptr<const engine::Template> _arrowPrefab;
     engine::Ref<Arrow> _currentArrow;
+    engine::Ref<Arrow> _lastShot;
     engine::Ref<Vibration> _vibro;
     std::vector<engine::Subscription> _relays;
 };

@@ -18,6 +18,8 @@ public:
     static float FittedSize(float size, engine::Vector2 screen);
 
     void Awake() override;
+    // The framed half-height, which the fitted camera shows at least.
+    float Size() const { return _size; }
 
     template <class B>
     static void Reflect(B& b) {

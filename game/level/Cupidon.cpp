@@ -15,6 +15,7 @@
 #include "game/core/Levels.h"
 #include "game/core/data/Settings.h"
 #include "game/level/Bow.h"
+#include "game/level/CameraController.h"
 #include "game/level/Character.h"
 #include "game/level/CheckingCharactersJamming.h"
 #include "game/level/CupidonBase.h"
@@ -112,24 +113,34 @@ void Cupidon::Update() {
     bool longEnough = len > _minRotateDistance;
     if (longEnough && dir.SqrMagnitude() > 0.f && _rotateAble) RotateTo(transform().Position() + dir);
     if (engine::Input::GetPointer()) {
-        TeasPercent = engine::mathf::Clamp01(len / _teasDistance);
+        TeasPercent = engine::mathf::Clamp01(len / FullDrawDistance(*camera));
         bow->Press(TeasPercent);
         ShowDraw(TeasPercent);
         KeepHandsOnString();
     }
     if (engine::Input::GetPointerUp()) {
         float draw = TeasPercent;
+        // A press cancelled by a pause drops the aim: the arrow stays in the bow, and the archer stays
+        // armed so that the first touch after the pause aims again.
+        bool cancelled = engine::Input::GetPointerCancelled();
         _press = false;
-        _clicked = false;
+        _clicked = cancelled;
         TeasPercent = 0.f;
         if (_teaseArrowPivot) _teaseArrowPivot->SetActive(false);
         KeepHandsOnString();
-        if (longEnough && (draw >= 1.f || !_releaseOnlyOnFull)) {
+        if (!cancelled && longEnough && (draw >= 1.f || !_releaseOnlyOnFull)) {
             IsControlReverse = p.x < _clickPos.x;
             bow->Release();
         }
+        if (cancelled) bow->Press(0.f);
         bow->LoadPercent = 0.f;
     }
+}
+
+float Cupidon::FullDrawDistance(const engine::Camera& camera) const {
+    auto* framing = camera.gameObject().GetComponent<CameraController>();
+    float framed = framing ? framing->Size() : 0.f;
+    return framed > 0.f ? _teasDistance * camera.OrthographicSize() / framed : _teasDistance;
 }
 
 void Cupidon::ShowDraw(float draw) {

@@ -88,6 +88,9 @@ private:
     void OnGameAwake();
     // Shows the draw indicator at the given draw, with the colour of that draw.
     void ShowDraw(float draw);
+    // The drag of a full draw: _teasDistance on the framed view, as much longer as a taller screen shows
+    // more.
+    float FullDrawDistance(const engine::Camera& camera) const;
     void KeepHandsOnString();
     void Face(engine::Vector3 xAxis, bool mirrored);
     // The steps of a strike after the struck subject fell in love (with p, or waiting when p is none).

@@ -42,6 +42,7 @@ namespace {
 using Result = LevelMaster::ResultType;
 using Phase = GamePhase::PhaseType;
 constexpr float CoupleTime = 1.5f;
+constexpr float NoInterAfterLoss = 30.f;  // seconds of play
 
 // Per result: the analytics word and the name the "CompleteLevel" event carries.
 struct ResultNames {
@@ -346,6 +347,8 @@ void LevelMaster::Complete(ResultType res, bool instant) {
             EndEvents(Result);
             break;
         case Result::Loose:
+            // A player who just lost gets to try again before any interstitial.
+            if (IAdsService* ads = GameMaster::Instance()->AdsService()) ads->HoldInter(NoInterAfterLoss);
             OnFailedEvent.Invoke();  // the end event waits for the restart
             break;
         case Result::Restart:

@@ -17,7 +17,18 @@ void TimeManager::OnAwaken() {
 }
 
 void TimeManager::SetPause(bool pause) {
-    Time::SetTimeScale(pause ? 0.f : _startTimeScale);
+    _windowPause = pause;
+    ApplyPause();
+}
+
+void TimeManager::SetApplicationPause(bool paused) {
+    if (!paused) _now = std::chrono::system_clock::now();
+    _appPause = paused;
+    ApplyPause();
+}
+
+void TimeManager::ApplyPause() {
+    Time::SetTimeScale(IsPaused() ? 0.f : _startTimeScale);
     Time::SetFixedDeltaTime(_physicDelta);
     _currentTimeScale = Time::TimeScale();
     _slowMoTimer = 0.f;
@@ -28,7 +39,7 @@ void TimeManager::ScaledTweenDelay(float time, std::function<void()> action) {
 }
 
 void TimeManager::OnApplicationPause(bool paused) {
-    if (!paused) _now = std::chrono::system_clock::now();
+    SetApplicationPause(paused);
 }
 
 void TimeManager::Step() {

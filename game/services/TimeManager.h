@@ -18,6 +18,10 @@ public:
 
     // Time scale 0, or the one found at creation; the physics step goes back to the one found then.
     void SetPause(bool pause);
+    // The app in the background or out of focus: the game stands still until it comes back, whatever the
+    // pausing windows say meanwhile.
+    void SetApplicationPause(bool paused);
+    bool IsPaused() const { return _windowPause || _appPause; }
     // Calls action after time seconds of scaled time.
     void ScaledTweenDelay(float time, std::function<void()> action);
 
@@ -34,6 +38,7 @@ protected:
 
 private:
     void Step();
+    void ApplyPause();
 
     TimePoint _now{};
     std::int64_t _nowUnixSeconds = 0;
@@ -41,6 +46,8 @@ private:
     float _startTimeScale = 1.f;
     float _physicDelta = 0.02f;
     float _currentTimeScale = 1.f;
+    bool _windowPause = false;
+    bool _appPause = false;
     float _unscaledSecondsTimerValue = 0.f;
     float _secondsTimerValue = 0.f;
     float _slowMoTimer = 0.f;

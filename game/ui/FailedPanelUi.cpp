@@ -1,8 +1,15 @@
 #include "game/ui/FailedPanelUi.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "game/level/Arrow.h"
+#include "game/level/Bow.h"
+#include "game/level/Character.h"
+#include "game/level/Cupidon.h"
 #include "game/level/LevelMaster.h"
 #include "game/ui/ClickTweenerPlayUi.h"
 
@@ -17,11 +24,43 @@ void FailedPanelUi::Awake() {
 void FailedPanelUi::Start() {
     _master = LevelMaster::Instance();
     if (_master) _failed = _master->OnFailedEvent.Subscribe([this] { Show(); });
+    Cupidon* cupidon = _master ? _master->GetCupidon() : nullptr;
+    _bow = cupidon ? cupidon->GetBow() : nullptr;
+    if (_bow) _fire = _bow->OnFireEvent.Subscribe([this] { OnFire(); });
     if (_restartButton) _restart = _restartButton->OnClick.Subscribe([this] { OnClickRestart(); });
     if (_skipButton) _skip = _skipButton->OnClick.Subscribe([this] { OnClickSkip(); });
 }
 
+void FailedPanelUi::OnFire() {
+    _shot = _bow ? _bow->LastShot() : nullptr;
+    _passed.clear();
+}
+
+void FailedPanelUi::Update() {
+    Arrow* arrow = _shot.Get();
+    if (!arrow || !arrow->IsActive || !_master) return;
+    engine::Vector3 at = arrow->transform().Position();
+    for (const auto& ref : _master->Characters()) {
+        Character* c = ref.Get();
+        if (!c || c->InLove() || c->NotLoveAble()) continue;
+        // Size is half the body's width: within one width of its side is within three halves of its centre.
+        float reach = 3.f * c->Size();
+        if ((c->Center() - at).SqrMagnitude() > reach * reach) continue;
+        if (std::find(_passed.begin(), _passed.end(), ref) == _passed.end()) _passed.push_back(ref);
+    }
+}
+
+bool FailedPanelUi::IsNearMiss() const {
+    // One the arrow struck is in love now: passing through it was no miss.
+    return std::any_of(_passed.begin(), _passed.end(), [](const engine::Ref<Character>& c) {
+        return c && !c->InLove() && !c->NotLoveAble();
+    });
+}
+
 void FailedPanelUi::Show() {
+    bool near = IsNearMiss();
+    if (_closeHint) _closeHint->SetActive(near);
+    if (_plainHint) _plainHint->SetActive(!near);
     if (_root) _root->SetActive(true);
     if (!_rect) return;
     // Authored below the screen; it slides up to its anchors.

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/city/LevelMasterCity.h"
+#include "game/core/BonusTickets.h"
 #include "game/core/GameMaster.h"
 #include "game/core/SceneManager.h"
 #include "game/core/data/Cupidon.h"
@@ -136,8 +137,22 @@ void LevelHomeUi::OnClickContinue() {
 }
 
 void LevelHomeUi::OnClickBonus() {
+    EnterBonusRound(BonusScene);
+}
+
+void LevelHomeUi::EnterBonusRound(const std::string& scene) {
     if (_busy) return;
-    if (SceneManager* scenes = SceneManager::Instance()) scenes->LoadScene(BonusScene);
+    if (BonusTickets::Spend()) {
+        if (SceneManager* scenes = SceneManager::Instance()) scenes->LoadScene(scene);
+        return;
+    }
+    _busy = true;
+    engine::Ref<LevelHomeUi> self = this;
+    BonusTickets::EarnForVideo([self, scene](bool watched) {
+        if (!self) return;
+        self->_busy = false;
+        if (watched) self->EnterBonusRound(scene);
+    });
 }
 
 void LevelHomeUi::OnClickCity() {

@@ -38,6 +38,8 @@ public:
     void OnClickSettings();
     // The bonus round: shooting zombies for gold.
     void OnClickBonus();
+    // Spends a ticket and loads the bonus round's scene; with none, a watched video pays the ticket first.
+    void EnterBonusRound(const std::string& scene);
     void Show();
     void Hide();
     void ShowTop(bool a);

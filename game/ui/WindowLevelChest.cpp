@@ -45,11 +45,13 @@ bool Owns(const StringList& owned, const std::string& id) {
     return std::find(owned.begin(), owned.end(), id) != owned.end();
 }
 
+// The skins of one list the player does not own yet: the paid ones, or with paid=false the free ones.
 template <class S>
-StringList NotOwned(const std::vector<S>& skins, const StringList& owned) {
+StringList NotOwned(const std::vector<S>& skins, const StringList& owned, bool paid) {
     StringList pool;
     for (const auto& s : skins)
-        if (!Owns(owned, s.Id())) pool.push_back(s.Id());
+        if (!Owns(owned, s.Id()) && (s.Cost() != data::CupidonSkinBase::CostType::Free) == paid)
+            pool.push_back(s.Id());
     return pool;
 }
 
@@ -76,16 +78,21 @@ WindowLevelChest::Reward WindowLevelChest::GetRandomReward() {
     if (!Owns(cupidons, _firstGift)) return {0, _firstGift};
     const data::Cupidon* skins = Skins();
     if (!skins) return {0, ""};
-    const StringList pools[3] = {NotOwned(skins->Skins(), cupidons),
-                                 NotOwned(skins->BowSkins(), profile.Get<Key::BowSkins>()),
-                                 NotOwned(skins->ArrowSkins(), profile.Get<Key::ArrowSkins>())};
-    std::vector<int> kinds;
-    for (int kind = 0; kind < 3; ++kind)
-        if (!pools[kind].empty()) kinds.push_back(kind);
-    if (kinds.empty()) return {0, ""};
-    int kind = kinds[size_t(engine::Random::Range(0, int(kinds.size())))];
-    const StringList& pool = pools[kind];
-    return {kind, pool[size_t(engine::Random::Range(0, int(pool.size())))]};
+    // A chest is worth a video: it holds what the shop sells, and what it gives away only once nothing
+    // else is left.
+    for (bool paid : {true, false}) {
+        const StringList pools[3] = {NotOwned(skins->Skins(), cupidons, paid),
+                                     NotOwned(skins->BowSkins(), profile.Get<Key::BowSkins>(), paid),
+                                     NotOwned(skins->ArrowSkins(), profile.Get<Key::ArrowSkins>(), paid)};
+        std::vector<int> kinds;
+        for (int kind = 0; kind < 3; ++kind)
+            if (!pools[kind].empty()) kinds.push_back(kind);
+        if (kinds.empty()) continue;
+        int kind = kinds[size_t(engine::Random::Range(0, int(kinds.size())))];
+        const StringList& pool = pools[kind];
+        return {kind, pool[size_t(engine::Random::Range(0, int(pool.size())))]};
+    }
+    return {0, ""};
 }
 
 bool WindowLevelChest::HasReward() {

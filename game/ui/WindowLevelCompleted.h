@@ -18,7 +18,7 @@ public:
     }
 
 protected:
-    Rewards GetRewards() const override { return {420, 840, "level_complete_reward"}; }
+    Rewards GetRewards() const override { return {420, 840, "level_complete_reward", 1}; }
     bool ClosesAfterClaim() const override { return false; }
 };
 

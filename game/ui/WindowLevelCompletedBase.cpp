@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/BonusTickets.h"
 #include "game/core/GameMaster.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/ClickTweenerPlayUi.h"
@@ -182,6 +183,7 @@ void WindowLevelCompletedBase::HandOver() {
 void WindowLevelCompletedBase::AddGold(int amount) {
     Profile& profile = GameMaster::Instance()->GetProfile();
     profile.AddGold(amount);
+    BonusTickets::Earn(GetRewards().tickets);
 }
 
 void WindowLevelCompletedBase::SpawnCoins(int a) {

@@ -30,6 +30,7 @@ public:
         int declined;
         int watched;
         const char* placement;
+        int tickets = 0;  // bonus-round tickets paid with the gold
     };
 
     void OnShow(WindowManager::WindowSettings settings) override;
@@ -72,6 +73,7 @@ private:
     engine::Routine Appear();
     engine::Routine Decline();
     engine::Routine Claim();
+    // Pays the gold, and the tickets that come with it.
     void AddGold(int amount);
     void HideButtons();
     static void FadeIn(const engine::Ref<engine::CanvasGroup>& group, float duration);

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneManager.h"
 #include "game/level/Sky.h"
 #include "game/ui/ClickTweenerPlayUi.h"
 #include "game/ui/OptionStepperUi.h"
@@ -82,6 +83,7 @@ void CustomSettingsZS::Awake() {
             [this] { SetQuantityPerSecondZombie(0); });
     if (_openButton) _onOpen = _openButton->OnClick.Subscribe([this] { Call("OpenPanel"); });
     if (_closeButton) _onClose = _closeButton->OnClick.Subscribe([this] { Call("ClosePanel"); });
+    if (_homeButton) _onHome = _homeButton->OnClick.Subscribe([this] { Call("Home"); });
     if (_cooldownSlider) _onCooldown = _cooldownSlider->OnValueChanged.Subscribe([this] { SetCooldown(0); });
 }
 
@@ -128,6 +130,11 @@ bool CustomSettingsZS::Call(const std::string& operation) {
         bool open = operation == "OpenPanel";
         SetPause(open);
         if (_panel) _panel->SetActive(open);
+        return true;
+    }
+    if (operation == "Home") {
+        SetPause(false);
+        if (SceneManager* scenes = SceneManager::Instance()) scenes->LoadScene("Home");
         return true;
     }
     return false;

@@ -59,7 +59,8 @@ public:
             .Field("_sky", &CustomSettingsZS::_sky)
             .Field("_panel", &CustomSettingsZS::_panel)
             .Field("_openButton", &CustomSettingsZS::_openButton)
-            .Field("_closeButton", &CustomSettingsZS::_closeButton);
+            .Field("_closeButton", &CustomSettingsZS::_closeButton)
+            .Field("_homeButton", &CustomSettingsZS::_homeButton);
     }
 
 private:
@@ -75,7 +76,8 @@ private:
     engine::Ref<engine::GameObject> _panel;
     engine::Ref<ClickTweenerPlayUi> _openButton;
     engine::Ref<ClickTweenerPlayUi> _closeButton;
-    engine::Subscription _onOpen, _onClose;
+    engine::Ref<ClickTweenerPlayUi> _homeButton;
+    engine::Subscription _onOpen, _onClose, _onHome;
     engine::Subscription _onStyle, _onHealth, _onQuantity, _onCooldown;
 };
 

@@ -158,7 +158,7 @@ void ZombieZS::DropMoney() {
 
 void ZombieZS::PayAt(engine::Vector3 p, float spread) {
     Spawn(_moneyEffect, p, 2.f);
-    int g = engine::Random::Range(MinGold, MaxGold + 1);
+    int g = engine::Random::Range(_minGold, std::max(_minGold, _maxGold) + 1);
     AddGold(g);
     PopText(p, g);
     // The bound is drawn again at every check: one coin at least, three at most.

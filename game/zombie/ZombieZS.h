@@ -30,14 +30,14 @@ public:
     ENGINE_COMPONENT(ZombieZS)
 
     static constexpr float DestroyDelay = 5.f;
-    static constexpr int MinGold = 50;
-    static constexpr int MaxGold = 499;
 
     // Gold paid and zombies killed since the round began (the end card shows them), kept by the world.
     static int& GoldThisRound();
     static int& KillsThisRound();
     // The zombies in the arena, for the barrels' blasts (no scene search).
     static const std::vector<ZombieZS*>& InArena();
+    int MinGold() const { return _minGold; }
+    int MaxGold() const { return _maxGold; }
     // "+g", the way gold paid is shown.
     static std::string Plus(int gold);
 
@@ -67,7 +67,9 @@ public:
             .Field("_bloodEffect", &ZombieZS::_bloodEffect)
             .Field("_inscriptionPrefab", &ZombieZS::_inscriptionPrefab)
             .Field("_coinsTextViewPrefab", &ZombieZS::_coinsTextViewPrefab)
-            .Field("_rarityShowInscriptionEffect", &ZombieZS::_rarityShowInscriptionEffect);
+            .Field("_rarityShowInscriptionEffect", &ZombieZS::_rarityShowInscriptionEffect)
+            .Field("_minGold", &ZombieZS::_minGold)
+            .Field("_maxGold", &ZombieZS::_maxGold);
     }
 
 protected:
@@ -101,6 +103,9 @@ private:
     std::shared_ptr<const engine::Template> _inscriptionPrefab;
     std::shared_ptr<const engine::Template> _coinsTextViewPrefab;
     float _rarityShowInscriptionEffect = 0.3f;
+    // The gold of one burst, drawn from _minGold to _maxGold (both included).
+    int _minGold = 50;
+    int _maxGold = 499;
     std::vector<engine::Ref<Arrow>> _arrows;
     bool _isDeath = false;
     engine::Subscription _onHit;

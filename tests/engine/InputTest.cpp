@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -170,6 +171,38 @@ TEST(InputSystem, PressAndReleaseInOneFrameAreBothSeenAndNothingStaysHeld) {
     ASSERT_EQ(watcher->Frames.size(), 3u);
     EXPECT_EQ(watcher->Frames[1], (Watcher::Frame{true, false, true, false, false, false, {7, 8}}));
     EXPECT_EQ(watcher->Frames[2], (Watcher::Frame{false, false, false, false, false, false, {7, 8}}));
+}
+
+// A pause while the pointer is held cancels the press: the pause's frame sees the press end as cancelled
+// (no plain release for what acts on one), the finger's later release is nothing, and the recording keeps
+// no release either, so a replay does the same.
+TEST(InputSystem, APauseCancelsAHeldPressAndItsLaterReleaseIsNothing) {
+    std::vector<InputAction> script = {
+        {0.0, K::PointerDown, false, {5, 6}, {}}, {0.1, K::AppPause, false, {}, {}},
+        {0.2, K::PointerUp, false, {7, 8}, {}},   {0.3, K::AppResume, false, {}, {}},
+        {0.4, K::AppQuit, false, {}, {}},
+    };
+    engine::World world;
+    auto& input = world.GetSystem<InputSystem>();
+    input.SetScript(script);
+    input.StartRecording();
+    std::vector<bool> cancelled, ended, held;
+    for (int i = 0; i < 30 && !world.QuitRequested(); ++i) {
+        world.Step(1.f / 60.f);
+        cancelled.push_back(Input::GetPointerCancelled());
+        ended.push_back(Input::GetPointerUp());
+        held.push_back(Input::GetPointer());
+    }
+    size_t pauseFrame = size_t(std::find(cancelled.begin(), cancelled.end(), true) - cancelled.begin());
+    ASSERT_TRUE(pauseFrame > 0 && pauseFrame < cancelled.size());
+    EXPECT_NEAR(double(pauseFrame + 1) / 60.0, 0.1, 1e-6) << "cancelled in the pause's frame";
+    EXPECT_TRUE(held[pauseFrame - 1]);
+    EXPECT_TRUE(ended[pauseFrame]);
+    EXPECT_FALSE(held[pauseFrame]);
+    EXPECT_EQ(std::count(cancelled.begin(), cancelled.end(), true), 1);
+    EXPECT_EQ(std::count(ended.begin(), ended.end(), true), 1) << "the release after the pause is nothing";
+    for (const auto& a : input.Recording())
+        EXPECT_NE(a.kind, K::PointerUp) << "at " << a.at;
 }
 
 TEST(InputSystem, RepeatedPauseIsDeliveredOnce) {

@@ -51,6 +51,17 @@ protected:
 // Screen centre is (100, 50).
 constexpr Vector2 kCentre{100, 50};
 
+// A press cancelled by a pause ends the press on its target but clicks nothing.
+TEST_F(UiPointerTest, ACancelledPressIsNoClick) {
+    Box("Button", &canvas->transform(), {}, {100, 60})->gameObject().AddComponent<Recorder>();
+    Press(kCentre);
+    pointer = {false, false, true, kCentre, true};
+    world.Step(1.f / 60.f);
+    Click(kCentre);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"Button:down", "Button:up", "Button:down", "Button:up",
+                                              "Button:click"}));
+}
+
 TEST_F(UiPointerTest, TheTopmostTargetGetsTheClickAcrossCanvasesAndDrawOrder) {
     auto* back = Box("Back", &canvas->transform(), {}, {100, 60});
     back->gameObject().AddComponent<ClickRecorder>();

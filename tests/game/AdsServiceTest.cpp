@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/services/ads/EmptyAdsService.h"
 #include "tests/game/AdsTestSupport.h"
+#include "tests/game/ArcherTestSupport.h"
 
 namespace game {
 namespace {
@@ -38,13 +41,13 @@ TEST_F(AdsServiceTest, InterstitialsWaitTheCoolDownAfterStartAndAfterARewardedVi
     RunToFirstLoad();
     ASSERT_TRUE(Ads().IsCanShowReward());
     EXPECT_FALSE(Ads().ShowInter("level", Note())) << "7 s after start";
-    world.RunSeconds(24.f, 20.f);
-    EXPECT_FALSE(Ads().ShowInter("level", Note())) << "31 s after start";
+    world.RunSeconds(54.f, 20.f);
+    EXPECT_FALSE(Ads().ShowInter("level", Note())) << "61 s after start: two minutes of play between them";
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     EXPECT_EQ(journal.Count("video_ads_available"), 0) << "a cool-down refusal sends no availability";
     EXPECT_EQ(journal.Count("TryShowInter"), 2);
 
-    world.RunSeconds(30.f, 20.f);  // 61 s
+    world.RunSeconds(60.f, 20.f);  // 121 s
     EXPECT_TRUE(Ads().ShowInter("level", Note()));
     world.RunFrames(3);
     EXPECT_EQ(answers.back(), true) << "answered when the interstitial is on screen";
@@ -52,14 +55,95 @@ TEST_F(AdsServiceTest, InterstitialsWaitTheCoolDownAfterStartAndAfterARewardedVi
     EXPECT_EQ(Text(journal.Last("video_ads_watch"), "placement"), "level");
     EXPECT_EQ(Text(journal.Last("video_ads_watch"), "ad_type"), "interstitial");
 
-    world.RunSeconds(65.f, 20.f);  // the interstitial cool-down is over, and the reloads are done
+    world.RunSeconds(125.f, 20.f);  // the interstitial cool-down is over, and the reloads are done
     ASSERT_TRUE(Ads().ShowReward("buy_gold", Note()));
     WatchAd();
-    world.RunSeconds(30.f, 20.f);
-    EXPECT_FALSE(Ads().ShowInter("level", Note())) << "30 s after a rewarded video";
+    world.RunSeconds(90.f, 20.f);
+    EXPECT_FALSE(Ads().ShowInter("level", Note())) << "90 s after a rewarded video";
     EXPECT_EQ(answers, (std::vector<bool>{false, false, true, true, false}));
     world.RunSeconds(31.f, 20.f);
-    EXPECT_TRUE(Ads().ShowInter("level", Note())) << "61 s after it";
+    EXPECT_TRUE(Ads().ShowInter("level", Note())) << "121 s after it";
+}
+
+// A lost level holds the interstitials back for 30 s of play, even once the cool-down is over.
+TEST_F(AdsServiceTest, NoInterstitialWithinHalfAMinuteOfALoss) {
+    RunToFirstLoad();
+    world.RunSeconds(120.f, 20.f);
+    Ads().HoldInter(30.f);
+    world.RunSeconds(29.f, 20.f);
+    EXPECT_FALSE(Ads().ShowInter("level", Note())) << "29 s after the loss";
+    EXPECT_TRUE(Ads().ShowReward("skip_level", Note())) << "rewarded videos stay as they are";
+    WatchAd();
+    world.RunSeconds(200.f, 20.f);
+    Ads().HoldInter(30.f);
+    Ads().HoldInter(5.f);
+    world.RunSeconds(10.f, 20.f);
+    EXPECT_FALSE(Ads().ShowInter("level", Note())) << "a shorter hold does not shorten a longer one";
+    world.RunSeconds(21.f, 20.f);
+    EXPECT_TRUE(Ads().ShowInter("level", Note()));
+}
+
+// Twenty minutes of play from Level9 on as the game asks for ads: the "level" interstitial at every level
+// start (also the retry after a loss and the city's way back), a loss now and then, a skip for a video.
+// Before: a minute between interstitials and none held back after a loss; now two minutes and a 30 s hold.
+int InterstitialsInTwentyMinutes(engine::World& world, AdsMaxService& ads, engine::LocalAdsSdk& sdk,
+                                 bool paced, std::vector<double>* shownAt = nullptr,
+                                 std::vector<double>* lostAt = nullptr) {
+    struct Step {
+        float play;  // seconds from this level's start to its end
+        bool lost;   // lost (then retried), else won or left for the city
+        bool skipForVideo;
+    };
+    const Step steps[] = {{48.f, false, false}, {22.f, true, false}, {41.f, false, false},
+                          {35.f, false, false}, {18.f, true, true},  {52.f, false, false},
+                          {30.f, true, false},  {44.f, false, false}};
+    if (!paced) testing::SetFields(ads, R"({"_interCoolDown": 60})");
+    int shown = 0;
+    double start = engine::Time::GameTimePrecise();
+    for (size_t i = 0; engine::Time::GameTimePrecise() - start < 20.0 * 60.0; ++i) {
+        const Step& step = steps[i % std::size(steps)];
+        if (ads.ShowInter("level", nullptr)) {
+            ++shown;
+            if (shownAt) shownAt->push_back(engine::Time::GameTimePrecise());
+            world.RunFrames(2);
+            world.RunSeconds(5.f, 20.f);  // the interstitial's five seconds
+            sdk.CloseAd();
+        }
+        world.RunSeconds(step.play, 20.f);
+        if (step.lost) {
+            if (lostAt) lostAt->push_back(engine::Time::GameTimePrecise());
+            if (paced) ads.HoldInter(30.f);
+            if (step.skipForVideo && ads.ShowReward("skip_level", nullptr)) {
+                world.RunFrames(2);
+                sdk.WatchToEnd();
+            }
+        }
+        world.RunSeconds(6.f, 20.f);  // the result window, or the failed panel, to the next start
+    }
+    return shown;
+}
+
+TEST_F(AdsServiceTest, TwentyMinutesOfPlayShowAnInterstitialAtMostEveryTwoMinutesAndNoneRightAfterALoss) {
+    RunToFirstLoad();
+    std::vector<double> shownAt, lostAt;
+    int now = InterstitialsInTwentyMinutes(world, Ads(), *sdk, true, &shownAt, &lostAt);
+    for (size_t i = 1; i < shownAt.size(); ++i)
+        EXPECT_GE(shownAt[i] - shownAt[i - 1], 120.0 - 1e-3) << "interstitial " << i;
+    for (double shown : shownAt)
+        for (double lost : lostAt)
+            EXPECT_FALSE(shown > lost && shown - lost < 30.0) << shown << " s, lost at " << lost << " s";
+    RecordProperty("interstitials_now", now);
+    std::printf("interstitials in 20 minutes of play: %d now\n", now);
+    EXPECT_LE(now, 10);
+    EXPECT_GE(now, 6) << "the interstitials still come";
+}
+
+TEST_F(AdsServiceTest, TwentyMinutesOfPlayBeforeThePacing) {
+    RunToFirstLoad();
+    int before = InterstitialsInTwentyMinutes(world, Ads(), *sdk, false);
+    RecordProperty("interstitials_before", before);
+    std::printf("interstitials in 20 minutes of play: %d with the old pacing\n", before);
+    EXPECT_GT(before, 10);
 }
 
 TEST_F(AdsServiceTest, RewardedVideosIgnoreTheAdsSwitchAndTheCoolDown) {

@@ -29,6 +29,7 @@ protected:
 };
 
 TEST_F(ArcherTest, DragLengthDecidesTurnShotAndLaunchSpeed) {
+    constexpr float Full = 3.333f;  // the archer's full draw on a view of the framed height
     struct Case {
         const char* name;
         float length;
@@ -37,12 +38,12 @@ TEST_F(ArcherTest, DragLengthDecidesTurnShotAndLaunchSpeed) {
         float speed;  // maxPower 3, minPower 1, weight 0.1
     } cases[] = {
         {"tap", 0.3f, false, false, 0.f},
-        {"just over the turning distance", 0.6f, false, true, (1.f + 2.f * 0.6f / 5.f) / 0.1f},
-        {"half draw", 2.5f, false, true, 20.f},
-        {"exactly a full draw", 5.f, false, true, 30.f},
+        {"just over the turning distance", 0.6f, false, true, (1.f + 2.f * 0.6f / Full) / 0.1f},
+        {"half draw", Full / 2.f, false, true, 20.f},
+        {"exactly a full draw", Full, false, true, 30.f},
         {"longer than a full draw", 8.f, false, true, 30.f},
-        {"90 % with full draws only", 4.5f, true, false, 0.f},
-        {"full draw with full draws only", 5.f, true, true, 30.f},
+        {"90 % with full draws only", Full * 0.9f, true, false, 0.f},
+        {"full draw with full draws only", Full * 1.01f, true, true, 30.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -228,5 +228,42 @@ TEST_F(ChestTest, TheChestDrawsOnlyWhatIsLeftToWin) {
     EXPECT_EQ(navigation.find("ShowWindow_WindowLevelChest"), std::string::npos);
 }
 
+// A chest is worth its video: it holds a skin the shop sells (for gold or videos) while one is left, and a
+// skin the shop gives away only once none is.
+TEST_F(ChestTest, TheChestHoldsAPaidSkinWhileOneIsLeft) {
+    StartIn();
+    const data::Cupidon& skins = Skins();
+    using Cost = data::CupidonSkinBase::CostType;
+    auto paidOf = [](const auto& list) {
+        StringList ids;
+        for (const auto& s : list)
+            if (s.Cost() != Cost::Free) ids.push_back(s.Id());
+        return ids;
+    };
+    StringList bows = paidOf(skins.BowSkins());
+    std::string lastPaid = bows.back();
+    bows.pop_back();
+    GetProfile().Set(Key::CupidonSkins, paidOf(skins.Skins()));
+    GetProfile().Set(Key::BowSkins, bows);
+    GetProfile().Set(Key::ArrowSkins, paidOf(skins.ArrowSkins()));
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(WindowLevelChest::GetRandomReward(), (WindowLevelChest::Reward{1, lastPaid}))
+            << "the free skins left wait for the last paid one";
+
+    bows.push_back(lastPaid);
+    GetProfile().Set(Key::BowSkins, bows);
+    std::set<std::string> drawn;
+    for (int i = 0; i < 80; ++i)
+        drawn.insert(WindowLevelChest::GetRandomReward().second);
+    std::set<std::string> free;
+    for (const auto& s : skins.Skins())
+        if (s.Cost() == Cost::Free) free.insert(s.Id());
+    for (const auto& s : skins.BowSkins())
+        if (s.Cost() == Cost::Free) free.insert(s.Id());
+    for (const auto& s : skins.ArrowSkins())
+        if (s.Cost() == Cost::Free) free.insert(s.Id());
+    EXPECT_EQ(drawn, free) << "then the free ones, when nothing else is left";
+}
+
 }  // namespace
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "game/core/BonusTickets.h"
 #include "game/core/GameMaster.h"
 #include "game/core/SceneManager.h"
 #include "game/core/data/Cupidon.h"
@@ -261,12 +262,28 @@ TEST_F(HomeTest, OnceEnteredTheCityOpensFromHome) {
     EXPECT_EQ(world.ActiveSceneName(), "City");
 }
 
-TEST_F(HomeTest, TheBonusButtonOpensTheZombieRound) {
+// The bonus round costs a ticket: the button shows those held, a press spends one; with none the button
+// offers a video instead, and a video that does not come leaves the player at home.
+TEST_F(HomeTest, TheBonusButtonSpendsATicketOnTheZombieRoundAndRefusesWithNone) {
     EnterHome("B");
-    EXPECT_TRUE(Shown(std::string(kButtons) + "ButtonBonus"));
+    std::string badge = std::string(kButtons) + "ButtonBonus/Tickets/";
+    EXPECT_TRUE(Shown(badge + "Video")) << "no ticket yet: a video earns one";
+    EXPECT_FALSE(Shown(badge + "Ticket"));
+    Press("ButtonBonus");
+    world.RunSeconds(1.5f);
+    EXPECT_EQ(world.ActiveSceneName(), "Home") << "no ticket, no video: no round";
+    EXPECT_EQ(BonusTickets::Count(), 0);
+
+    BonusTickets::Earn(5);
+    EXPECT_EQ(BonusTickets::Count(), BonusTickets::Max) << "at most three are kept";
+    world.RunFrames(1, 60.f);
+    EXPECT_TRUE(Shown(badge + "Ticket"));
+    EXPECT_EQ(Find(badge + "Ticket/Count")->GetComponent<engine::Text>()->GetText(), "x3");
     Press("ButtonBonus");
     world.RunSeconds(1.5f);
     EXPECT_EQ(world.ActiveSceneName(), LevelHomeUi::BonusScene);
+    EXPECT_EQ(BonusTickets::Count(), 2);
+    EXPECT_EQ(testing::ReadText(SavePath("BonusTickets")), "2");
 }
 
 TEST_F(HomeTest, SkinsAndSettingsWaitForTheirWindows) {

@@ -30,7 +30,9 @@ using Result = LevelMaster::ResultType;
 
 // A drag from the level's usual press point: pulled back by len world units along deg (a negative
 // angle aims lower), so the arrow leaves the other way.
+// len is the drag in fifths of a full draw (the archer's full draw is 3.333 units).
 LevelReplay::Drag Shot(double at, float len, float deg) {
+    len *= 3.333f / 5.f;
     float a = deg * 3.14159265f / 180.f;
     engine::Vector2 from{2.f, 0.f};
     return {at, from, {from.x - len * std::cos(a), from.y - len * std::sin(a)}};

@@ -31,6 +31,9 @@ Profile& GetProfile() {
 int Gold() {
     return GetProfile().Get<ProfileVariableType::Gold>();
 }
+int Tickets() {
+    return GetProfile().Get<ProfileVariableType::BonusTickets>();
+}
 const data::Couple* CoupleOf(const std::string& id) {
     return GameMaster::Instance()->Data()->LoadData<data::Couples>()->GetCoupleById(id);
 }
@@ -278,6 +281,7 @@ TEST_F(ResultWindows, TheGoldAfterAGroupIsPaidOnceThenTheGameGoesHome) {
             EXPECT_TRUE(P().StepUntil(panelShowsGold, 0.4f)) << "the gold panel catches up";
         }
         EXPECT_EQ(Gold(), paid);
+        EXPECT_EQ(Tickets(), 1) << "a bonus-round ticket for the group won, however its gold was taken";
         ASSERT_TRUE(PassTheChest()) << "the chest follows the gold";
         ASSERT_TRUE(P().WaitForScene("Home", 5.f)) << P().Scene();
         EXPECT_EQ(Gold(), paid);
@@ -329,6 +333,7 @@ TEST_F(ResultWindows, TheMiniGameGoldWindowPaysItsOwnAmountsAndGoesOnOnce) {
             }
         }
         EXPECT_EQ(Gold(), video ? 2520 : 1260);
+        EXPECT_EQ(Tickets(), 0) << "the mini game pays gold alone";
         EXPECT_EQ(onNext, 0) << "the chest comes first";
         ASSERT_TRUE(PassTheChest());
         P().Wait(0.5f);

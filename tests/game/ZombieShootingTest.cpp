@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -97,7 +99,8 @@ TEST_F(ZombieShootingTest, AWholeRoundWithAHeldSweepingPointerKillsPaysAndEndsOn
 
     EXPECT_GT(ZombieZS::KillsThisRound(), 3);
     EXPECT_GT(ZombieZS::GoldThisRound(), 0);
-    EXPECT_GE(ZombieZS::GoldThisRound(), ZombieZS::KillsThisRound() * ZombieZS::MinGold);
+    EXPECT_GE(ZombieZS::GoldThisRound(), ZombieZS::KillsThisRound()) << "every kill pays";
+    std::printf("zombie round: %d kills, %d gold\n", ZombieZS::KillsThisRound(), ZombieZS::GoldThisRound());
     EXPECT_EQ(Gold(), ZombieZS::GoldThisRound());
     // Saved at once: a fresh read of the save sees it.
     Profile fresh;
@@ -161,8 +164,8 @@ TEST_F(ZombieShootingTest, AZombieDiesOnItsHealthPlusFirstBodyHitOrOneHeadShotAn
         }
         EXPECT_TRUE(zombie->IsDeath());
         int paid = Gold() - gold;
-        EXPECT_GE(paid, ZombieZS::MinGold);
-        EXPECT_LE(paid, ZombieZS::MaxGold);
+        EXPECT_GE(paid, zombie->MinGold());
+        EXPECT_LE(paid, zombie->MaxGold());
         engine::Ref<engine::GameObject> body(o);
         Run(ZombieZS::DestroyDelay - 0.2);
         EXPECT_TRUE(body);
@@ -195,7 +198,7 @@ TEST_F(ZombieShootingTest, ABarrelKillsTheOrdinaryZombiesNearItButNotTheBigOneOr
     EXPECT_TRUE(near->IsDeath());
     EXPECT_FALSE(far->IsDeath());
     EXPECT_FALSE(big->IsDeath());
-    EXPECT_GE(Gold() - gold, ZombieZS::MinGold) << "a zombie killed by a barrel still pays";
+    EXPECT_GE(Gold() - gold, near->MinGold()) << "a zombie killed by a barrel still pays";
     Run(0.05);
     EXPECT_FALSE(barrelRef);
 }
@@ -212,8 +215,8 @@ TEST_F(ZombieShootingTest, TheBigZombieTakesThreeTimesTheLivesAndPaysFiveTimes) 
     big->OnHit(nullptr, &head->gameObject());
     EXPECT_TRUE(big->IsDeath());
     int paid = Gold() - gold;
-    EXPECT_GE(paid, 5 * ZombieZS::MinGold);
-    EXPECT_LE(paid, 5 * ZombieZS::MaxGold);
+    EXPECT_GE(paid, 5 * big->MinGold());
+    EXPECT_LE(paid, 5 * big->MaxGold());
 }
 
 // The barrels' list of zombies belongs to the round's world: a world made meanwhile sees none of them.
@@ -287,6 +290,20 @@ TEST_F(ZombieShootingTest, TheSettingsPanelPausesStoresItsValuesAndShowsTheCoold
     EXPECT_NEAR(prefs.GetFloat("Cooldown"), 0.09f, 1e-5f);
     Press("ButtonClose");
     EXPECT_FALSE(CustomSettingsZS::Pause());
+}
+
+// The round's pause panel lets the player out: Home leaves for the home screen, keeping the gold shot so
+// far, and the round's pause does not follow the player there.
+TEST_F(ZombieShootingTest, ThePausedRoundsHomeButtonLeavesForTheHomeScreenKeepingTheGold) {
+    Run(2.2);
+    GameMaster::Instance()->GetProfile().Set(ProfileVariableType::Gold, 75);
+    Press("ButtonZombieSettings");
+    ASSERT_TRUE(CustomSettingsZS::Pause());
+    Press("ButtonHome");
+    Run(2.0);
+    EXPECT_EQ(World().ActiveSceneName(), "Home");
+    EXPECT_FALSE(CustomSettingsZS::Pause());
+    EXPECT_EQ(Gold(), 75);
 }
 
 TEST_F(ZombieShootingTest, ContinuingEndsTheMiniGamePhaseAndGoesOnWithTheMetaLoop) {

@@ -552,6 +552,9 @@ def main():
     archer = read(path)
     index = next(i for i, c in enumerate(archer["children"]) if c["name"] == "Model")
     archer["children"][index] = model()
+    # A full draw is a drag of a third of the framed view's height (10 units); the archer scales it with
+    # the view, so it stays a third of the screen on taller screens too.
+    next(c for c in archer["components"] if c["type"] == "Cupidon")["_teasDistance"] = 3.333
     write(path, archer)
     for n in range(8):
         write(os.path.join(CUPIDON, "Skins", "CupidonSkin%d.json" % n), skin(n))

@@ -334,6 +334,22 @@ def badge(name, pos):
     ], active=False)
 
 
+def tickets_badge(name, pos):
+    """The bonus round's tickets: a gold ticket with the count, or a green video button when none is left."""
+    return node(name, [rect(pos, (120, 80))], [
+        ui("Ticket", (0, 0), (120, 70), GOLD, 1, 18, children=[
+            ui("NotchLeft", (-60, 0), (22, 22), CARD, 2),
+            ui("NotchRight", (60, 0), (22, 22), CARD, 2),
+            ui("Stub", (-30, 0), (4, 46), GOLD_RIM),
+            label("Count", (14, 2), (80, 66), "x1", 42, PLUM),
+        ]),
+        circle("Video", (0, 0), 80, WHITE, [
+            circle("Dot", (0, 0), 66, GREEN),
+            label("Play", (3, 2), (66, 66), "+1", 36, WHITE),
+        ], active=False),
+    ])
+
+
 def caption(text):
     return ui("Caption", (0, -84), (170, 58), PINK, 1, 29, children=[
         label("Text", (0, 2), (170, 58), text, 40, WHITE)])
@@ -407,7 +423,10 @@ def home_scene():
     settings = round_button("ButtonSettings", (150, -150), (0, 1), [gear("Icon", (0, 8), 1.5, PLUM, CARD)],
                             "Settings")
     bonus = round_button("ButtonBonus", (-150, -150), (1, 1), [crosshair("Icon", (0, 8), 1.25, RED, CARD)],
-                         "Bonus")
+                         "Bonus", [tickets_badge("Tickets", (-70, 70))])
+    at = "CanvasBottom/RootUi/ButtonBonus/Tickets/"
+    bonus["components"].append({"type": "BonusTicketsUi", "_ticket": at + "Ticket", "_count": at + "Ticket/Count",
+                                "_video": at + "Video"})
     city_open = node("Open", [rect(size=(180, 180))], [
         circle("Face", (0, 0), 180, CARD, [house("House", (0, 10), 1.55, RED, GOLD, PLUM)])])
     city_lock = node("Locked", [rect(size=(180, 180))], [

@@ -3,7 +3,7 @@
 
 Run from the repository root: python3 tools/hudgen/generate.py
 Writes the LevelUi rig (Game/Prefabs/Level/LevelUi), its slot and marker templates (HeartSlot, ArrowIcon,
-LevelPoint), the tutorial overlays (Tutorial1Ui, Tutorial2Ui), the flying heart and its two bursts
+LevelPoint), the tutorial overlays (Tutorial1Ui, Tutorial2Ui, AimChoiceUi), the flying heart and its two bursts
 (Game/Prefabs/Effects/FlyHeart*, LoveReach) and the stage previews (Game/Prefabs/StagePreview/Stage<N>).
 The canvas works in a 1920x1080 reference. Child order matters where the code addresses children by index:
 a heart slot's child 1 is the full heart, an arrow icon's child 0 its picture, a level point's children are
@@ -304,7 +304,9 @@ def failed_panel():
                                   {"type": "FailedPanelUi", "_root": "FailedPanelUi/Failed",
                                    "_rect": "FailedPanelUi/Failed/FailedPanel",
                                    "_restartButton": "FailedPanelUi/Failed/FailedPanel/ButtonRestart",
-                                   "_skipButton": "FailedPanelUi/Failed/FailedPanel/ButtonSkip"}], [
+                                   "_skipButton": "FailedPanelUi/Failed/FailedPanel/ButtonSkip",
+                                   "_closeHint": "FailedPanelUi/Failed/FailedPanel/Hint",
+                                   "_plainHint": "FailedPanelUi/Failed/FailedPanel/HintPlain"}], [
         node("Failed", [rect(stretch=True)], [
             node("Dim", [rect(stretch=True), image(DIM, raycast=True)]),
             node("FailedPanel", [rect((0, -1100), (980, 760))], [
@@ -322,7 +324,9 @@ def failed_panel():
                             heart("Half", 240, RED, (-66, 0))]),
                     ], rotation=-8),
                 ]),
+                # The first only after a near miss (the code picks one).
                 label("Hint", (0, -80), (860, 80), "So close! Try again?", 54, PLUM),
+                label("HintPlain", (0, -80), (860, 80), "Not this time. Try again?", 54, PLUM),
                 button("ButtonSkip", (-225, -245), (390, face_h), GOLD, GOLD_RIM, [
                     node("Play", [rect((-110, 0), (74, 74))], [
                         circle("Disc", (0, 0), 74, WHITE),
@@ -480,6 +484,20 @@ def tutorial2():
     ])
 
 
+def aim_choice():
+    """The line the first tutorial shows once its shot has set the aiming direction (one of the two)."""
+    return tutorial_canvas("AimChoiceUi", {"type": "CanvasGroup", "_blocksRaycasts": False}, [
+        node("Bubble", [rect((0, -300), (1500, 130), anchor=(0.5, 1))], [
+            box("Shadow", (0, -12), (1500, 130), SHADOW, shape=1, radius=65),
+            box("Back", (0, 0), (1500, 130), CARD, shape=1, radius=65),
+            node("Sling", [rect((0, 2), (1440, 110)), text("You aim by pulling back. Switch it in Settings.", 54,
+                                                          PLUM)], active=False),
+            node("Towards", [rect((0, 2), (1440, 110)), text("You aim at your finger. Switch it in Settings.", 54,
+                                                            PLUM)], active=False),
+        ]),
+    ])
+
+
 # ---------------------------------------------------------------------------------------------------------
 # World effects: the heart that flies to the panel, and the bursts where it lands
 
@@ -587,6 +605,7 @@ def main():
     write("Level/LevelPoint", level_point())
     write("Level/Tutorial1Ui", tutorial1())
     write("Level/Tutorial2Ui", tutorial2())
+    write("Level/AimChoiceUi", aim_choice())
     write("Effects/FlyHeart", fly_heart())
     write("Effects/FlyHeartReach", burst("FlyHeartReach", 18, (2.0, 4.0), "#ffd1e0ff", "#ff3d7f00", 0.3,
                                          [0, -1], 42))

@@ -139,7 +139,7 @@ def window_settings():
     rows = [
         settings_row("RowSound", 210, speaker("Icon", (0, 0), SKY), "Sound", "ToggleSound"),
         settings_row("RowVibro", 40, phone("Icon", (0, 0), PINK), "Vibration", "ToggleVibro"),
-        settings_row("RowControl", -130, target("Icon", (0, 0), GOLD_RIM), "Aim at finger", "ToggleControl"),
+        settings_row("RowControl", -130, target("Icon", (0, 0), GOLD_RIM), "Pull back to aim", "ToggleControl"),
     ]
     home = pill_button("ButtonHome", (0, -318), (520, 150), GREEN, GREEN_SHADOW, "Home",
                        icon=hg.house("House", (-150, 4), 1.4, WHITE, WHITE, GREEN))

@@ -86,6 +86,9 @@ def zombie(name, skin, rags, trousers, k=1.0, big=False):
             "_ragDoll": "Body", "_moneyEffect": P("MoneyEffect"), "_coinPrefab": P("Coin"),
             "_bloodEffect": P("BloodEffect"), "_inscriptionPrefab": P("Inscription"),
             "_coinsTextViewPrefab": P("CoinsText"), "_rarityShowInscriptionEffect": 0.35,
+            # A round of twenty to forty kills pays about what a group of levels does: the bonus adds to
+            # the levels' gold instead of drowning it.
+            "_minGold": ZOMBIE_GOLD[0], "_maxGold": ZOMBIE_GOLD[1],
             "_splatSounds": ["zombie_splat1", "zombie_splat2"], "_whooshSounds": ["whoosh1", "whoosh2"]}
     if big:
         comp["_zombiePiecesEffect"] = P("ZombiePieces")
@@ -93,6 +96,9 @@ def zombie(name, skin, rags, trousers, k=1.0, big=False):
         {"type": "Rigidbody2D", "_mass": 0.5 * k * k, "_angularDrag": 0.5},
         {"type": "CapsuleCollider2D", "_size": r((0.7 * k, 1.6 * k)), "_material": {"Friction": 0.6, "Bounciness": 0.1}},
         comp], "children": [body]}
+
+
+ZOMBIE_GOLD = (5, 14)
 
 
 def barrel():
@@ -274,14 +280,18 @@ def settings_ui():
     card = node("Card", [rect((0, 0), (1160, 900))], [
         ui("Shadow", (0, -12), (1160, 900), SHADOW, 1, 60), ui("Face", (0, 0), (1160, 900), CARD, 1, 60),
         label("Title", (0, 370), (900, 110), "Settings", 80, RED),
-        stepper("Style", 230, "Sky style", options=["1", "2", "3"]),
-        stepper("ZombieHealth", 80, "Zombie health", options=[str(i) for i in range(13)], value=6),
-        stepper("Quantity", -70, "Zombies a second", options=["1", "2", "3", "4"], value=1),
-        stepper("Cooldown", -220, "Shot cooldown", lo=0.02, hi=0.3, step=0.01, value=0.08),
-        label("CooldownView", (0, -310), (1000, 70), "", 42, PLUM),
-        button("ButtonClose", (0, -430), (420, 150), (0.5, 0.5), [
+        stepper("Style", 250, "Sky style", options=["1", "2", "3"]),
+        stepper("ZombieHealth", 120, "Zombie health", options=[str(i) for i in range(13)], value=6),
+        stepper("Quantity", -10, "Zombies a second", options=["1", "2", "3", "4"], value=1),
+        stepper("Cooldown", -140, "Shot cooldown", lo=0.02, hi=0.3, step=0.01, value=0.08),
+        label("CooldownView", (0, -225), (1000, 70), "", 42, PLUM),
+        button("ButtonClose", (230, -345), (420, 150), (0.5, 0.5), [
             ui("Shadow", (0, -12), (420, 150), GREEN_SHADOW, 1, 75), ui("Face", (0, 0), (420, 150), GREEN, 1, 75),
             label("Text", (0, 4), (380, 120), "Play", 70, WHITE, outline=GREEN_SHADOW)], shape=1, radius=75),
+        # Leaves the round for the home screen; the gold shot so far is kept.
+        button("ButtonHome", (-230, -345), (420, 150), (0.5, 0.5), [
+            ui("Shadow", (0, -12), (420, 150), SHADOW, 1, 75), ui("Face", (0, 0), (420, 150), PINK, 1, 75),
+            label("Text", (0, 4), (380, 120), "Home", 70, WHITE)], shape=1, radius=75),
     ])
     panel = node("Panel", [rect(stretch=True)], [ui("Dim", (0, 0), (4000, 4000), DIM), card], active=False)
     gear = button("ButtonZombieSettings", (-130, -130), (170, 170), (1, 1), [
@@ -292,7 +302,8 @@ def settings_ui():
         "_quantityPerSecondZombieDropdown": "SettingsCanvas/Panel/Card/Quantity",
         "_cooldownSlider": "SettingsCanvas/Panel/Card/Cooldown", "_cooldownView": "SettingsCanvas/Panel/Card/CooldownView",
         "_skyPrefab": P("Sky"), "_sky": "Sky", "_panel": "SettingsCanvas/Panel",
-        "_openButton": "SettingsCanvas/ButtonZombieSettings", "_closeButton": "SettingsCanvas/Panel/Card/ButtonClose"}])
+        "_openButton": "SettingsCanvas/ButtonZombieSettings", "_closeButton": "SettingsCanvas/Panel/Card/ButtonClose",
+        "_homeButton": "SettingsCanvas/Panel/Card/ButtonHome"}])
 
 
 def hud():

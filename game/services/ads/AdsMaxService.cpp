@@ -251,6 +251,10 @@ bool AdsMaxService::ShowInter(const std::string& from, OnEnd onEnd) {
     return Serve(_inter, from, std::move(onEnd), "TryShowInter");
 }
 
+void AdsMaxService::HoldInter(float seconds) {
+    _interCoolDownTimer = std::max(_interCoolDownTimer, Now() + double(seconds));
+}
+
 bool AdsMaxService::ShowReward(const std::string& from, OnEnd onEnd) {
     Scene("TryShowReward", {{"from", from}});
     if (!IsInitializedSDK) return Refuse(_reward, from, "not_initialized", onEnd);

@@ -47,6 +47,7 @@ public:
     void Init() override;
     bool ShowReward(const std::string& from, OnEnd onEnd) override;
     bool ShowInter(const std::string& from, OnEnd onEnd) override;
+    void HoldInter(float seconds) override;
     bool IsCanShowReward() const override;
     bool ShowBanner() override;
 
@@ -100,7 +101,8 @@ private:
     void OnReward(const engine::AdInfo& info);
     engine::Routine StartAttribution();
 
-    float _interCoolDown = 60.f;
+    // Two minutes of play between interstitials: one a level at the old minute came far too often.
+    float _interCoolDown = 120.f;
     double _interCoolDownTimer = 0.0;
     float _loadAdsDelay = 5.f;
     double _loadAdsTime = 0.0;  // when the first load happens, once the delay runs

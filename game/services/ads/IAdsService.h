@@ -18,6 +18,8 @@ public:
     virtual bool ShowInter(const std::string& from, OnEnd onEnd) = 0;
     virtual bool IsCanShowReward() const = 0;
     virtual bool ShowBanner() = 0;
+    // No interstitial for the next seconds of play (after a lost level, say); rewarded videos are unaffected.
+    virtual void HoldInter(float seconds) { (void)seconds; }
 };
 
 }  // namespace game
