@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/DataFolder.h"
+#include "game/core/BonusTickets.h"
 #include "game/core/SceneManager.h"
 #include "game/core/data/Couples.h"
 #include "game/core/data/Cupidon.h"
@@ -106,6 +107,7 @@ constexpr Range kRanges[] = {
     {ProfileVariableType::LevelLoop, 1, kMaxLevel},
     {ProfileVariableType::LevelCountV2, 1, kMaxLevel},
     {ProfileVariableType::LevelNumber, 0, kMaxLevel},
+    {ProfileVariableType::BonusTickets, 0, BonusTickets::Max},
 };
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(SaveHardening, StoredNumbersAreClampedAndGoldSaturates) {
         {Key::StageShowed, "StageShowed", "-2147483648", -1},
         {Key::LevelNumber, "LevelNumber", "2147483647", 1000000},
         {Key::NewOpenGroup, "NewOpenGroup", "-77", -1},
+        {Key::BonusTickets, "BonusTickets", "2000000000", 3},
     };
     for (const Case& c : cases) {
         WriteText(SavePath(c.file), c.stored);
