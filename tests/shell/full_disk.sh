@@ -32,14 +32,20 @@ avail=$(df --output=avail -k "$disk" | tail -1)
 dd if=/dev/zero of="$disk/fill" bs=1k count=$((avail - 16)) 2>/dev/null
 
 script="$disk/../script.json"
-echo '[{"at": 1.5, "press": "WindowSaveFailed/Card/Face/ButtonOk"}, {"at": 2.5, "press": "ButtonContinue"}]' >"$script"
-"$bin" --headless --data-dir "$data" --script "$script" --seconds 6 >"$disk/../out" 2>"$disk/../err"
-code=$?
-[ "$code" -eq 1 ] || fail "a run whose saves failed exited $code: $(cat "$disk/../err")"
-grep -q '^heartbow: progress could not be saved: .*No space left on device' "$disk/../err" ||
-    fail "no heartbow: line for the failed saves: $(cat "$disk/../err")"
-[ "$(grep -c 'ShowWindow_WindowSaveFailed' "$disk/../out")" -eq 1 ] || fail "the notice did not show once"
-grep -q 'LoadSceneStart_Level1' "$disk/../out" || fail "the level did not start behind the notice"
+# play CASE CONTINUE_AT SECONDS HEARTBOW_PATTERN: the player taps the notice away, then Continue; the run
+# must end with 1 and one heartbow: line matching the pattern, the notice shown once, the level started.
+play() {
+    echo "[{\"at\": 1.5, \"press\": \"WindowSaveFailed/Card/Face/ButtonOk\"}, {\"at\": $2, \"press\": \"ButtonContinue\"}]" >"$script"
+    "$bin" --headless --data-dir "$data" --script "$script" --seconds "$3" >"$disk/../out" 2>"$disk/../err"
+    local code=$?
+    [ "$code" -eq 1 ] || fail "$1: exited $code: $(cat "$disk/../err")"
+    grep -q "^heartbow: progress could not be saved: .*$4" "$disk/../err" ||
+        fail "$1: no heartbow: line saying '$4': $(cat "$disk/../err")"
+    [ "$(grep -c 'ShowWindow_WindowSaveFailed' "$disk/../out")" -eq 1 ] || fail "$1: the notice did not show once"
+    grep -q 'LoadSceneStart_Level1' "$disk/../out" || fail "$1: the level did not start behind the notice"
+}
+
+play "the disk filling up" 2.5 6 "No space left on device"
 [ "$(cat "$data/Saves/Gold")" = "777" ] || fail "Gold changed: $(cat "$data/Saves/Gold")"
 for f in "$data"/Saves/* "$data/prefs.json"; do
     python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$f" 2>/dev/null || fail "$f is not whole"
@@ -51,14 +57,7 @@ left=$(find "$data" -name '*.tmp*' | wc -l)
 # Nothing left at all: the start plays without saving and says so.
 dd if=/dev/zero of="$disk/fill2" bs=1k count=1024 2>/dev/null
 before=$(cd "$data" && find . -type f | sort | xargs md5sum)
-echo '[{"at": 1.5, "press": "WindowSaveFailed/Card/Face/ButtonOk"}, {"at": 4.0, "press": "ButtonContinue"}]' >"$script"
-"$bin" --headless --data-dir "$data" --script "$script" --seconds 7 >"$disk/../out" 2>"$disk/../err"
-code=$?
-[ "$code" -eq 1 ] || fail "a start on a full disk exited $code: $(cat "$disk/../err")"
-grep -q '^heartbow: progress could not be saved: .*cannot write in the data folder' "$disk/../err" ||
-    fail "no heartbow: line for the full start: $(cat "$disk/../err")"
-[ "$(grep -c 'ShowWindow_WindowSaveFailed' "$disk/../out")" -eq 1 ] || fail "the start's notice did not show once"
-grep -q 'LoadSceneStart_Level1' "$disk/../out" || fail "the full start did not play on"
+play "a start on a full disk" 4.0 7 "cannot write in the data folder"
 after=$(cd "$data" && find . -type f | sort | xargs md5sum)
 [ "$before" = "$after" ] || fail "a start on a full disk changed the saves"
 
