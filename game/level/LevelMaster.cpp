@@ -178,8 +178,12 @@ void LevelMaster::OnDestroy() {
 }
 
 void LevelMaster::OnFie() {
+    _hasShot = true;
     Cupidon* cupidon = GetCupidon();
-    if (!cupidon || cupidon->ArrowLimit() == -1) return;
+    if (!cupidon || cupidon->ArrowLimit() == -1) {
+        Check();
+        return;
+    }
     ++_fireCount;
     if (_fireCount == cupidon->ArrowLimit()) cupidon->Disable(true);
     Check();
@@ -190,6 +194,11 @@ void LevelMaster::OnDestroyCharacter(Character* character) {
     if (!GameMaster::IsApplicationQuit()) Check();
 }
 
+void LevelMaster::Release() {
+    if (_holds > 0) --_holds;
+    Check();
+}
+
 void LevelMaster::Check() {
     if (IsEnd) return;
     auto alive =
@@ -198,6 +207,9 @@ void LevelMaster::Check() {
         Complete(Result::Win, false);
         return;
     }
+    // What happens before the first shot (a zombie on its way, a character falling) is the level's set-up;
+    // the player's first shot is the first moment the level can be lost.
+    if (!_hasShot) return;
     // An odd character left over counts as half a couple.
     if (float(alive) * 0.5f < float(requireCouples - CurrentCouple)) {
         Complete(Result::Loose, false);
@@ -206,13 +218,17 @@ void LevelMaster::Check() {
     const auto* settings = Record<data::Settings>();
     Cupidon* cupidon = GetCupidon();
     if (!settings || !settings->EnableArrowLimit() || !cupidon || cupidon->ArrowLimit() == -1) return;
-    // Lovers stuck apart (a wall between them) will never meet: with no arrow left the level is lost.
-    auto waiting = std::count_if(_characters.begin(), _characters.end(), [this](auto& c) {
-        return c && c->InLove() && !c->IsCoupled() && !(_jamming && _jamming->IsJammed(c.Get()));
+    if (_fireCount < cupidon->ArrowLimit() || _holds > 0) return;
+    // With no arrow left the level lives on while a lover is on its way to a partner (struck, caught in a
+    // burst or lured); lovers reported stuck apart (a wall between them) will never meet.
+    bool onTheWay = std::any_of(_characters.begin(), _characters.end(), [this](auto& c) {
+        ILoveSubject* partner = c ? c->LoveSubject() : nullptr;
+        bool toCharacter = partner && partner->Object() && partner->Object()->GetComponent<Character>();
+        return toCharacter && c->InLove() && !c->IsCoupled() && !(_jamming && _jamming->IsJammed(c.Get()));
     });
     auto arrows = engine::FindObjectsOfType<Arrow>();
     bool flying = std::any_of(arrows.begin(), arrows.end(), [](Arrow* a) { return a->IsActive; });
-    if (waiting < 2 && _fireCount >= cupidon->ArrowLimit() && !flying) Complete(Result::Loose, false);
+    if (!onTheWay && !flying) Complete(Result::Loose, false);
 }
 
 bool LevelMaster::MakeCouple(ILoveSubject* a, ILoveSubject* b) {

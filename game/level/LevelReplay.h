@@ -27,9 +27,15 @@ public:
         engine::Vector2 To;
     };
 
-    // contentDir empty: the game's own content.
+    // The rate-us prompt's close button, pressed first by a stored solution of a level that opens with the
+    // prompt for a player who has never answered it.
+    static constexpr const char* PromptClose = "ButtonClose";
+    static constexpr double PromptCloseAt = 0.3;
+
+    // contentDir empty: the game's own content. promptAnswered: the player has answered the rate-us prompt
+    // (tests and the demo); false plays as a fresh data folder does, as the level check replays.
     LevelReplay(const std::string& scene, const std::string& dataDir, std::vector<engine::InputAction> script,
-                bool drawEveryFrame = false, const std::string& contentDir = "");
+                bool drawEveryFrame = false, const std::string& contentDir = "", bool promptAnswered = true);
     ~LevelReplay();
 
     bool Loaded() const { return _loaded; }
@@ -44,13 +50,15 @@ public:
     void RunUntil(double until);
     bool Won() const;
 
-    // The script of a list of drags; times and positions in world units of the level's camera.
-    static std::vector<engine::InputAction> Script(const std::vector<Drag>& drags);
-    // Reads the drags of a script made by Script (press, moves, release in turn); false when it holds
-    // anything else.
+    // The script of a list of drags; times and positions in world units of the level's camera. closePrompt:
+    // the script first closes the rate-us prompt.
+    static std::vector<engine::InputAction> Script(const std::vector<Drag>& drags, bool closePrompt = false);
+    // Reads the drags of a script made by Script (press, moves, release in turn, after the prompt's close);
+    // false when it holds anything else.
     static bool Drags(const std::vector<engine::InputAction>& script, std::vector<Drag>& out);
     // Writes drags in the script format, one action a line.
-    static bool WriteScript(const std::string& path, const std::vector<Drag>& drags, std::string& error);
+    static bool WriteScript(const std::string& path, const std::vector<Drag>& drags, std::string& error,
+                            bool closePrompt = false);
 
 private:
     std::unique_ptr<engine::World> _world;
