@@ -219,16 +219,21 @@ void LevelMaster::Check() {
     Cupidon* cupidon = GetCupidon();
     if (!settings || !settings->EnableArrowLimit() || !cupidon || cupidon->ArrowLimit() == -1) return;
     if (_fireCount < cupidon->ArrowLimit() || _holds > 0) return;
-    // With no arrow left the level lives on while a lover is on its way to a partner (struck, caught in a
-    // burst or lured); lovers reported stuck apart (a wall between them) will never meet.
-    bool onTheWay = std::any_of(_characters.begin(), _characters.end(), [this](auto& c) {
-        ILoveSubject* partner = c ? c->LoveSubject() : nullptr;
-        bool toCharacter = partner && partner->Object() && partner->Object()->GetComponent<Character>();
-        return toCharacter && c->InLove() && !c->IsCoupled() && !(_jamming && _jamming->IsJammed(c.Get()));
-    });
+    // With no arrow left the level lives on while lovers are on their way: two in love with each other, or
+    // one lured to a partner who does not love back (the succubus), who makes a couple alone. Lovers
+    // reported stuck apart (a wall between them) will never meet.
+    int onTheWay = 0;
+    for (auto& c : _characters) {
+        if (!c || !c->InLove() || c->IsCoupled() || (_jamming && _jamming->IsJammed(c.Get()))) continue;
+        ++onTheWay;
+        ILoveSubject* partner = c->LoveSubject();
+        Character* lure =
+            partner && partner->Object() ? partner->Object()->GetComponent<Character>() : nullptr;
+        if (lure && !lure->InLove()) ++onTheWay;
+    }
     auto arrows = engine::FindObjectsOfType<Arrow>();
     bool flying = std::any_of(arrows.begin(), arrows.end(), [](Arrow* a) { return a->IsActive; });
-    if (!onTheWay && !flying) Complete(Result::Loose, false);
+    if (onTheWay < 2 && !flying) Complete(Result::Loose, false);
 }
 
 bool LevelMaster::MakeCouple(ILoveSubject* a, ILoveSubject* b) {

@@ -165,6 +165,10 @@ private:
     std::map<const game::Arrow*, double> _aboveSince;
 };
 
+// Characters a level has more of than its couples need, named "Lonely...", are left for the story: the
+// solver never aims at them, so the stored shots leave them alone as a player's natural win does.
+constexpr std::string_view LonelyPrefix = "Lonely";
+
 // A level state after some shots, scored by how near it is to a win.
 struct State {
     std::vector<Drag> drags;
@@ -253,7 +257,7 @@ void Score(game::LevelMaster& master, State& s, int& lovers, const ObjectCount& 
             } else {
                 s.score -= 10.0;
             }
-        } else if (!c->IsCoupled()) {
+        } else if (!c->IsCoupled() && !c->gameObject().Name.starts_with(LonelyPrefix)) {
             auto p = c->Center();
             s.targets.push_back({p.x, p.y});
         }
