@@ -168,6 +168,8 @@ engine::Routine LevelMaster::StartGameRoutine() {
     }
     co_await engine::NextFrame();
     if (_startDelay > 0.f) co_await engine::Wait(_startDelay);
+    while (_startHolds > 0)
+        co_await engine::NextFrame();
     OnStartGameEvent.Invoke();
     Check();
 }

@@ -87,6 +87,11 @@ public:
     // arrows until every hold is released. Release checks the level again.
     void Hold() { ++_holds; }
     void Release();
+    // A card over the level (a teaching card) holds the start of play until it is released.
+    void HoldStart() { ++_startHolds; }
+    void ReleaseStart() {
+        if (_startHolds > 0) --_startHolds;
+    }
     // Whether the player has shot yet: before the first shot nothing decides the level against the player.
     bool HasShot() const { return _hasShot; }
     void AddLovers(Character& c);
@@ -147,6 +152,7 @@ private:
     std::string _scene;
     int _fireCount = 0;
     int _holds = 0;
+    int _startHolds = 0;
     bool _hasShot = false;
     float _startDelay = 0.f;
     std::vector<engine::Subscription> _subscriptions;

@@ -89,16 +89,18 @@ bool LevelReplay::Won() const {
     return master && master->IsEnd && master->Result == LevelMaster::ResultType::Win;
 }
 
-std::vector<engine::InputAction> LevelReplay::Script(const std::vector<Drag>& drags, bool closePrompt) {
+std::vector<engine::InputAction> LevelReplay::Script(const std::vector<Drag>& drags, Opening opening) {
     using Kind = engine::InputAction::Kind;
     std::vector<engine::InputAction> script;
-    if (closePrompt) {
-        engine::InputAction press;
-        press.at = PromptCloseAt;
-        press.kind = Kind::Press;
-        press.target = PromptClose;
-        script.push_back(press);
-    }
+    auto press = [&script](double at, const char* target) {
+        engine::InputAction a;
+        a.at = at;
+        a.kind = Kind::Press;
+        a.target = target;
+        script.push_back(a);
+    };
+    if (opening.closePrompt) press(PromptCloseAt, PromptClose);
+    if (opening.closeCard) press(CardCloseAt, CardClose);
     for (const Drag& d : drags) {
         script.push_back(Pointer(d.At, Kind::PointerDown, d.From));
         script.push_back(Pointer(d.At + MoveDelay, Kind::PointerMove, d.To));
@@ -111,7 +113,8 @@ bool LevelReplay::Drags(const std::vector<engine::InputAction>& script, std::vec
     using Kind = engine::InputAction::Kind;
     out.clear();
     for (const auto& a : script) {
-        if (a.kind == Kind::Press && a.target == PromptClose && out.empty()) continue;
+        if (a.kind == Kind::Press && (a.target == PromptClose || a.target == CardClose) && out.empty())
+            continue;
         if (!a.worldSpace) return false;
         if (a.kind == Kind::PointerDown)
             out.push_back({a.at, a.position, a.position});
@@ -124,17 +127,19 @@ bool LevelReplay::Drags(const std::vector<engine::InputAction>& script, std::vec
 }
 
 bool LevelReplay::WriteScript(const std::string& path, const std::vector<Drag>& drags, std::string& error,
-                              bool closePrompt) {
+                              Opening opening) {
     static const char* names[] = {"down", "move", "up"};
     std::ofstream out(path, std::ios::trunc);
     auto script = Script(drags);
     out << "[\n";
-    if (closePrompt) {
+    auto press = [&out](double at, const char* target, bool last) {
         char line[96];
-        std::snprintf(line, sizeof line, "  {\"at\": %.3f, \"press\": \"%s\"}%s\n", PromptCloseAt,
-                      PromptClose, script.empty() ? "" : ",");
+        std::snprintf(line, sizeof line, "  {\"at\": %.3f, \"press\": \"%s\"}%s\n", at, target,
+                      last ? "" : ",");
         out << line;
-    }
+    };
+    if (opening.closePrompt) press(PromptCloseAt, PromptClose, script.empty() && !opening.closeCard);
+    if (opening.closeCard) press(CardCloseAt, CardClose, script.empty());
     for (size_t i = 0; i < script.size(); ++i) {
         const auto& a = script[i];
         char line[160];

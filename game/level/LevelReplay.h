@@ -12,6 +12,12 @@ namespace game {
 
 class LevelMaster;
 
+// What a stored solution taps away before its drags.
+struct LevelOpening {
+    bool closePrompt = false;
+    bool closeCard = false;
+};
+
 // Plays a level scene headless from its start in a world of its own, fed by a timed input script: the same
 // frames `heartbow --headless --scene <Id> --script <file>` plays. The level checker and the demo use it.
 class LevelReplay {
@@ -31,6 +37,11 @@ public:
     // prompt for a player who has never answered it.
     static constexpr const char* PromptClose = "ButtonClose";
     static constexpr double PromptCloseAt = 0.3;
+    // The teaching card's button, pressed next by a solution of a level that opens with one.
+    static constexpr const char* CardClose = "ButtonGotIt";
+    static constexpr double CardCloseAt = 0.6;
+
+    using Opening = LevelOpening;
 
     // contentDir empty: the game's own content. promptAnswered: the player has answered the rate-us prompt
     // (tests and the demo); false plays as a fresh data folder does, as the level check replays.
@@ -50,15 +61,15 @@ public:
     void RunUntil(double until);
     bool Won() const;
 
-    // The script of a list of drags; times and positions in world units of the level's camera. closePrompt:
-    // the script first closes the rate-us prompt.
-    static std::vector<engine::InputAction> Script(const std::vector<Drag>& drags, bool closePrompt = false);
-    // Reads the drags of a script made by Script (press, moves, release in turn, after the prompt's close);
+    // The script of a list of drags; times and positions in world units of the level's camera.
+    // opening: what the script taps away first (the rate-us prompt, the teaching card).
+    static std::vector<engine::InputAction> Script(const std::vector<Drag>& drags, Opening opening = {});
+    // Reads the drags of a script made by Script (press, moves, release in turn, after its opening taps);
     // false when it holds anything else.
     static bool Drags(const std::vector<engine::InputAction>& script, std::vector<Drag>& out);
     // Writes drags in the script format, one action a line.
     static bool WriteScript(const std::string& path, const std::vector<Drag>& drags, std::string& error,
-                            bool closePrompt = false);
+                            Opening opening = {});
 
 private:
     std::unique_ptr<engine::World> _world;

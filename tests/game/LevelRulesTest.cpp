@@ -10,6 +10,7 @@
 
 #include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/core/GameMaster.h"
@@ -21,6 +22,7 @@
 #include "game/level/LevelMaster.h"
 #include "game/level/LevelReplay.h"
 #include "game/level/LoveBomb.h"
+#include "game/level/TeachingCard.h"
 #include "game/ui/StageCompleteUi.h"
 #include "tests/game/GameTestSupport.h"
 
@@ -57,13 +59,14 @@ bool StepUntil(LevelReplay& play, Done done, double seconds = 20.0) {
 
 // Level15's one arrow hits the love bomb itself: the arrow is gone and no arrow is left, but the burst
 // pairs the two dogs 0.125 s later and they walk together: the level is won, not lost on the spot. (The
-// shot is the first of a fan that reaches the bomb before anyone.)
+// shot is the first of a fan that reaches the bomb before anyone, once the bomb's card is tapped away.)
 TEST(LevelRules, TheLastArrowIntoALoveBombWinsOnceTheBurstHasPaired) {
     bool found = false;
     for (float draw : {1.f, 0.8f, 0.6f})
         for (float deg = 0.f; deg <= 40.f && !found; deg += 0.5f) {
             testing::TempFolder data;
-            LevelReplay play("Level15", data.Path(), LevelReplay::Script({Shot(0.8, deg, draw)}));
+            LevelReplay play("Level15", data.Path(),
+                             LevelReplay::Script({Shot(1.0, deg, draw)}, {false, true}));
             LevelMaster* master = play.Master();
             ASSERT_NE(master, nullptr);
             auto* bomb = play.World().FindObjectOfType<LoveBomb>();
@@ -158,6 +161,38 @@ TEST(LevelRules, TheStageCardHoldsTheBowUntilItIsGone) {
     EXPECT_FALSE(card->IsShown());
     EXPECT_EQ(fired, 0) << "the drag under the card did not shoot";
     play.RunUntil(3.5);
+    EXPECT_EQ(fired, 1);
+}
+
+// Level13 brings glass: its card names the pane and pauses play until it is tapped away; a drag under the
+// card shoots nothing, and play starts once it is gone.
+TEST(LevelRules, ATeachingCardPausesPlayUntilTapped) {
+    testing::TempFolder data;
+    auto script = LevelReplay::Script({Shot(1.2, 20.f), Shot(5.0, 20.f)});
+    engine::InputAction tap;
+    tap.at = 2.0;
+    tap.kind = engine::InputAction::Kind::Press;
+    tap.target = TeachingCard::CloseButton;
+    script.insert(script.begin() + 3, tap);
+    LevelReplay play("Level13", data.Path(), script);
+    LevelMaster* master = play.Master();
+    ASSERT_NE(master, nullptr);
+    auto* card = play.World().FindObjectOfType<TeachingCard>(true);
+    ASSERT_NE(card, nullptr);
+    bool started = false;
+    int fired = 0;
+    auto onStart = master->OnStartGameEvent.Subscribe([&] { started = true; });
+    auto onFire = master->GetCupidon()->GetBow()->OnFireEvent.Subscribe([&] { ++fired; });
+    play.RunUntil(1.9);
+    EXPECT_TRUE(card->IsShown());
+    EXPECT_FALSE(started) << "play waits for the card";
+    EXPECT_EQ(fired, 0) << "the drag under the card did not shoot";
+    EXPECT_EQ(engine::Time::TimeScale(), 0.f) << "the game is paused under the card";
+    play.RunUntil(2.2);
+    EXPECT_FALSE(card->IsShown());
+    EXPECT_GT(engine::Time::TimeScale(), 0.f);
+    play.RunUntil(5.5);
+    EXPECT_TRUE(started);
     EXPECT_EQ(fired, 1);
 }
 

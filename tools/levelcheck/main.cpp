@@ -52,6 +52,7 @@
 #include "game/level/RagDoll.h"
 #include "game/level/Rope.h"
 #include "game/level/RopeSegment.h"
+#include "game/level/TeachingCard.h"
 
 namespace {
 
@@ -123,14 +124,14 @@ struct Ballistics {
     bool reverse = true;
     int arrows = 3;
     std::vector<engine::Bounds2D> ricochet;
-    // When the first shot may come: play has started and the rate-us prompt is closed.
+    // When the first shot may come: play has started, the rate-us prompt and the teaching card are closed.
     double firstShotAt = FirstShotAt;
-    bool closePrompt = false;
+    LevelReplay::Opening opening;
 };
 
-// The level being worked on: whether its stored solution must close the rate-us prompt first, and when its
-// first shot may come.
-bool ClosePrompt = false;
+// The level being worked on: what its stored solution taps away first (the rate-us prompt, the teaching
+// card), and when its first shot may come.
+LevelReplay::Opening Opening;
 double FirstShotTime = FirstShotAt;
 
 // Watches the flying arrows against the top of the main camera's view: a lob the player loses sight of is
@@ -271,8 +272,7 @@ void Score(game::LevelMaster& master, State& s, int& lovers, const ObjectCount& 
 // the end when the lovers on their way may already win.
 State Play(const std::string& id, const std::vector<Drag>& drags) {
     DataFolder data;
-    LevelReplay replay(id, data.Path(), LevelReplay::Script(drags, ClosePrompt), false, Content.string(),
-                       false);
+    LevelReplay replay(id, data.Path(), LevelReplay::Script(drags, Opening), false, Content.string(), false);
     State s;
     s.drags = drags;
     auto* master = replay.Master();
@@ -312,8 +312,8 @@ State Play(const std::string& id, const std::vector<Drag>& drags) {
 }
 
 // When play starts in a level for a fresh player: the game time of OnStartGameEvent, -1 if it never comes.
-double StartTime(const std::string& id, const std::string& dataDir, bool closePrompt) {
-    LevelReplay replay(id, dataDir, LevelReplay::Script({}, closePrompt), false, Content.string(), false);
+double StartTime(const std::string& id, const std::string& dataDir, LevelReplay::Opening opening) {
+    LevelReplay replay(id, dataDir, LevelReplay::Script({}, opening), false, Content.string(), false);
     auto* master = replay.Master();
     double started = -1.0;
     engine::Subscription start;
@@ -335,13 +335,14 @@ Ballistics Probe(const std::string& id) {
         const game::Level* level = scenes ? scenes->GetLevelBySceneName() : nullptr;
         auto* gm = game::GameMaster::Instance();
         const auto* settings = gm && gm->Data() ? gm->Data()->LoadData<game::data::Settings>() : nullptr;
-        b.closePrompt = level && settings && settings->EnableRateUs() &&
-                        level->Number >= settings->RateUsShowLevelNumber();
+        b.opening.closePrompt = level && settings && settings->EnableRateUs() &&
+                                level->Number >= settings->RateUsShowLevelNumber();
+        b.opening.closeCard = engine::FindObjectOfType<game::TeachingCard>(true) != nullptr;
     }
-    ClosePrompt = b.closePrompt;
+    Opening = b.opening;
     {
         DataFolder fresh;
-        double started = StartTime(id, fresh.Path(), b.closePrompt);
+        double started = StartTime(id, fresh.Path(), b.opening);
         if (started >= 0.0) b.firstShotAt = std::max(FirstShotAt, std::ceil((started + 0.3) * 20.0) / 20.0);
     }
     FirstShotTime = b.firstShotAt;
@@ -595,7 +596,7 @@ bool CheckLevel(const game::Level& level, const Options& o, std::string& line) {
     }
     std::string error;
     fs::create_directories(solutions);
-    if (!LevelReplay::WriteScript(path, found, error, ClosePrompt)) {
+    if (!LevelReplay::WriteScript(path, found, error, Opening)) {
         line = level.Id + ": " + error;
         return false;
     }

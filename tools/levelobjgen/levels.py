@@ -352,6 +352,12 @@ def stage6():
     ]
 
 
+# The level that brings each object or special character opens with its teaching card.
+TEACHES = {"Level13": "Glass", "Level14": "LandMine", "Level15": "LoveBomb", "Level16": "LuckyBox",
+           "Level21": "Rope", "Level23": "Portal", "Level28": "Prude", "Level29": "Devil", "Level30": "Succubus",
+           "Level31": "Zombie"}
+
+
 def main():
     stages = [(2, 1, stage2()), (3, 2, stage3()), (4, 0, stage4()), (5, 1, stage5()), (6, 2, stage6())]
     cat_path = os.path.join(ROOT, "Resources", "Data", "Levels.json")
@@ -361,6 +367,8 @@ def main():
     for stage, style, levels in stages:
         entries = []
         for i, (lid, arrows, sc) in enumerate(levels):
+            if lid in TEACHES:
+                sc["objects"].append({"name": "TeachingCard", "template": P + "Level/Teaching/" + TEACHES[lid]})
             with open(os.path.join(ROOT, "Scenes", lid + ".json"), "w") as f:
                 json.dump(sc, f, indent=2)
                 f.write("\n")
