@@ -230,11 +230,15 @@ def land_mine():
          "_effect": "Blast", "_render": "Light", "_ignoreLayer": 0}],
         "children": [
             {"name": "Sensor", "components": [{"type": "BoxCollider2D", "_isTrigger": True, "_size": [0.9, 0.5]}]},
-            shape("Case", "Ellipse", (0.8, 0.3), "#5d6b4aff", order=2, line=("#2f3a25ff", 0.04),
-                  gradient=("#3e4a31ff", 270)),
-            shape("Cap", "RoundedBox", (0.26, 0.1), "#8d9a78ff", pos=(0, 0.14), corner=0.04, order=3,
-                  line=("#2f3a25ff", 0.03)),
-            shape("Light", "Circle", (0.12, 0.12), "#ff3b30ff", pos=(0, 0.2), order=4,
+            shape("Case", "Ellipse", (0.9, 0.34), "#4a4f57ff", order=2, line=("#22252aff", 0.04),
+                  gradient=("#33373dff", 270)),
+            shape("Dome", "Ellipse", (0.56, 0.4), "#5b616bff", pos=(0, 0.1), order=3, line=("#22252aff", 0.04)),
+            shape("Band", "RoundedBox", (0.78, 0.08), "#ffd23fff", pos=(0, -0.02), corner=0.03, order=4),
+            shape("Stripe1", "Box", (0.06, 0.08), "#22252aff", pos=(-0.22, -0.02), rot=30, order=5),
+            shape("Stripe2", "Box", (0.06, 0.08), "#22252aff", pos=(0, -0.02), rot=30, order=5),
+            shape("Stripe3", "Box", (0.06, 0.08), "#22252aff", pos=(0.22, -0.02), rot=30, order=5),
+            shape("Lamp", "Circle", (0.16, 0.16), "#b71c1cff", pos=(0, 0.3), order=5, line=("#22252aff", 0.03)),
+            shape("Light", "Circle", (0.2, 0.2), "#ff3b30ff", pos=(0, 0.3), order=6,
                   extra={"_color": "#ffffff00"}),
             group("Blast", [], active=False, components=[{
                 "type": "ParticleSystem", "_playOnAwake": True, "_looping": False, "_duration": 0.5,
@@ -311,9 +315,13 @@ def glass():
             {"name": "Area", "components": [{"type": "BoxCollider2D", "_isTrigger": True, "_size": [0.5, 1.9]},
                                              {"type": "GlassTrigger", "_glass": "."}],
              "children": [
-                 shape("Pane", "RoundedBox", (0.2, 1.8), "#b3e5fc90", order=5, corner=0.04,
-                       line=("#4fc3f7ff", 0.04)),
-                 shape("Shine", "RoundedBox", (0.04, 1.0), "#ffffffc0", pos=(-0.04, 0.2), corner=0.02, order=6)]},
+                 shape("Frame", "RoundedBox", (0.36, 1.86), "#5d8aa8ff", order=4, corner=0.06,
+                       line=("#37607aff", 0.03)),
+                 shape("Pane", "RoundedBox", (0.26, 1.74), "#bfe9ffd8", order=5, corner=0.04),
+                 shape("Shine", "RoundedBox", (0.05, 0.9), "#ffffffd0", pos=(-0.05, 0.3), rot=-12, corner=0.02,
+                       order=6),
+                 shape("Shine2", "RoundedBox", (0.03, 0.5), "#ffffffa0", pos=(0.05, -0.3), rot=-12, corner=0.015,
+                       order=6)]},
         ] + shards}
 
 
@@ -321,9 +329,10 @@ def portal(color):
     return {"name": "Portal", "components": [{"type": "Portal", "_enter": "Mouth"}], "children": [
         {"name": "Mouth", "layer": 11, "components": [
             {"type": "BoxCollider2D", "_isTrigger": True, "_size": [0.3, 1.4]}, {"type": "PortalTrigger"}]},
-        shape("Ring", "Ellipse", (0.5, 1.6), "#00000000", order=4, line=(color, 0.12)),
-        shape("Glow", "Ellipse", (0.34, 1.4), color[:7] + "60", order=3),
-        shape("Swirl", "Ellipse", (0.16, 0.9), "#ffffffa0", order=5),
+        shape("Rim", "Ellipse", (0.8, 1.8), color, order=3, line=("#ffffffc0", 0.05)),
+        shape("Mouth", "Ellipse", (0.52, 1.46), "#1a1033ff", order=4),
+        shape("Swirl", "Ellipse", (0.3, 1.0), color[:7] + "b0", order=5),
+        shape("Core", "Ellipse", (0.12, 0.5), "#ffffffd0", order=6),
         shape("Arrow", "Polygon", (0.3, 0.3), "#ffffffd0", pos=(0.35, 0), order=5,
               points=[(-0.12, 0.1), (0.12, 0), (-0.12, -0.1)])]}
 
@@ -353,8 +362,14 @@ def pin():
 
 
 def devil_point():
+    """Where the devil pops up: a scorched ring on the ground and a hovering trident mark."""
     return {"name": "DevilPoint", "components": [{"type": "CharacterDevilPoint"}], "children": [
-        shape("Mark", "Ellipse", (0.8, 0.16), "#8b2fc960", pos=(0, -0.78), order=1)]}
+        shape("Scorch", "Ellipse", (1.0, 0.22), "#4a148c70", pos=(0, -0.8), order=1),
+        shape("Ring", "Ellipse", (0.8, 0.16), "#00000000", pos=(0, -0.8), order=2, line=("#e53935ff", 0.05)),
+        shape("Shaft", "RoundedBox", (0.06, 0.42), "#e53935ff", pos=(0, -0.36), corner=0.02, order=2),
+        shape("Prongs", "Polygon", (0.36, 0.2), "#e53935ff", pos=(0, -0.1), order=2,
+              points=[(-0.18, 0.1), (-0.12, -0.08), (0.12, -0.08), (0.18, 0.1), (0.1, -0.02), (0.03, 0.12),
+                      (-0.03, 0.12), (-0.1, -0.02)])]}
 
 
 def death_zone():
