@@ -316,7 +316,9 @@ def stage6():
         ("Level54", 3, scene([box("Metal", "Wall", 3, -2.9, 0.4, 1.2)],
                              [who("HuggyWuggyMale", "HuggyWuggyMale", -1, G), who("DollSquidGameFemale", "DollSquidGameFemale", 2, G, True),
                               who("ItMale", "ItMale", 4.5, G), who("BendyMale", "BendyMale", 7.2, G, True)], require=2)),
-        ("Level55", 3, scene([], [who("HulkMale", "HulkMale", -1.5, G), who("SupermanMale", "SupermanMale", 6.8, G, True)] +
+        ("Level55", 3, scene([], [who("HulkMale", "HulkMale", -1.5, G), who("SupermanMale", "SupermanMale", 6.8, G, True),
+                                  portal("Blue", "PortalIn", -3.2, 2.2, 180, "PortalOut"),
+                                  portal("Orange", "PortalOut", 3.2, 2.4, -130)] +
                              hanging("HarleyQueenFemale", "HarleyQueenFemale", 1.8, 2.8, 7) +
                              hanging("FNFGirlfriendFemale", "FNFGirlfriendFemale", 4.6, 2.8, 6), require=2)),
         ("Level56", 3, scene([box("Wood", "Ledge", 6, -0.6, 3, 0.4)],
@@ -358,8 +360,20 @@ TEACHES = {"Level13": "Glass", "Level14": "LandMine", "Level15": "LoveBomb", "Le
            "Level31": "Zombie"}
 
 
+# Stages 5 and 6 bring no new object, so their levels play in the order of their measured difficulty
+# (levelcheck --difficulty, docs/levels.md): the easiest first, the hardest last.
+RAMP = {
+    5: ["Level42", "Level43", "Level37", "Level38", "Level39", "Level48", "Level40", "Level41", "Level46", "Level36",
+        "Level45", "Level35", "Level44", "Level47"],
+    6: ["Level49", "Level61", "Level50", "Level58", "Level53", "Level60", "Level51", "Level57", "Level56", "Level52",
+        "Level55", "Level59", "Level62", "Level54"],
+}
+
+
 def main():
     stages = [(2, 1, stage2()), (3, 2, stage3()), (4, 0, stage4()), (5, 1, stage5()), (6, 2, stage6())]
+    stages = [(n, style, sorted(levels, key=lambda l: RAMP[n].index(l[0])) if n in RAMP else levels)
+              for n, style, levels in stages]
     cat_path = os.path.join(ROOT, "Resources", "Data", "Levels.json")
     catalogue = json.load(open(cat_path))
     catalogue["_stages"] = [s for s in catalogue["_stages"] if s["Number"] < 2]
