@@ -127,16 +127,23 @@ TEST(LevelRules, PairsFromABurstOrALureThatCannotMeetLoseTheLevelOnceStuck) {
     }
 }
 
-// Level33 left alone: the zombie walks and eats, but nothing is decided before the player shoots; the
-// stored shots still win it.
+// Level33 left alone: the zombie walks, but nothing is decided before the player shoots, not even with the
+// field emptied (as the zombie would empty it); the first shot decides, and the stored shots still win it.
 TEST(LevelRules, NoLevelIsDecidedBeforeTheFirstShot) {
     testing::TempFolder data;
-    LevelReplay idle("Level33", data.Path(), {});
+    LevelReplay idle("Level33", data.Path(), LevelReplay::Script({Shot(4.0, -80.f, 0.3f)}));
     LevelMaster* master = idle.Master();
     ASSERT_NE(master, nullptr);
-    idle.RunUntil(12.0);
-    EXPECT_FALSE(master->IsEnd);
+    idle.RunUntil(0.5);
+    for (auto& c : master->Characters())
+        if (c && !dynamic_cast<CharacterSuccube*>(c.Get())) c->Death(false);
+    idle.RunUntil(3.5);
+    EXPECT_FALSE(master->IsEnd) << "no shot yet";
     EXPECT_EQ(master->FireCount(), 0);
+    idle.RunUntil(5.0);
+    EXPECT_EQ(master->FireCount(), 1);
+    EXPECT_TRUE(master->IsEnd) << "the first shot finds too few left";
+    EXPECT_EQ(master->Result, Result::Loose);
 
     testing::TempFolder other;
     LevelReplay played("Level33", other.Path(), Solution("Level33"));
