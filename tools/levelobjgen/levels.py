@@ -195,7 +195,7 @@ def stage3():
                              [who("EurMale", "EurMale", 2.0, G), who("EurFemale", "EurFemale", 7.6, G, True),
                               obj("Level/LandMine", "Mine", 4.8, G + 0.13),
                               portal("Blue", "PortalIn", -3.5, 2.2, 180, "PortalOut"),
-                              portal("Orange", "PortalOut", 4.8, 2.8, -90)])),
+                              portal("Orange", "PortalOut", 4.8, 2.2, -90)])),
         # A rope and a lucky box.
         ("Level27", 4, scene([box("Wood", "Ledge", 6, -0.6, 2.6, 0.4)],
                              [lucky("Box", 6, 0.05, ["CatFemale"])] + hanging("CatMale", "CatMale", 2.5, 3, 8))),
