@@ -149,7 +149,7 @@ def stage2():
                              [who("AfroMale", "AfroMale", 0, G), lucky("Box", 4, 0.05, ["AfroFemale"]),
                               lonely("SheepMale")])),
         # Glass guards a mine: break the pane, spare the lovers.
-        ("Level17", 3, scene([], [who("OrkMale", "OrkMale", -3, G), who("OrkFemale", "OrkFemale", 6.5, G, True),
+        ("Level17", 3, scene([], [who("PigMale", "PigMale", -3, G), who("PigFemale", "PigFemale", 6.5, G, True),
                                   obj("Level/Glass", "Glass", 4.2, G + 0.9),
                                   obj("Level/LandMine", "Mine", 1.2, G + 0.13)])),
         # A bomb for two couples, two arrows.
@@ -159,8 +159,8 @@ def stage2():
                               obj("Level/LoveBomb", "Bomb", 3, 1.2)], require=2)),
         # A lucky box behind glass.
         ("Level19", 3, scene([box("Wood", "Ledge", 5.5, -0.6, 3, 0.4)],
-                             [who("DogMale", "DogMale", 0, G), obj("Level/Glass", "Glass", 3.6, 0.5),
-                              lucky("Box", 5.5, 0.05, ["DogFemale"])])),
+                             [who("SheepMale", "SheepMale", 0, G), obj("Level/Glass", "Glass", 3.6, 0.5),
+                              lucky("Box", 5.5, 0.05, ["SheepFemale"])])),
         # Mine and bomb: the bomb pairs the two; a mine waits at the ledge's end for a lover that overshoots.
         ("Level20", 3, scene([box("Wood", "Ledge", 4.5, -1.2, 7.4, 0.4)],
                              [who("AfroMale", "AfroMale", 2.1, -1.0), who("AfroFemale", "AfroFemale", 4.9, -1.0, True),
@@ -175,15 +175,15 @@ def stage3():
         ("Level21", 3, scene([], [who("EurMale", "EurMale", 0, G), lonely("HorseMale")] +
                              hanging("EurFemale", "EurFemale", 4, 2.5, 8))),
         # Two hang apart: cut both.
-        ("Level22", 4, scene([], hanging("CatMale", "CatMale", 0.5, 3, 6) + hanging("CatFemale", "CatFemale", 5, 3.5, 8))),
+        ("Level22", 4, scene([], hanging("ChickenMale", "ChickenMale", 0.5, 3, 6) + hanging("ChickenFemale", "ChickenFemale", 5, 3.5, 8))),
         # A portal leads the shot over the wall.
         ("Level23", 3, scene([box("Metal", "Wall", 1, -2.25, 0.6, 2.5)],
                              [who("DogMale", "DogMale", 4.5, G), who("DogFemale", "DogFemale", 6.8, G, True),
                               portal("Blue", "PortalIn", -3, 2.5, 180, "PortalOut"),
                               portal("Orange", "PortalOut", 4.6, 2.4, -130)])),
         # A rope behind glass.
-        ("Level24", 3, scene([], [who("OrkMale", "OrkMale", -1.5, G), obj("Level/Glass", "Glass", 2.2, 1.2)] +
-                             hanging("OrkFemale", "OrkFemale", 4.5, 2.8, 7))),
+        ("Level24", 3, scene([], [who("GoatMale", "GoatMale", -1.5, G), obj("Level/Glass", "Glass", 2.2, 1.2)] +
+                             hanging("GoatFemale", "GoatFemale", 4.5, 2.8, 7))),
         # Through the portal to a rope.
         ("Level25", 4, scene([],
                              [who("AfroMale", "AfroMale", 6.5, G, True),
@@ -218,7 +218,7 @@ def stage4():
         ("Level31", 3, scene([box("Wood", "Ledge", 5, -0.6, 5, 0.4)],
                              [who("AfroMale", "AfroMale", 3.5, -0.4), who("AfroFemale", "AfroFemale", 6.5, -0.4, True),
                               special("Zombie", "Zombie", 1, G)])),
-        ("Level32", 4, scene([], [who("EurMale", "EurMale", -2, G), who("EurFemale", "EurFemale", 2, G, True),
+        ("Level32", 4, scene([], [who("LionMale", "LionMale", -2, G), who("LionFemale", "LionFemale", 2, G, True),
                                   special("Prude", "Prude", 4.5, G, True), special("Devil", "Devil", 7.5, G, True),
                                   obj("Level/DevilPoint", "Spot1", 0, G + 0.85)])),
         ("Level33", 4, scene([],
@@ -226,7 +226,7 @@ def stage4():
                               who("AfroMale", "AfroMale", 0, G),
                               special("Zombie", "Zombie", 7.2, G, True), special("Succubus", "Succubus", -4.2, G)])),
         ("Level34", 5, scene([box("Wood", "Ledge", 5, -0.6, 5, 0.4)],
-                             [who("OrkMale", "OrkMale", 3.2, -0.4), who("OrkFemale", "OrkFemale", 6.8, -0.4, True),
+                             [who("BearMale", "BearMale", 3.2, -0.4), who("BearFemale", "BearFemale", 6.8, -0.4, True),
                               special("Prude", "Prude", 0, G), special("Zombie", "Zombie", 7, G, True),
                               obj("Level/LoveBomb", "Bomb", 5, 1.4)])),
     ]
