@@ -1,7 +1,9 @@
 #include "game/level/CharacterSuccube.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/level/CharacterModelSuccube.h"
+#include "game/level/CheckingCharactersJamming.h"
 #include "game/level/Cupidon.h"
 #include "game/level/LevelMaster.h"
 
@@ -31,7 +33,12 @@ void CharacterSuccube::OnStrike(ILoveSubject* a) {
     LevelMaster* master = LevelMaster::Instance();
     Cupidon* archer = master ? master->GetCupidon() : nullptr;
     ILoveSubject* waiting = archer ? archer->Hit() : nullptr;
-    if (lured) lured->Love(this);
+    if (lured) {
+        lured->Love(this);
+        // A lured one that cannot reach her is reported stuck like any pair.
+        if (auto* jamming = engine::FindObjectOfType<CheckingCharactersJamming>())
+            jamming->StartCheckCouple(lured, this);
+    }
     if (archer) archer->SetHit(nullptr);
     if (waiting && waiting != a && waiting->Object()) waiting->BreakLove();
 }

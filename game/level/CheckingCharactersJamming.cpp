@@ -26,9 +26,9 @@ engine::Routine CheckingCharactersJamming::CheckCouple(engine::Ref<ILoveSubject>
     OnJammingEvent.Invoke(c1.Get(), c2.Get());
 }
 
+// The first of a pair is the one walking; its partner may not love back (one lured to the succubus).
 bool CheckingCharactersJamming::StillJammed(const Pair& p) {
-    auto apart = [](const engine::Ref<ILoveSubject>& c) { return c && c->InLove() && !c->IsCoupled(); };
-    return apart(p.a) && apart(p.b);
+    return p.a && p.b && p.a->InLove() && !p.a->IsCoupled() && !p.b->IsCoupled();
 }
 
 bool CheckingCharactersJamming::IsJammed(const ILoveSubject* c) const {

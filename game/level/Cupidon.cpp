@@ -56,8 +56,12 @@ void Cupidon::Awake() {
 
 void Cupidon::Start() {
     _master = LevelMaster::Instance();
-    if (auto* master = _master.Get())
+    if (auto* master = _master.Get()) {
         _subscriptions.push_back(master->OnAwakeGameEvent.Subscribe([this] { OnGameAwake(); }));
+        _subscriptions.push_back(master->OnStartGameEvent.Subscribe([this] { _playStarted = true; }));
+    } else {
+        _playStarted = true;
+    }
     if (auto* bow = _bow.Get()) {
         _subscriptions.push_back(
             bow->OnHitTriggerEvent.Subscribe([this](engine::Collider2D& col) { OnHitTrigger(col); }));
@@ -89,7 +93,7 @@ void Cupidon::OnGameAwake() {
 }
 
 void Cupidon::Update() {
-    if (_isDisable || !_clicked) return;
+    if (_isDisable || !_clicked || !_playStarted) return;
     // The level's camera, held while it lives and shows the level.
     if (!_camera || !_camera->IsActiveAndEnabled()) _camera = engine::Camera::Main();
     engine::Camera* camera = _camera.Get();

@@ -123,6 +123,8 @@ private:
     bool _press = false;
     bool _isDisable = false;
     bool _clicked = false;
+    // Aiming waits for play to start (a stage card or a prompt over the level holds it back).
+    bool _playStarted = false;
     const data::Settings* _settings = nullptr;
     engine::Ref<LevelMaster> _master;
     engine::Ref<CheckingCharactersJamming> _checkingCharactersJamming;

@@ -169,6 +169,8 @@ engine::Routine LevelMaster::StartGameRoutine() {
     }
     co_await engine::NextFrame();
     if (_startDelay > 0.f) co_await engine::Wait(_startDelay);
+    while (_startHolds > 0)
+        co_await engine::NextFrame();
     OnStartGameEvent.Invoke();
     Check();
 }
@@ -179,8 +181,12 @@ void LevelMaster::OnDestroy() {
 }
 
 void LevelMaster::OnFie() {
+    _hasShot = true;
     Cupidon* cupidon = GetCupidon();
-    if (!cupidon || cupidon->ArrowLimit() == -1) return;
+    if (!cupidon || cupidon->ArrowLimit() == -1) {
+        Check();
+        return;
+    }
     ++_fireCount;
     if (_fireCount == cupidon->ArrowLimit()) cupidon->Disable(true);
     Check();
@@ -191,6 +197,11 @@ void LevelMaster::OnDestroyCharacter(Character* character) {
     if (!GameMaster::IsApplicationQuit()) Check();
 }
 
+void LevelMaster::Release() {
+    if (_holds > 0) --_holds;
+    Check();
+}
+
 void LevelMaster::Check() {
     if (IsEnd) return;
     auto alive =
@@ -199,6 +210,9 @@ void LevelMaster::Check() {
         Complete(Result::Win, false);
         return;
     }
+    // What happens before the first shot (a zombie on its way, a character falling) is the level's set-up;
+    // the player's first shot is the first moment the level can be lost.
+    if (!_hasShot) return;
     // An odd character left over counts as half a couple.
     if (float(alive) * 0.5f < float(requireCouples - CurrentCouple)) {
         Complete(Result::Loose, false);
@@ -207,13 +221,22 @@ void LevelMaster::Check() {
     const auto* settings = Record<data::Settings>();
     Cupidon* cupidon = GetCupidon();
     if (!settings || !settings->EnableArrowLimit() || !cupidon || cupidon->ArrowLimit() == -1) return;
-    // Lovers stuck apart (a wall between them) will never meet: with no arrow left the level is lost.
-    auto waiting = std::count_if(_characters.begin(), _characters.end(), [this](auto& c) {
-        return c && c->InLove() && !c->IsCoupled() && !(_jamming && _jamming->IsJammed(c.Get()));
-    });
+    if (_fireCount < cupidon->ArrowLimit() || _holds > 0) return;
+    // With no arrow left the level lives on while lovers are on their way: two in love with each other, or
+    // one lured to a partner who does not love back (the succubus), who makes a couple alone. Lovers
+    // reported stuck apart (a wall between them) will never meet.
+    int onTheWay = 0;
+    for (auto& c : _characters) {
+        if (!c || !c->InLove() || c->IsCoupled() || (_jamming && _jamming->IsJammed(c.Get()))) continue;
+        ++onTheWay;
+        ILoveSubject* partner = c->LoveSubject();
+        Character* lure =
+            partner && partner->Object() ? partner->Object()->GetComponent<Character>() : nullptr;
+        if (lure && !lure->InLove()) ++onTheWay;
+    }
     auto arrows = engine::FindObjectsOfType<Arrow>();
     bool flying = std::any_of(arrows.begin(), arrows.end(), [](Arrow* a) { return a->IsActive; });
-    if (waiting < 2 && _fireCount >= cupidon->ArrowLimit() && !flying) Complete(Result::Loose, false);
+    if (onTheWay < 2 && !flying) Complete(Result::Loose, false);
 }
 
 bool LevelMaster::MakeCouple(ILoveSubject* a, ILoveSubject* b) {

@@ -83,6 +83,17 @@ public:
     void Skip();
     void Restart();
     void SetDelayStart(float seconds) { _startDelay += seconds; }
+    // Something a shot set off is still playing out (a love bomb's burst): the level is not lost for want of
+    // arrows until every hold is released. Release checks the level again.
+    void Hold() { ++_holds; }
+    void Release();
+    // A card over the level (a teaching card) holds the start of play until it is released.
+    void HoldStart() { ++_startHolds; }
+    void ReleaseStart() {
+        if (_startHolds > 0) --_startHolds;
+    }
+    // Whether the player has shot yet: before the first shot nothing decides the level against the player.
+    bool HasShot() const { return _hasShot; }
     void AddLovers(Character& c);
     void AddLonely(Character& c);
     void StartEvents();
@@ -140,6 +151,9 @@ private:
     std::int64_t _startLevelTime = 0;
     std::string _scene;
     int _fireCount = 0;
+    int _holds = 0;
+    int _startHolds = 0;
+    bool _hasShot = false;
     float _startDelay = 0.f;
     std::vector<engine::Subscription> _subscriptions;
 };

@@ -29,10 +29,9 @@ engine::InputAction Pointer(double at, engine::InputAction::Kind kind, engine::V
 
 LevelReplay::LevelReplay(const std::string& scene, const std::string& dataDir,
                          std::vector<engine::InputAction> script, bool drawEveryFrame,
-                         const std::string& contentDir) {
-    // A replay plays the level, not the rating prompt: its player has answered the prompt already, or from
-    // the prompt's level on the stored shots would land on the prompt's backdrop.
-    if (!dataDir.empty()) {
+                         const std::string& contentDir, bool promptAnswered) {
+    // A test's replay plays the level, not the rating prompt: its player has answered the prompt already.
+    if (promptAnswered && !dataDir.empty()) {
         std::error_code ec;
         std::filesystem::path saves = std::filesystem::path(dataDir) / "Saves";
         std::filesystem::create_directories(saves, ec);
@@ -90,9 +89,18 @@ bool LevelReplay::Won() const {
     return master && master->IsEnd && master->Result == LevelMaster::ResultType::Win;
 }
 
-std::vector<engine::InputAction> LevelReplay::Script(const std::vector<Drag>& drags) {
+std::vector<engine::InputAction> LevelReplay::Script(const std::vector<Drag>& drags, Opening opening) {
     using Kind = engine::InputAction::Kind;
     std::vector<engine::InputAction> script;
+    auto press = [&script](double at, const char* target) {
+        engine::InputAction a;
+        a.at = at;
+        a.kind = Kind::Press;
+        a.target = target;
+        script.push_back(a);
+    };
+    if (opening.closePrompt) press(PromptCloseAt, PromptClose);
+    if (opening.closeCard) press(CardCloseAt, CardClose);
     for (const Drag& d : drags) {
         script.push_back(Pointer(d.At, Kind::PointerDown, d.From));
         script.push_back(Pointer(d.At + MoveDelay, Kind::PointerMove, d.To));
@@ -105,6 +113,8 @@ bool LevelReplay::Drags(const std::vector<engine::InputAction>& script, std::vec
     using Kind = engine::InputAction::Kind;
     out.clear();
     for (const auto& a : script) {
+        if (a.kind == Kind::Press && (a.target == PromptClose || a.target == CardClose) && out.empty())
+            continue;
         if (!a.worldSpace) return false;
         if (a.kind == Kind::PointerDown)
             out.push_back({a.at, a.position, a.position});
@@ -116,11 +126,20 @@ bool LevelReplay::Drags(const std::vector<engine::InputAction>& script, std::vec
     return true;
 }
 
-bool LevelReplay::WriteScript(const std::string& path, const std::vector<Drag>& drags, std::string& error) {
+bool LevelReplay::WriteScript(const std::string& path, const std::vector<Drag>& drags, std::string& error,
+                              Opening opening) {
     static const char* names[] = {"down", "move", "up"};
     std::ofstream out(path, std::ios::trunc);
     auto script = Script(drags);
     out << "[\n";
+    auto press = [&out](double at, const char* target, bool last) {
+        char line[96];
+        std::snprintf(line, sizeof line, "  {\"at\": %.3f, \"press\": \"%s\"}%s\n", at, target,
+                      last ? "" : ",");
+        out << line;
+    };
+    if (opening.closePrompt) press(PromptCloseAt, PromptClose, script.empty() && !opening.closeCard);
+    if (opening.closeCard) press(CardCloseAt, CardClose, script.empty());
     for (size_t i = 0; i < script.size(); ++i) {
         const auto& a = script[i];
         char line[160];

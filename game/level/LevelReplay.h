@@ -12,6 +12,12 @@ namespace game {
 
 class LevelMaster;
 
+// What a stored solution taps away before its drags.
+struct LevelOpening {
+    bool closePrompt = false;
+    bool closeCard = false;
+};
+
 // Plays a level scene headless from its start in a world of its own, fed by a timed input script: the same
 // frames `heartbow --headless --scene <Id> --script <file>` plays. The level checker and the demo use it.
 class LevelReplay {
@@ -27,9 +33,20 @@ public:
         engine::Vector2 To;
     };
 
-    // contentDir empty: the game's own content.
+    // The rate-us prompt's close button, pressed first by a stored solution of a level that opens with the
+    // prompt for a player who has never answered it.
+    static constexpr const char* PromptClose = "ButtonClose";
+    static constexpr double PromptCloseAt = 0.3;
+    // The teaching card's button, pressed next by a solution of a level that opens with one.
+    static constexpr const char* CardClose = "ButtonGotIt";
+    static constexpr double CardCloseAt = 0.6;
+
+    using Opening = LevelOpening;
+
+    // contentDir empty: the game's own content. promptAnswered: the player has answered the rate-us prompt
+    // (tests and the demo); false plays as a fresh data folder does, as the level check replays.
     LevelReplay(const std::string& scene, const std::string& dataDir, std::vector<engine::InputAction> script,
-                bool drawEveryFrame = false, const std::string& contentDir = "");
+                bool drawEveryFrame = false, const std::string& contentDir = "", bool promptAnswered = true);
     ~LevelReplay();
 
     bool Loaded() const { return _loaded; }
@@ -45,12 +62,14 @@ public:
     bool Won() const;
 
     // The script of a list of drags; times and positions in world units of the level's camera.
-    static std::vector<engine::InputAction> Script(const std::vector<Drag>& drags);
-    // Reads the drags of a script made by Script (press, moves, release in turn); false when it holds
-    // anything else.
+    // opening: what the script taps away first (the rate-us prompt, the teaching card).
+    static std::vector<engine::InputAction> Script(const std::vector<Drag>& drags, Opening opening = {});
+    // Reads the drags of a script made by Script (press, moves, release in turn, after its opening taps);
+    // false when it holds anything else.
     static bool Drags(const std::vector<engine::InputAction>& script, std::vector<Drag>& out);
     // Writes drags in the script format, one action a line.
-    static bool WriteScript(const std::string& path, const std::vector<Drag>& drags, std::string& error);
+    static bool WriteScript(const std::string& path, const std::vector<Drag>& drags, std::string& error,
+                            Opening opening = {});
 
 private:
     std::unique_ptr<engine::World> _world;

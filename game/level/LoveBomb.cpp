@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/Arrow.h"
 #include "game/level/Character.h"
+#include "game/level/CheckingCharactersJamming.h"
 #include "game/level/Cupidon.h"
 #include "game/level/LevelMaster.h"
 #include "game/level/LevelObjectSupport.h"
@@ -37,10 +38,25 @@ void LoveBomb::Hit(Arrow& arrow) {
     Hit(&arrow);
 }
 
+void LoveBomb::OnDestroy() {
+    ReleaseLevel();
+}
+
 void LoveBomb::Hit(Arrow* arrow) {
     if (_ignoreHits) return;
+    // Held before the arrow goes: taking the last arrow must not lose the level the burst may still win.
+    if (LevelMaster* master = LevelMaster::Instance(); master && !_held) {
+        master->Hold();
+        _held = master;
+    }
     if (arrow) engine::Destroy(&arrow->gameObject());
     StartRoutine(Explode());
+}
+
+void LoveBomb::ReleaseLevel() {
+    LevelMaster* master = _held.Get();
+    _held = nullptr;
+    if (master) master->Release();
 }
 
 void LoveBomb::OnCollisionEnter2D(const engine::Collision2D& c) {
@@ -63,6 +79,7 @@ engine::Routine LoveBomb::Explode() {
     }
     co_await engine::Wait(PairDelay);
     PairAround();
+    ReleaseLevel();
 }
 
 // Characters that cannot love right now are left alone, so a burst never couples a corpse, a character
@@ -73,10 +90,13 @@ void LoveBomb::PairAround() {
     for (auto* c : engine::FindObjectsOfType<Character>())
         if (CanBePaired(*c) && (c->transform().Position().XY() - at).Magnitude() <= _explosionRadius)
             caught.push_back(c);
+    // Pairs the burst makes are watched for getting stuck apart, as pairs an arrow makes are.
+    auto* jamming = engine::FindObjectOfType<CheckingCharactersJamming>();
     size_t i = 0;
     for (; i + 1 < caught.size(); i += 2) {
         caught[i]->Love(caught[i + 1]);
         caught[i + 1]->Love(caught[i]);
+        if (jamming) jamming->StartCheckCouple(caught[i], caught[i + 1]);
     }
     if (i == caught.size()) return;
     Character* last = caught[i];
@@ -88,6 +108,7 @@ void LoveBomb::PairAround() {
         archer->SetHit(nullptr);
         pending->Love(last);
         last->Love(pending);
+        if (jamming) jamming->StartCheckCouple(last, pending);
     } else {
         if (archer) archer->SetHit(last);
         last->Love(nullptr);

@@ -17,6 +17,7 @@ class SpriteRenderer;
 namespace game {
 
 class Character;
+class LevelMaster;
 
 // A heart-shaped bomb: shot or knocked hard, it bursts and makes the characters around it fall in love with
 // each other, two by two; an odd one pairs with the archer's waiting one, or waits itself.
@@ -43,9 +44,12 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void OnCollisionEnter2D(const engine::Collision2D& c) override;
     engine::Routine Explode();
     void PairAround();
+    // Lets the level go on deciding once the burst has paired whom it caught.
+    void ReleaseLevel();
 
     std::vector<std::string> _hitSounds;
     float _explosionRadius = 2.f;
@@ -55,6 +59,8 @@ private:
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;
     engine::Ref<engine::Rigidbody2D> _rigidbody2D;
     bool _ignoreHits = false;
+    // The level held while the burst is on its way.
+    engine::Ref<LevelMaster> _held;
 };
 
 }  // namespace game

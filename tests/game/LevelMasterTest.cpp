@@ -132,9 +132,10 @@ TEST_F(LevelMasterTest, CheckDecidesWinAndLossByCouplesCharactersAndArrows) {
     const Case cases[] = {
         {"nothing required wins at once", 0, 0, 0, 0, 0, 0, false, Result::Win, none},
         {"two alive for one missing couple", 1, 2, 0, 0, 0, 0, false, none, none},
-        {"one alive for one missing couple", 1, 2, 1, 0, 0, 0, false, Result::Loose, none},
+        {"one alive for one missing couple, before the first shot", 1, 2, 1, 0, 0, 0, false, none, none},
+        {"one alive for one missing couple", 1, 2, 1, 0, 0, 1, false, Result::Loose, none},
         {"a boxed character counts alive", 1, 1, 0, 1, 0, 0, false, none, none},
-        {"half a couple short", 2, 3, 0, 0, 0, 0, false, Result::Loose, none},
+        {"half a couple short", 2, 3, 0, 0, 0, 1, false, Result::Loose, none},
         {"last arrow still flying", 1, 2, 0, 0, 0, 3, true, none, Result::Loose},
         {"two lovers on their way at the last arrow", 1, 2, 0, 0, 2, 3, false, none, none},
         {"one lover waiting at the last arrow", 1, 2, 0, 0, 1, 3, false, Result::Loose, none},
@@ -366,6 +367,8 @@ TEST_F(LevelMasterTest, AnalyticsReportTheStartAndHowTheLevelEnded) {
         SCOPED_TRACE(c.name);
         auto play = Start("B", 1, std::vector<Who>(size_t(c.characters), EurMale));
         RunToStart(*play);
+        // A level is lost at the earliest on the player's first shot.
+        play->Archer()->GetBow()->OnFireEvent.Invoke();
         auto lines = play->Analytics();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0],

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/level/Arrow.h"
+#include "game/level/Bow.h"
 #include "game/level/CharacterZombie.h"
 #include "game/level/Cupidon.h"
 #include "game/level/Glass.h"
@@ -187,6 +188,7 @@ TEST_F(LevelObjectsTest, ALuckyBoxHoldsACountedCharacterThatStepsOutWhenItOpens)
     EXPECT_TRUE(Get<LuckyBox>("Empty")->IsOpened()) << "an empty box opens and lets out nothing";
     EXPECT_EQ(engine::FindObjectsOfType<Character>().size(), 3u);
     hidden->Death(false);
+    master->GetCupidon()->GetBow()->OnFireEvent.Invoke();  // lost at the earliest on a shot
     world.RunFrames(2);
     EXPECT_TRUE(master->IsEnd) << "with the released one dead as well the level is lost";
 }

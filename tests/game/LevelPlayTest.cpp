@@ -93,13 +93,14 @@ TEST(LevelPlay, ThePreviewDotsTakeTheColourOfTheLevelsStyle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         testing::TempFolder data;
-        // Pressed and pulled, never released: the preview shows.
+        // Pressed and pulled, never released: the preview shows (after the stage card a new stage opens
+        // with).
         using Kind = engine::InputAction::Kind;
-        std::vector<engine::InputAction> script = {{0.5, Kind::PointerDown, true, {0.f, 0.f}, ""},
-                                                   {0.6, Kind::PointerMove, true, {2.f, 1.f}, ""}};
+        std::vector<engine::InputAction> script = {{2.5, Kind::PointerDown, true, {0.f, 0.f}, ""},
+                                                   {2.6, Kind::PointerMove, true, {2.f, 1.f}, ""}};
         LevelReplay play(c.level, data.Path(), script);
         ASSERT_TRUE(play.Loaded());
-        play.RunUntil(1.0);
+        play.RunUntil(3.0);
         auto* preview = play.World().FindObjectOfType<BowTrajectory>();
         ASSERT_NE(preview, nullptr);
         ASSERT_GT(preview->ShownPoints(), 0);

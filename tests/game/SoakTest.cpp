@@ -13,6 +13,7 @@
 #include "game/level/Cupidon.h"
 #include "game/level/LevelMaster.h"
 #include "game/level/LevelReplay.h"
+#include "game/level/TeachingCard.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {
@@ -99,6 +100,8 @@ TEST_P(Soak, RandomPlayEndsEveryLevel) {
     const engine::Vector2 anchor = SolutionAnchor(level);
     const int rounds = LongRun() ? 120 : 1;
     const char* presses[] = {"ButtonNext", "ButtonRestart", "ButtonSkip", "ButtonNoThanks"};
+    const bool teaches = testing::ReadText(std::string(HEARTBOW_CONTENT_DIR) + "/Scenes/" + level + ".json")
+                             .find("Level/Teaching/") != std::string::npos;
     int shots = 0;
     testing::TempFolder data;
     for (int round = 0; round < rounds; ++round) {
@@ -108,6 +111,12 @@ TEST_P(Soak, RandomPlayEndsEveryLevel) {
         Attempt attempt = RandomPlay(anchor, 3, random);
         // Every few rounds the player starts from a fresh game instead of the one before.
         if (round % 5 == 4) std::filesystem::remove_all(data.Path() + "/Saves");
+        // The first level of an object opens with its teaching card, which the player taps away first.
+        if (teaches) {
+            engine::InputAction tap{LevelReplay::CardCloseAt, Kind::Press};
+            tap.target = TeachingCard::CloseButton;
+            attempt.script.insert(attempt.script.begin(), tap);
+        }
         LevelReplay replay(level, data.Path(), attempt.script);
         ASSERT_TRUE(replay.Loaded());
         replay.RunUntilEnd(attempt.lastShot + Bound);

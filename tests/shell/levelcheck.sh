@@ -42,6 +42,19 @@ grep -q "Cupidon/Cupidon.json: /components/0: missing required field '_bow' of C
     fail "no line names the archer's file and its missing field: $(head -5 "$tmp/out")"
 cp "$tmp/Cupidon.json" "$tmp/content/Resources/Game/Prefabs/Cupidon/Cupidon.json"
 
+# A stored shot lobbed blind, far above the top of the screen, is no solution, however it lands.
+cat >"$tmp/content/solutions/Level2.json" <<'EOF2'
+[
+  {"at": 2.750, "pointer": "down", "world": [0.146, 1.493]},
+  {"at": 2.850, "pointer": "move", "world": [-0.146, -1.493]},
+  {"at": 3.000, "pointer": "up", "world": [-0.146, -1.493]}
+]
+EOF2
+timeout 120 "$check" --content "$tmp/content" Level2 >"$tmp/out" 2>&1
+[ $? -eq 1 ] || fail "a blind lob passed: $(cat "$tmp/out")"
+grep -q '^Level2: not won: the stored solution fails: an arrow flies above the view' "$tmp/out" ||
+    fail "no line for the blind lob: $(cat "$tmp/out")"
+
 timeout 120 "$check" Nowhere >"$tmp/out" 2>&1
 [ $? -eq 1 ] || fail "an unknown level did not fail the check"
 grep -q '^Nowhere: not a level of the catalogue' "$tmp/out" || fail "no line for the unknown level: $(cat "$tmp/out")"

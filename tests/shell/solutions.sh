@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Every stored level solution (content/solutions/<Id>.json), played by the game itself headless from the
-# level's scene, wins that level: the analytics of the run get "level_finish" with the result "win".
+# level's scene and a fresh data folder, as the README's replay command plays it, wins that level: the
+# analytics of the run get "level_finish" with the result "win". (A solution from the rate-us prompt's level
+# on closes the prompt first, as a new player must.)
 # Usage: solutions.sh HEARTBOW_BINARY SOURCE_ROOT
 set -u
 bin="$1"
@@ -15,8 +17,6 @@ for solution in "$root"/content/solutions/*.json; do
     id="$(basename "$solution" .json)"
     last="$(grep -o '"at": *[0-9.]*' "$solution" | tail -1 | grep -o '[0-9.]*$')"
     seconds="$(awk -v t="${last:-0}" 'BEGIN { print t + 12 }')"
-    # Played as a player who has answered the rating prompt, which otherwise opens from its level on.
-    mkdir -p "$tmp/$id/Saves" && printf true >"$tmp/$id/Saves/RateUsShowed"
     if ! "$bin" --headless --scene "$id" --script "$solution" --seconds "$seconds" --data-dir "$tmp/$id" \
         >"$tmp/$id.out" 2>"$tmp/$id.err"; then
         echo "FAIL: $id: the game failed: $(cat "$tmp/$id.err")"

@@ -2,17 +2,24 @@
 // stored solution (content/solutions/<Id>.json, an input script timed from the scene start) is replayed
 // headless. With --solve, a level without a winning solution (or every level named) gets a sequence of drags
 // that wins within its arrows, searched by playing the real game and written there; without it a missing or
-// failing solution fails the check and nothing is written. --difficulty adds each level's difficulty figure.
+// failing solution fails the check and nothing is written. A solution is replayed as from a fresh data folder
+// (a level that opens with the rate-us prompt is played by closing it first) and its arrows may fly above the
+// camera's view for at most half a second. --difficulty adds
+// each level's difficulty figures. Levels are checked in parallel worker processes (--jobs N, default 6).
 //
-// Usage: levelcheck [--solve] [--difficulty] [--content DIR] [ID...]
+// Usage: levelcheck [--solve] [--difficulty] [--jobs N] [--content DIR] [ID...]
 //        exits 1 when a file is invalid or a level is not won
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,8 +30,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "game/core/GameMaster.h"
 #include "game/core/Levels.h"
+#include "game/core/SceneManager.h"
 #include "game/core/data/Settings.h"
 #include "game/level/Arrow.h"
 #include "game/level/Bow.h"
@@ -43,6 +52,7 @@
 #include "game/level/RagDoll.h"
 #include "game/level/Rope.h"
 #include "game/level/RopeSegment.h"
+#include "game/level/TeachingCard.h"
 
 namespace {
 
@@ -54,6 +64,8 @@ using Drag = LevelReplay::Drag;
 // The content checked: the game's own, or another folder given with --content.
 fs::path Content = HEARTBOW_CONTENT_DIR;
 constexpr double FirstShotAt = 0.5;
+// How long an arrow may fly above the top of the view (a high lob comes back down in sight).
+constexpr double AboveTopFor = 0.5;
 // How long after the last shot the celebrations may take to end the level.
 constexpr double EndWait = 20.0;
 constexpr float Pi = 3.14159265f;
@@ -112,7 +124,51 @@ struct Ballistics {
     bool reverse = true;
     int arrows = 3;
     std::vector<engine::Bounds2D> ricochet;
+    // When the first shot may come: play has started, the rate-us prompt and the teaching card are closed.
+    double firstShotAt = FirstShotAt;
+    LevelReplay::Opening opening;
 };
+
+// The level being worked on: what its stored solution taps away first (the rate-us prompt, the teaching
+// card), and when its first shot may come.
+LevelReplay::Opening Opening;
+double FirstShotTime = FirstShotAt;
+
+// Watches the flying arrows against the top of the main camera's view: a lob the player loses sight of is
+// no solution. (An arrow that flies out at a side or below has done its work or missed; it does not come
+// back.)
+class ViewWatch {
+public:
+    void Step(double now) {
+        engine::Camera* camera = engine::Camera::Main();
+        if (!camera || !Fine) return;
+        auto high = camera->ViewportToWorldPoint({1.f, 1.f, 0.f});
+        for (auto* arrow : engine::FindObjectsOfType<game::Arrow>()) {
+            if (!arrow->IsActive) continue;
+            auto p = arrow->transform().Position();
+            bool above = p.y > high.y;
+            auto& since = _aboveSince[arrow];
+            if (!above)
+                since = -1.0;
+            else if (since < 0.0)
+                since = now;
+            else if (now - since > AboveTopFor) {
+                Fine = false;
+                Why = "an arrow flies above the view for more than 0.5 s";
+                return;
+            }
+        }
+    }
+    bool Fine = true;
+    std::string Why;
+
+private:
+    std::map<const game::Arrow*, double> _aboveSince;
+};
+
+// Characters a level has more of than its couples need, named "Lonely...", are left for the story: the
+// solver never aims at them, so the stored shots leave them alone as a player's natural win does.
+constexpr std::string_view LonelyPrefix = "Lonely";
 
 // A level state after some shots, scored by how near it is to a win.
 struct State {
@@ -202,7 +258,7 @@ void Score(game::LevelMaster& master, State& s, int& lovers, const ObjectCount& 
             } else {
                 s.score -= 10.0;
             }
-        } else if (!c->IsCoupled()) {
+        } else if (!c->IsCoupled() && !c->gameObject().Name.starts_with(LonelyPrefix)) {
             auto p = c->Center();
             s.targets.push_back({p.x, p.y});
         }
@@ -216,7 +272,7 @@ void Score(game::LevelMaster& master, State& s, int& lovers, const ObjectCount& 
 // the end when the lovers on their way may already win.
 State Play(const std::string& id, const std::vector<Drag>& drags) {
     DataFolder data;
-    LevelReplay replay(id, data.Path(), LevelReplay::Script(drags), false, Content.string());
+    LevelReplay replay(id, data.Path(), LevelReplay::Script(drags, Opening), false, Content.string(), false);
     State s;
     s.drags = drags;
     auto* master = replay.Master();
@@ -226,24 +282,73 @@ State Play(const std::string& id, const std::vector<Drag>& drags) {
     }
     ObjectCount before = CountObjects();
     double last = drags.empty() ? 0.0 : drags.back().At;
-    while (!master->IsEnd && replay.Time() < last + 6.0 && (replay.Time() < last + 0.5 || ArrowFlying()))
+    ViewWatch view;
+    while (!master->IsEnd && replay.Time() < last + 6.0 && (replay.Time() < last + 0.5 || ArrowFlying())) {
         replay.Step();
-    s.settledAt = std::max(FirstShotAt, std::ceil((replay.Time() + 0.2) * 20.0) / 20.0);
+        view.Step(replay.Time());
+    }
+    if (!view.Fine) {
+        s.lost = true;
+        return s;
+    }
+    s.settledAt = std::max(FirstShotTime, std::ceil((replay.Time() + 0.2) * 20.0) / 20.0);
     int lovers = 0;
     Score(*master, s, lovers, before);
-    if (!master->IsEnd && master->CurrentCouple + lovers / 2 >= master->RequireCouple())
-        replay.RunUntilEnd(replay.Time() + EndWait);
+    if (!master->IsEnd && master->CurrentCouple + lovers / 2 >= master->RequireCouple()) {
+        double until = replay.Time() + EndWait;
+        while (!master->IsEnd && replay.Time() < until && view.Fine) {
+            replay.Step();
+            view.Step(replay.Time());
+        }
+    }
+    if (!view.Fine) {
+        s.lost = true;
+        return s;
+    }
     s.won = replay.Won();
     s.lost = master->IsEnd && !s.won;
     s.shots = int(drags.size());
     return s;
 }
 
+// When play starts in a level for a fresh player: the game time of OnStartGameEvent, -1 if it never comes.
+double StartTime(const std::string& id, const std::string& dataDir, LevelReplay::Opening opening) {
+    LevelReplay replay(id, dataDir, LevelReplay::Script({}, opening), false, Content.string(), false);
+    auto* master = replay.Master();
+    double started = -1.0;
+    engine::Subscription start;
+    if (master) start = master->OnStartGameEvent.Subscribe([&] { started = replay.Time(); });
+    while (started < 0.0 && replay.Time() < 6.0)
+        replay.Step();
+    return started;
+}
+
 Ballistics Probe(const std::string& id) {
     Ballistics b;
+    {
+        DataFolder fresh;
+        LevelReplay replay(id, fresh.Path(), {}, false, Content.string(), false);
+        replay.RunUntil(LevelReplay::PromptCloseAt);
+        // A fresh player meets the rate-us prompt from its level on (as the level's HUD decides); the
+        // solution closes it first.
+        auto* scenes = game::SceneManager::Instance();
+        const game::Level* level = scenes ? scenes->GetLevelBySceneName() : nullptr;
+        auto* gm = game::GameMaster::Instance();
+        const auto* settings = gm && gm->Data() ? gm->Data()->LoadData<game::data::Settings>() : nullptr;
+        b.opening.closePrompt = level && settings && settings->EnableRateUs() &&
+                                level->Number >= settings->RateUsShowLevelNumber();
+        b.opening.closeCard = engine::FindObjectOfType<game::TeachingCard>(true) != nullptr;
+    }
+    Opening = b.opening;
+    {
+        DataFolder fresh;
+        double started = StartTime(id, fresh.Path(), b.opening);
+        if (started >= 0.0) b.firstShotAt = std::max(FirstShotAt, std::ceil((started + 0.3) * 20.0) / 20.0);
+    }
+    FirstShotTime = b.firstShotAt;
     DataFolder data;
     LevelReplay replay(id, data.Path(), {}, false, Content.string());
-    replay.RunUntil(0.1);
+    replay.RunUntil(b.firstShotAt);
     auto* master = replay.Master();
     auto* cupidon = master ? master->GetCupidon() : nullptr;
     auto* bow = cupidon ? cupidon->GetBow() : nullptr;
@@ -296,7 +401,8 @@ float Speed(const Ballistics& b, float draw) {
 void AimAt(const Ballistics& b, Vector2 target, double at, std::vector<Drag>& out) {
     Vector2 d = target - b.origin;
     float g = b.gravity;
-    for (float draw : {1.f, 0.8f, 0.6f}) {
+    // The weak draws give the low arcs that drop behind a wall and stay in view.
+    for (float draw : {1.f, 0.8f, 0.6f, 0.35f, 0.15f}) {
         float v = Speed(b, draw);
         float disc = v * v * v * v - g * (g * d.x * d.x + 2.f * d.y * v * v);
         if (disc < 0.f) continue;
@@ -325,7 +431,7 @@ std::vector<Drag> Candidates(const Ballistics& b, const State& s) {
 
 std::vector<Drag> Sweep(const Ballistics& b, const State& s) {
     std::vector<Drag> out;
-    for (float draw : {1.f, 0.7f, 0.45f})
+    for (float draw : {1.f, 0.7f, 0.45f, 0.2f})
         for (int degrees = -30; degrees <= 210; degrees += 5)
             out.push_back(DragFor(b, s.settledAt, float(degrees) * Pi / 180.f, draw));
     return out;
@@ -369,23 +475,36 @@ bool Solve(const std::string& id, std::vector<Drag>& solution) {
     return false;
 }
 
-// How hard a level is, measured by playing it: the share of a fixed fan of first shots (every 10 degrees
-// from -30 to 210, at full and at two-thirds draw) that make no progress towards a win (no character struck
-// into love, or one killed or sent to a decoy). 0 is a level where nearly any shot helps, 1 one where only a
-// few exact lines do.
-std::string Difficulty(const std::string& id) {
+// How hard a level is, measured by playing it. First: the share of 40 replays of the stored drags, each
+// release point moved 0.1 world unit in a random direction (a fixed seed), that still win: a level a
+// shaky hand wins is easy. Second: how many first drags of a fine fan (every 2 degrees from -30 to 210 at
+// five draws), followed by the rest of the stored drags, still win: a level with few is exact.
+std::string Difficulty(const std::string& id, const std::vector<Drag>& stored) {
+    if (stored.empty()) return "; difficulty: no drags to vary";
     Ballistics b = Probe(id);
-    State root = Play(id, {});
-    int tried = 0, helped = 0;
-    for (float draw : {1.f, 0.67f})
-        for (int degrees = -30; degrees <= 210; degrees += 10) {
-            State s = Play(id, {DragFor(b, root.settledAt, float(degrees) * Pi / 180.f, draw)});
-            ++tried;
-            if (s.won || (!s.lost && s.score > root.score)) ++helped;
+    std::mt19937 random(22);
+    std::uniform_real_distribution<float> turns(0.f, 2.f * Pi);
+    constexpr int Replays = 40;
+    int kept = 0;
+    for (int i = 0; i < Replays; ++i) {
+        auto drags = stored;
+        for (auto& d : drags) {
+            float turn = turns(random);
+            d.To = d.To + Vector2{std::cos(turn), std::sin(turn)} * 0.1f;
         }
-    char text[96];
-    std::snprintf(text, sizeof text, "; difficulty %.2f (%d of %d first shots help)",
-                  1.0 - double(helped) / tried, helped, tried);
+        kept += Play(id, drags).won;
+    }
+    int fan = 0, tried = 0;
+    for (float draw : {1.f, 0.85f, 0.7f, 0.55f, 0.4f})
+        for (int degrees = -30; degrees <= 210; degrees += 2) {
+            auto drags = stored;
+            drags.front() = DragFor(b, stored.front().At, float(degrees) * Pi / 180.f, draw);
+            fan += Play(id, drags).won;
+            ++tried;
+        }
+    char text[128];
+    std::snprintf(text, sizeof text, "; jittered replays won %.2f (%d of %d); winning first drags %d of %d",
+                  double(kept) / Replays, kept, Replays, fan, tried);
     return text;
 }
 
@@ -395,9 +514,10 @@ struct Replayed {
     std::string why;
 };
 
+// Replays a stored solution as a fresh player would, watching its arrows against the view.
 Replayed Replay(const std::string& id, const std::vector<engine::InputAction>& script) {
     DataFolder data;
-    LevelReplay replay(id, data.Path(), script, false, Content.string());
+    LevelReplay replay(id, data.Path(), script, false, Content.string(), false);
     Replayed r;
     auto* master = replay.Master();
     if (!replay.Loaded() || !master) {
@@ -409,10 +529,16 @@ Replayed Replay(const std::string& id, const std::vector<engine::InputAction>& s
     if (auto* cupidon = master->GetCupidon(); cupidon && cupidon->GetBow())
         keep.push_back(cupidon->GetBow()->OnFireEvent.Subscribe([&shots] { ++shots; }));
     double last = script.empty() ? 0.0 : script.back().at;
-    replay.RunUntilEnd(last + EndWait);
-    r.won = replay.Won();
+    ViewWatch view;
+    while (!master->IsEnd && replay.Time() < last + EndWait && view.Fine) {
+        replay.Step();
+        view.Step(replay.Time());
+    }
+    r.won = replay.Won() && view.Fine;
     r.shots = shots;
-    if (!master->IsEnd)
+    if (!view.Fine)
+        r.why = view.Why;
+    else if (!master->IsEnd)
         r.why = "the level does not end (" + std::to_string(master->CurrentCouple) + " of " +
                 std::to_string(master->RequireCouple()) + " couples)";
     else if (!r.won)
@@ -420,23 +546,144 @@ Replayed Replay(const std::string& id, const std::vector<engine::InputAction>& s
     return r;
 }
 
+struct Options {
+    bool solve = false, difficulty = false;
+};
+
+// Checks one level: its line of output, and whether it failed.
+bool CheckLevel(const game::Level& level, const Options& o, std::string& line) {
+    const fs::path solutions = Content / "solutions";
+    const std::string path = (solutions / (level.Id + ".json")).string();
+    char buffer[512];
+    // A level that cannot load cannot be played: say so once instead of trying shots on it.
+    std::string sceneError;
+    if (!engine::ValidateContentFile((Content / "Scenes" / (level.Id + ".json")).string(), sceneError)) {
+        line = level.Id + ": not played: " + sceneError;
+        return false;
+    }
+    std::string why = "no stored solution";
+    if (fs::exists(path)) {
+        std::vector<engine::InputAction> script;
+        std::string error;
+        if (!engine::ReadInputScript(path, script, error)) {
+            why = error;
+        } else if (Replayed r = Replay(level.Id, script); r.won) {
+            if (!o.solve) {
+                std::vector<Drag> drags;
+                std::string figures;
+                if (o.difficulty) {
+                    LevelReplay::Drags(script, drags);
+                    figures = Difficulty(level.Id, drags);
+                }
+                std::snprintf(buffer, sizeof buffer, "%s: won in %d shots%s", level.Id.c_str(), r.shots,
+                              figures.c_str());
+                line = buffer;
+                return true;
+            }
+        } else {
+            why = "the stored solution fails: " + r.why;
+        }
+    }
+    // Without --solve a missing or failing solution is a failure: the check never rewrites the checkout.
+    if (!o.solve) {
+        line = level.Id + ": not won: " + why + " (levelcheck --solve " + level.Id + " searches for one)";
+        return false;
+    }
+    std::vector<Drag> found;
+    if (!Solve(level.Id, found)) {
+        line = level.Id + ": not won: " + why + ", and no winning shots found";
+        return false;
+    }
+    std::string error;
+    fs::create_directories(solutions);
+    if (!LevelReplay::WriteScript(path, found, error, Opening)) {
+        line = level.Id + ": " + error;
+        return false;
+    }
+    std::snprintf(buffer, sizeof buffer, "%s: won in %zu shots (solved, written to %s)%s", level.Id.c_str(),
+                  found.size(), path.c_str(), o.difficulty ? Difficulty(level.Id, found).c_str() : "");
+    line = buffer;
+    return true;
+}
+
+// Every level is checked in a worker process of its own (the game's world is one per process), at most
+// jobs at a time; the lines come out in catalogue order.
+int CheckAll(const std::vector<game::Level>& levels, const Options& o, int jobs) {
+    struct Worker {
+        pid_t pid = -1;
+        int pipe = -1;
+        std::string out;
+        bool done = false, ok = false;
+    };
+    std::vector<Worker> workers(levels.size());
+    size_t next = 0, printed = 0;
+    int running = 0, failures = 0;
+    auto finish = [&](size_t i) {
+        Worker& w = workers[i];
+        char chunk[4096];
+        ssize_t n;
+        while ((n = ::read(w.pipe, chunk, sizeof chunk)) > 0)
+            w.out.append(chunk, size_t(n));
+        ::close(w.pipe);
+        int status = 0;
+        ::waitpid(w.pid, &status, 0);
+        w.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!w.ok && w.out.empty()) w.out = levels[i].Id + ": the check crashed\n";
+        w.done = true;
+        --running;
+    };
+    while (printed < levels.size()) {
+        while (running < jobs && next < levels.size()) {
+            int fds[2];
+            if (::pipe(fds) != 0) return 1;
+            std::fflush(stdout);
+            pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(fds[0]);
+                std::string line;
+                bool ok = CheckLevel(levels[next], o, line);
+                line += "\n";
+                (void)!::write(fds[1], line.data(), line.size());
+                ::close(fds[1]);
+                ::_exit(ok ? 0 : 1);
+            }
+            ::close(fds[1]);
+            workers[next].pid = pid;
+            workers[next].pipe = fds[0];
+            ++running;
+            ++next;
+        }
+        // The oldest running worker is the next to print.
+        if (!workers[printed].done) finish(printed);
+        for (; printed < levels.size() && workers[printed].done; ++printed) {
+            std::fputs(workers[printed].out.c_str(), stdout);
+            std::fflush(stdout);
+            failures += !workers[printed].ok;
+        }
+    }
+    return failures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool solve = false, difficulty = false;
+    Options o;
+    int jobs = 6;
     std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--solve")
-            solve = true;
+            o.solve = true;
         else if (arg == "--difficulty")
-            difficulty = true;
+            o.difficulty = true;
         else if (arg == "--content" && i + 1 < argc)
             Content = argv[++i];
+        else if (arg == "--jobs" && i + 1 < argc && std::atoi(argv[i + 1]) > 0)
+            jobs = std::atoi(argv[++i]);
         else if (arg.starts_with("-")) {
             std::fprintf(stderr,
-                         "levelcheck: unknown flag %s\nusage: levelcheck [--solve] [--difficulty] [--content "
-                         "DIR] [ID...]\n",
+                         "levelcheck: unknown flag %s\nusage: levelcheck [--solve] [--difficulty] [--jobs N] "
+                         "[--content DIR] [ID...]\n",
                          arg.c_str());
             return 2;
         } else
@@ -449,63 +696,15 @@ int main(int argc, char** argv) {
         std::printf("invalid: the level catalogue Data/Levels is missing or empty\n");
         return 1;
     }
-    const fs::path solutions = Content / "solutions";
-    for (const auto& level : levels) {
-        if (!only.empty() && std::ranges::find(only, level.Id) == only.end()) continue;
-        const std::string path = (solutions / (level.Id + ".json")).string();
-        // A level that cannot load cannot be played: say so once instead of trying shots on it.
-        std::string sceneError;
-        if (!engine::ValidateContentFile((Content / "Scenes" / (level.Id + ".json")).string(), sceneError)) {
-            std::printf("%s: not played: %s\n", level.Id.c_str(), sceneError.c_str());
-            ++failures;
-            continue;
-        }
-        std::string why = "no stored solution";
-        bool stored = false;
-        if (fs::exists(path)) {
-            std::vector<engine::InputAction> script;
-            std::string error;
-            if (!engine::ReadInputScript(path, script, error)) {
-                why = error;
-            } else if (Replayed r = Replay(level.Id, script); r.won) {
-                stored = true;
-                if (!solve) {
-                    std::printf("%s: won in %d shots%s\n", level.Id.c_str(), r.shots,
-                                difficulty ? Difficulty(level.Id).c_str() : "");
-                    continue;
-                }
-            } else {
-                why = "the stored solution fails: " + r.why;
-            }
-        }
-        // Without --solve a missing or failing solution is a failure: the check never rewrites the checkout.
-        if (!solve) {
-            std::printf("%s: not won: %s (levelcheck --solve %s searches for one)\n", level.Id.c_str(),
-                        why.c_str(), level.Id.c_str());
-            ++failures;
-            continue;
-        }
-        (void)stored;
-        std::vector<Drag> found;
-        if (Solve(level.Id, found)) {
-            std::string error;
-            fs::create_directories(solutions);
-            if (!LevelReplay::WriteScript(path, found, error)) {
-                std::printf("%s: %s\n", level.Id.c_str(), error.c_str());
-                ++failures;
-                continue;
-            }
-            std::printf("%s: won in %zu shots (solved, written to %s)%s\n", level.Id.c_str(), found.size(),
-                        path.c_str(), difficulty ? Difficulty(level.Id).c_str() : "");
-        } else {
-            std::printf("%s: not won: %s, and no winning shots found\n", level.Id.c_str(), why.c_str());
-            ++failures;
-        }
-    }
     for (const auto& id : only)
-        if (std::ranges::none_of(levels, [&id](const game::Level& l) { return l.Id == id; })) {
+        if (std::none_of(levels.begin(), levels.end(), [&id](const game::Level& l) { return l.Id == id; })) {
             std::printf("%s: not a level of the catalogue\n", id.c_str());
             ++failures;
         }
+    if (!only.empty())
+        std::erase_if(levels, [&only](const game::Level& l) {
+            return std::find(only.begin(), only.end(), l.Id) == only.end();
+        });
+    failures += CheckAll(levels, o, jobs);
     return failures ? 1 : 0;
 }

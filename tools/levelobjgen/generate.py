@@ -230,11 +230,15 @@ def land_mine():
          "_effect": "Blast", "_render": "Light", "_ignoreLayer": 0}],
         "children": [
             {"name": "Sensor", "components": [{"type": "BoxCollider2D", "_isTrigger": True, "_size": [0.9, 0.5]}]},
-            shape("Case", "Ellipse", (0.8, 0.3), "#5d6b4aff", order=2, line=("#2f3a25ff", 0.04),
-                  gradient=("#3e4a31ff", 270)),
-            shape("Cap", "RoundedBox", (0.26, 0.1), "#8d9a78ff", pos=(0, 0.14), corner=0.04, order=3,
-                  line=("#2f3a25ff", 0.03)),
-            shape("Light", "Circle", (0.12, 0.12), "#ff3b30ff", pos=(0, 0.2), order=4,
+            shape("Case", "Ellipse", (0.9, 0.34), "#4a4f57ff", order=2, line=("#22252aff", 0.04),
+                  gradient=("#33373dff", 270)),
+            shape("Dome", "Ellipse", (0.56, 0.4), "#5b616bff", pos=(0, 0.1), order=3, line=("#22252aff", 0.04)),
+            shape("Band", "RoundedBox", (0.78, 0.08), "#ffd23fff", pos=(0, -0.02), corner=0.03, order=4),
+            shape("Stripe1", "Box", (0.06, 0.08), "#22252aff", pos=(-0.22, -0.02), rot=30, order=5),
+            shape("Stripe2", "Box", (0.06, 0.08), "#22252aff", pos=(0, -0.02), rot=30, order=5),
+            shape("Stripe3", "Box", (0.06, 0.08), "#22252aff", pos=(0.22, -0.02), rot=30, order=5),
+            shape("Lamp", "Circle", (0.16, 0.16), "#b71c1cff", pos=(0, 0.3), order=5, line=("#22252aff", 0.03)),
+            shape("Light", "Circle", (0.2, 0.2), "#ff3b30ff", pos=(0, 0.3), order=6,
                   extra={"_color": "#ffffff00"}),
             group("Blast", [], active=False, components=[{
                 "type": "ParticleSystem", "_playOnAwake": True, "_looping": False, "_duration": 0.5,
@@ -311,9 +315,13 @@ def glass():
             {"name": "Area", "components": [{"type": "BoxCollider2D", "_isTrigger": True, "_size": [0.5, 1.9]},
                                              {"type": "GlassTrigger", "_glass": "."}],
              "children": [
-                 shape("Pane", "RoundedBox", (0.2, 1.8), "#b3e5fc90", order=5, corner=0.04,
-                       line=("#4fc3f7ff", 0.04)),
-                 shape("Shine", "RoundedBox", (0.04, 1.0), "#ffffffc0", pos=(-0.04, 0.2), corner=0.02, order=6)]},
+                 shape("Frame", "RoundedBox", (0.36, 1.86), "#5d8aa8ff", order=4, corner=0.06,
+                       line=("#37607aff", 0.03)),
+                 shape("Pane", "RoundedBox", (0.26, 1.74), "#bfe9ffd8", order=5, corner=0.04),
+                 shape("Shine", "RoundedBox", (0.05, 0.9), "#ffffffd0", pos=(-0.05, 0.3), rot=-12, corner=0.02,
+                       order=6),
+                 shape("Shine2", "RoundedBox", (0.03, 0.5), "#ffffffa0", pos=(0.05, -0.3), rot=-12, corner=0.015,
+                       order=6)]},
         ] + shards}
 
 
@@ -321,9 +329,10 @@ def portal(color):
     return {"name": "Portal", "components": [{"type": "Portal", "_enter": "Mouth"}], "children": [
         {"name": "Mouth", "layer": 11, "components": [
             {"type": "BoxCollider2D", "_isTrigger": True, "_size": [0.3, 1.4]}, {"type": "PortalTrigger"}]},
-        shape("Ring", "Ellipse", (0.5, 1.6), "#00000000", order=4, line=(color, 0.12)),
-        shape("Glow", "Ellipse", (0.34, 1.4), color[:7] + "60", order=3),
-        shape("Swirl", "Ellipse", (0.16, 0.9), "#ffffffa0", order=5),
+        shape("Rim", "Ellipse", (0.8, 1.8), color, order=3, line=("#ffffffc0", 0.05)),
+        shape("Mouth", "Ellipse", (0.52, 1.46), "#1a1033ff", order=4),
+        shape("Swirl", "Ellipse", (0.3, 1.0), color[:7] + "b0", order=5),
+        shape("Core", "Ellipse", (0.12, 0.5), "#ffffffd0", order=6),
         shape("Arrow", "Polygon", (0.3, 0.3), "#ffffffd0", pos=(0.35, 0), order=5,
               points=[(-0.12, 0.1), (0.12, 0), (-0.12, -0.1)])]}
 
@@ -353,13 +362,116 @@ def pin():
 
 
 def devil_point():
+    """Where the devil pops up: a scorched ring on the ground and a hovering trident mark."""
     return {"name": "DevilPoint", "components": [{"type": "CharacterDevilPoint"}], "children": [
-        shape("Mark", "Ellipse", (0.8, 0.16), "#8b2fc960", pos=(0, -0.78), order=1)]}
+        shape("Scorch", "Ellipse", (1.0, 0.22), "#4a148c70", pos=(0, -0.8), order=1),
+        shape("Ring", "Ellipse", (0.8, 0.16), "#00000000", pos=(0, -0.8), order=2, line=("#e53935ff", 0.05)),
+        shape("Shaft", "RoundedBox", (0.06, 0.42), "#e53935ff", pos=(0, -0.36), corner=0.02, order=2),
+        shape("Prongs", "Polygon", (0.36, 0.2), "#e53935ff", pos=(0, -0.1), order=2,
+              points=[(-0.18, 0.1), (-0.12, -0.08), (0.12, -0.08), (0.18, 0.1), (0.1, -0.02), (0.03, 0.12),
+                      (-0.03, 0.12), (-0.1, -0.02)])]}
 
 
 def death_zone():
     return {"name": "DeathZone", "tag": "Respawn", "components": [
         {"type": "BoxCollider2D", "_isTrigger": True, "_size": [1, 1]}, {"type": "DeathZone"}]}
+
+
+# The teaching cards: one text table, so the texts stay together for translating.
+TEACHING = {
+    "Glass": ("Glass", "Lovers cannot get through a pane.\nShoot it and it shatters."),
+    "LandMine": ("Land mine", "It blows away whoever steps on it.\nShoot it first, from afar."),
+    "LoveBomb": ("Love bomb", "Hit it: everyone around it\nfalls in love, two by two."),
+    "LuckyBox": ("Lucky box", "Someone waits inside.\nShoot the box open."),
+    "Rope": ("Rope", "An arrow cuts a rope and drops\nwhoever hangs from it."),
+    "Portal": ("Portals", "A shot into the blue portal\nflies on out of the orange one."),
+    "Prude": ("The prude", "Marches up to a new couple\nand drives it apart."),
+    "Devil": ("The devil", "Spoils the love of whoever you strike.\nCatch it where it pops up!"),
+    "Succubus": ("The succubus", "Lures every character you strike;\neach one who reaches her counts."),
+    "Zombie": ("The zombie", "Eats whoever it sees.\nHit an arm or a leg to stop it."),
+}
+CARD = "Resources/Game/Prefabs/Level/Teaching/%s.json"
+
+
+def ui(name, x, y, w, h, color=None, shape=0, radius=0, rot=None, children=None, anchor=0.5, extra=None):
+    comps = [{"type": "RectTransform", "_anchorMin": [anchor, anchor], "_anchorMax": [anchor, anchor],
+              "_pivot": [0.5, 0.5], "_anchoredPosition": [x, y], "_sizeDelta": [w, h]}]
+    if color:
+        comps.append({"type": "Image", "_color": color, "_shape": shape, "_cornerRadius": radius,
+                      "_raycastTarget": False})
+    comps += extra or []
+    o = {"name": name, "components": comps}
+    if rot is not None:
+        o["rotation"] = [0, 0, rot]
+    if children:
+        o["children"] = children
+    return o
+
+
+def text(name, x, y, w, h, value, size, color, outline=False):
+    t = {"type": "Text", "_text": value, "_fontSize": size, "_alignment": 4, "_color": color, "_raycastTarget": False}
+    if outline:
+        t.update({"_outline": True, "_outlineColor": "#ffffff", "_outlineWidth": 4})
+    return ui(name, x, y, w, h, extra=[t])
+
+
+def stretch(name, color=None, children=None):
+    o = ui(name, 0, 0, 0, 0, color, children=children)
+    o["components"][0].update({"_anchorMin": [0, 0], "_anchorMax": [1, 1]})
+    return o
+
+
+def face(color, eyes="#2b1d24", extra=()):
+    return [ui("Head", 0, 0, 200, 200, color, 2), ui("EyeL", -40, 20, 34, 34, eyes, 2),
+            ui("EyeR", 40, 20, 34, 34, eyes, 2), ui("Mouth", 0, -45, 80, 16, eyes, 1, 8)] + list(extra)
+
+
+def picture(topic):
+    """The object or character drawn in the card's round frame, big enough to read on a phone."""
+    heart = [ui("Point", 0, -18, 110, 110, "#ff4f81", 1, 16, 45), ui("L", -38, 22, 96, 96, "#ff4f81", 2),
+             ui("R", 38, 22, 96, 96, "#ff4f81", 2)]
+    art = {
+        "Glass": [ui("Frame", 0, 0, 150, 270, "#5d8aa8", 1, 10), ui("Pane", 0, 0, 124, 244, "#bfe9ffd9", 1, 6),
+                  ui("Shine1", -22, 40, 16, 150, "#ffffffcc", 1, 8, -20), ui("Shine2", 18, -20, 10, 110, "#ffffff99", 1, 5, -20)],
+        "LandMine": [ui("Base", 0, -40, 230, 60, "#3b3f46", 1, 24), ui("Dome", 0, 0, 170, 130, "#4a4f57", 2),
+                     ui("Light", 0, 30, 46, 46, "#ff3b30", 2), ui("Glow", 0, 30, 80, 80, "#ff3b3040", 2),
+                     ui("Stripe", 0, -40, 200, 14, "#ffd54f", 1, 6)],
+        "LoveBomb": heart + [ui("Fuse", 30, 100, 14, 60, "#6d4c41", 1, 6, -25), ui("Spark", 46, 134, 30, 30, "#ffd54f", 2)],
+        "LuckyBox": [ui("Box", 0, 0, 200, 200, "#ffb300", 1, 24), ui("Lid", 0, 70, 220, 50, "#ffa000", 1, 16),
+                     ui("Band", 0, 0, 40, 200, "#e65100cc", 0), text("Mark", 0, -10, 120, 140, "?", 120, "#ffffff")],
+        "Rope": [ui("Pin", 0, 130, 40, 40, "#8d6e63", 2), ui("Line", 0, 50, 14, 170, "#a1887f", 1, 6),
+                 ui("Cut", 0, 40, 70, 12, "#e8174f", 1, 6, 30), ui("Body", 0, -80, 120, 120, "#ffcc80", 2),
+                 ui("EyeL", -22, -70, 18, 18, "#2b1d24", 2), ui("EyeR", 22, -70, 18, 18, "#2b1d24", 2)],
+        "Portal": [ui("BlueRing", -70, 0, 120, 220, "#29b6f6", 2), ui("BlueHole", -70, 0, 80, 176, "#0d47a1", 2),
+                   ui("OrangeRing", 70, 0, 120, 220, "#ffa726", 2), ui("OrangeHole", 70, 0, 80, 176, "#bf360c", 2)],
+        "Prude": face("#f2c6a0", extra=[ui("Stick", 110, -40, 14, 150, "#8d6e63", 1, 6),
+                                         ui("Sign", 110, 60, 110, 80, "#ffffff", 1, 10),
+                                         ui("No", 110, 60, 70, 14, "#e53935", 1, 6, 35)]),
+        "Devil": face("#e53935", extra=[ui("HornL", -60, 100, 40, 80, "#7f0000", 1, 18, 25),
+                                         ui("HornR", 60, 100, 40, 80, "#7f0000", 1, 18, -25)]),
+        "Succubus": face("#ce93d8", "#4a148c", [ui("Heart", 0, 0, 0, 0, children=[
+            ui("P", 95, 75, 50, 50, "#ff4f81", 1, 8, 45), ui("L", 78, 93, 44, 44, "#ff4f81", 2),
+            ui("R", 112, 93, 44, 44, "#ff4f81", 2)])]),
+        "Zombie": face("#8bc34a", "#1b5e20", [ui("Scar", -40, 70, 60, 10, "#33691e", 1, 5, 15),
+                                               ui("ArmL", -130, -40, 90, 34, "#7cb342", 1, 16, -20)]),
+    }[topic]
+    return ui("Picture", -320, 0, 360, 360, "#ffe3ec", 2, children=art)
+
+
+def teaching_card(topic):
+    title, line = TEACHING[topic]
+    button = ui("ButtonGotIt", 190, -175, 420, 120, "#ff4f81", 1, 60,
+                extra=[{"type": "ClickTweenerPlayUi", "_data": "Data/Motion/ButtonClick", "_onClickEvent": True}],
+                children=[text("Label", 0, 0, 400, 100, "Got it!", 56, "#ffffff")])
+    button["components"][1]["_raycastTarget"] = True
+    panel = ui("Panel", 0, 0, 1180, 600, children=[
+        ui("Shadow", 0, -14, 1180, 600, "#c2406a55", 1, 60), ui("Back", 0, 0, 1180, 600, "#fff8f0", 1, 60),
+        picture(topic), text("Title", 190, 165, 700, 120, title, 84, "#e8174f", True),
+        text("Line", 190, 20, 720, 160, line, 42, "#5a3d5c"), button])
+    return {"name": "TeachingCard" + topic, "components": [
+        {"type": "Canvas", "_sortingOrder": 40, "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5},
+        {"type": "TeachingCard", "_root": "Card", "_button": "Card/Panel/ButtonGotIt"}],
+        "children": [stretch("Card", children=[stretch("Dim", "#2a0f2ab3"), panel])]}
 
 
 def main():
@@ -378,6 +490,8 @@ def main():
     write(LEVEL % "Pin", pin())
     write(LEVEL % "DevilPoint", devil_point())
     write(LEVEL % "DeathZone", death_zone())
+    for topic in TEACHING:
+        write(CARD % topic, teaching_card(topic))
 
 
 if __name__ == "__main__":
