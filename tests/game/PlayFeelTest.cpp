@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -91,24 +93,27 @@ TEST(PlayFeel, AFullDrawIsADragOfAThirdOfTheScreenHeightAtEveryShape) {
     }
 }
 
-// Level2 lost with two arrows into the ground and a last one that flies past the lovers at several
-// distances: "So close!" only for the one that passed within a body's width of a character still to strike.
+// Level2 lost with two arrows into the ground and a last one, the winning shot turned a few degrees, that
+// flies past the lovers at several distances: "So close!" only for one that passed within a body's width of
+// a character still to strike.
 TEST(PlayFeel, SoCloseIsSaidOnlyAfterANearMiss) {
     struct Case {
         const char* name;
-        float pull;  // the drag of the level's winning first shot, scaled
+        float degrees;  // the level's winning drag, turned
         bool near;
     } cases[] = {
-        {"just short of the lovers", 0.95f, true},
-        {"just over them", 1.15f, true},
-        {"through one of them", 1.05f, false},
-        {"far over their heads", 1.3f, false},
+        {"just past them on one side", -3.f, true},
+        {"just past them on the other", 6.f, true},
+        {"well wide on one side", -12.f, false},
+        {"far wide on the other", 21.f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::TempFolder data;
-        engine::Vector2 from{0.146f, 1.493f};
-        engine::Vector2 to = from + (engine::Vector2{-0.04865f, -0.49747f} - from) * c.pull;
+        const engine::Vector2 from{0.368f, 0.073f}, d = engine::Vector2{-0.12262f, -0.02432f} - from;
+        const float a = c.degrees * 3.14159265f / 180.f;
+        engine::Vector2 to = from + engine::Vector2{d.x * std::cos(a) - d.y * std::sin(a),
+                                                    d.x * std::sin(a) + d.y * std::cos(a)};
         engine::Vector2 down{0.f, 0.6f};  // pulled up: the arrow goes into the ground at the archer's feet
         LevelReplay play("Level2", data.Path(),
                          LevelReplay::Script({{0.75, {}, down}, {2.5, {}, down}, {4.0, from, to}}));
