@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/Display.h"
 #include "engine/audio/Audio.h"
@@ -58,6 +63,53 @@ void RunWindowed(engine::World& world, const Limit& limit) {
     }
 }
 
+// What ends a run: the quit sent, the recording and the screenshot written; returns the exit code.
+int FinishRun(engine::World& world, const engine::LaunchOptions& options) {
+    auto& input = world.GetSystem<engine::InputSystem>();
+    if (!input.QuitSent()) world.SendApplicationQuit();
+    std::string error;
+    int code = 0;
+    if (!options.record.empty() && !engine::WriteInputScript(options.record, input.Recording(), error))
+        code = Fail(1, error);
+    if (!options.screenshot.empty() && !SaveScreenshot(world, options.screenshot, error))
+        code = Fail(1, error);
+    if (input.RefusedActions() > 0)
+        code = Fail(1, std::to_string(input.RefusedActions()) +
+                           " press action(s) of the script found nothing to press");
+    return code;
+}
+
+#ifdef __EMSCRIPTEN__
+// In a page the browser owns the loop: one frame per animation frame, the run's state kept on the heap
+// since main returns before the first one.
+struct PageRun {
+    std::unique_ptr<engine::World> world;
+    engine::LaunchOptions options;
+    Limit limit;
+    double last = 0.0;
+};
+
+void PageFrame(void* arg) {
+    auto& run = *static_cast<PageRun*>(arg);
+    auto& world = *run.world;
+    auto& clock = world.GetClock();
+    double now = emscripten_get_now() / 1000.0;
+    double measured = run.last > 0.0 ? now - run.last : 1.0 / 60.0;
+    run.last = now;
+    world.Step(float(std::clamp(measured, 0.0, double(clock.maxFrameDelta))));
+    if (world.QuitRequested() || run.limit.Reached(clock)) {
+        emscripten_cancel_main_loop();
+        int code = FinishRun(world, run.options);
+        // The page learns that the run ended (a test waits for it).
+        EM_ASM(
+            {
+                if (Module.onRunEnded) Module.onRunEnded($0);
+            },
+            code);
+    }
+}
+#endif
+
 }  // namespace
 
 int RunGame(const engine::LaunchOptions& options) {
@@ -76,7 +128,8 @@ int RunGame(const engine::LaunchOptions& options) {
     worldOptions.contentDir = options.content;
     worldOptions.debug = options.debug;
     if (options.seed) worldOptions.seed = *options.seed;
-    engine::World world(worldOptions);
+    auto owned = std::make_unique<engine::World>(worldOptions);
+    engine::World& world = *owned;
     if (!engine::PrepareDataFolder(error)) return Fail(1, error);
     if (!OpenDisplay(world, error)) return Fail(1, error);
 
@@ -98,21 +151,20 @@ int RunGame(const engine::LaunchOptions& options) {
     if (!world.LoadSceneNow(options.scene)) return Fail(1, "cannot load the scene \"" + options.scene + "\"");
 
     Limit limit{options.frames, options.seconds};
+#ifdef __EMSCRIPTEN__
+    if (!options.headless) {
+        world.SetDrawThisFrame(true);
+        // Never freed: the page's frames run on it until the page goes.
+        auto* run = new PageRun{std::move(owned), options, limit};
+        emscripten_set_main_loop_arg(PageFrame, run, 0, false);
+        return 0;
+    }
+#endif
     if (options.headless)
         RunHeadless(world, limit, options.fps);
     else
         RunWindowed(world, limit);
-    if (!input.QuitSent()) world.SendApplicationQuit();
-
-    int code = 0;
-    if (!options.record.empty() && !engine::WriteInputScript(options.record, input.Recording(), error))
-        code = Fail(1, error);
-    if (!options.screenshot.empty() && !SaveScreenshot(world, options.screenshot, error))
-        code = Fail(1, error);
-    if (input.RefusedActions() > 0)
-        code = Fail(1, std::to_string(input.RefusedActions()) +
-                           " press action(s) of the script found nothing to press");
-    return code;
+    return FinishRun(world, options);
 }
 
 }  // namespace app

@@ -20,7 +20,10 @@ int main(int argc, char** argv) {
         std::fputs(engine::CommandLineUsage("heartbow").c_str(), stdout);
         return 0;
     }
+    // In a page, a run that plays returns here with its frames still to come: SDL stays up for them.
     int code = parsed.options.demo.empty() ? app::RunGame(parsed.options) : app::RunDemo(parsed.options);
+#ifndef __EMSCRIPTEN__
     SDL_Quit();  // releases what SDL's subsystems opened on the way (the desktop bus connection among them)
+#endif
     return code;
 }
