@@ -16,17 +16,21 @@ std::from_chars_result PortableFromChars(const char* first, const char* last, fl
 template <class T>
 std::to_chars_result ToChars(char* first, char* last, T value) {
 #ifdef _LIBCPP_VERSION
-    if constexpr (std::is_floating_point_v<T>) return PortableToChars(first, last, value);
+    if constexpr (std::is_floating_point_v<T>)
+        return PortableToChars(first, last, value);
+    else
 #endif
-    return std::to_chars(first, last, value);
+        return std::to_chars(first, last, value);
 }
 
 template <class T>
 std::from_chars_result FromChars(const char* first, const char* last, T& value) {
 #ifdef _LIBCPP_VERSION
-    if constexpr (std::is_floating_point_v<T>) return PortableFromChars(first, last, value);
+    if constexpr (std::is_floating_point_v<T>)
+        return PortableFromChars(first, last, value);
+    else
 #endif
-    return std::from_chars(first, last, value);
+        return std::from_chars(first, last, value);
 }
 
 }  // namespace engine
