@@ -57,13 +57,12 @@ EOF
     # apt's download user cannot write in the build folder; the sources are fetched as whoever runs this.
     [ "$(id -u)" -eq 0 ] && apt+=(-o "APT::Sandbox::User=root")
     mkdir -p "$WEB_DEPS/apt/cache/archives/partial"
-    "${apt[@]}" update -qq >&2
-    (cd "$WEB_DEPS/src" && "${apt[@]}" source -qq "${WEB_SOURCES[@]}" >&2)
     local jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
     local flags="-O2"
     local src="$WEB_DEPS/src"
     local log="$WEB_DEPS/build.log"
     : >"$log"
+    # Each step's output goes to the log, shown when the step fails.
     web_step() {
         if ! "$@" >>"$log" 2>&1; then
             echo "heartbow: building the web libraries failed in: $*" >&2
@@ -71,6 +70,8 @@ EOF
             return 1
         fi
     }
+    web_step "${apt[@]}" update
+    (cd "$src" && web_step "${apt[@]}" source "${WEB_SOURCES[@]}")
     # FreeType: no compressed fonts, no PNG glyphs, no shaping library; the game's font is a plain TrueType.
     web_cmake_lib freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -132,5 +133,5 @@ web_build() {
         emcmake cmake -S "$ROOT" -B "$WEB_DIR/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_PREFIX_PATH="$WEB_PREFIX" -DCMAKE_FIND_ROOT_PATH="$WEB_PREFIX" >&2
     fi
-    cmake --build "$WEB_DIR/game" --target heartbow >&2
+    cmake --build "$WEB_DIR/game" --target heartbow_web >&2
 }

@@ -1,5 +1,6 @@
 # The page: heartbow.js and heartbow.wasm, the content as a package preloaded into the page's file system,
-# and the page's own files (web/page), all in <build>/web, the folder a static host serves.
+# and the page's own files (web/page), all in <build>/web, the folder a static host serves. The target
+# heartbow_web builds all of it.
 set(HEARTBOW_WEB_OUT ${CMAKE_BINARY_DIR}/web)
 file(GLOB_RECURSE HEARTBOW_WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 file(GLOB HEARTBOW_WEB_PAGE CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
@@ -16,9 +17,21 @@ target_link_options(heartbow PRIVATE
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
     "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/content/GENERATED")
+
 # The page's own files, the icons drawn for it, and compressed copies of everything it downloads.
-add_custom_command(TARGET heartbow POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${HEARTBOW_WEB_PAGE} ${HEARTBOW_WEB_OUT}
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/web/icons.py ${HEARTBOW_WEB_OUT}
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/web/compress.py ${HEARTBOW_WEB_OUT}
-    VERBATIM)
+set(HEARTBOW_WEB_FILES)
+foreach(file ${HEARTBOW_WEB_PAGE})
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${HEARTBOW_WEB_OUT}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${HEARTBOW_WEB_OUT}/${name}
+                       DEPENDS ${file} VERBATIM)
+    list(APPEND HEARTBOW_WEB_FILES ${HEARTBOW_WEB_OUT}/${name})
+endforeach()
+set(HEARTBOW_WEB_ICONS ${HEARTBOW_WEB_OUT}/icon-180.png ${HEARTBOW_WEB_OUT}/icon-192.png
+    ${HEARTBOW_WEB_OUT}/icon-512.png ${HEARTBOW_WEB_OUT}/icon-maskable-512.png)
+add_custom_command(OUTPUT ${HEARTBOW_WEB_ICONS} COMMAND python3 ${CMAKE_SOURCE_DIR}/web/icons.py ${HEARTBOW_WEB_OUT}
+                   DEPENDS ${CMAKE_SOURCE_DIR}/web/icons.py VERBATIM)
+add_custom_command(OUTPUT ${HEARTBOW_WEB_OUT}/compressed.stamp
+                   COMMAND python3 ${CMAKE_SOURCE_DIR}/web/compress.py ${HEARTBOW_WEB_OUT}
+                   COMMAND ${CMAKE_COMMAND} -E touch ${HEARTBOW_WEB_OUT}/compressed.stamp
+                   DEPENDS heartbow ${HEARTBOW_WEB_FILES} ${CMAKE_SOURCE_DIR}/web/compress.py VERBATIM)
+add_custom_target(heartbow_web ALL DEPENDS ${HEARTBOW_WEB_OUT}/compressed.stamp ${HEARTBOW_WEB_ICONS})

@@ -301,7 +301,7 @@ async def bench(page, base, folder):
     for scene in ("Level12", "City"):
         await page.open(f"{base}?scene={scene}")
         await asyncio.sleep(6)
-        frames = sorted(await page.eval("Module.frames.last.slice(-300)"))
+        frames = sorted(await page.eval("Module.frames.last.slice(-150)"))  # the last seconds: loading is over
         if not frames:
             raise Failure(f"no frames timed in {scene}")
         print(f"web  frame in the page ({scene}, {DESKTOP[0]}x{DESKTOP[1]}, {len(frames)} frames): "

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the page's icons (a heart struck by an arrow on the game's sky) as PNG files into the given folder.
 
-The same bytes on every run; nothing but the standard library."""
+The same bytes on every run; nothing but the standard library (the build runs it when this file changes)."""
 import math
 import struct
 import sys
@@ -82,16 +82,9 @@ def png(size, rounded):
 def main():
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
-    icons = [out / name for name in ("icon-180.png", "icon-192.png", "icon-512.png", "icon-maskable-512.png")]
-    # Drawing takes a while: icons newer than this script are kept.
-    if all(p.exists() and p.stat().st_mtime >= Path(__file__).stat().st_mtime for p in icons):
-        return
     for name, size, rounded in (("icon-180.png", 180, False), ("icon-192.png", 192, True),
                                 ("icon-512.png", 512, True), ("icon-maskable-512.png", 512, False)):
-        path = out / name
-        data = png(size, rounded)
-        if not path.exists() or path.read_bytes() != data:
-            path.write_bytes(data)
+        (out / name).write_bytes(png(size, rounded))
 
 
 if __name__ == "__main__":

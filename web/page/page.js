@@ -120,12 +120,9 @@ window.addEventListener(
 // The game's answers in page coordinates (CSS pixels from the top-left corner), for tests that tap and
 // drag as a finger would.
 Module.game = {
+  // The game answers in output pixels from the bottom-left corner, two floats at pointer (0: no answer).
   toPage(pointer) {
-    if (!pointer) return null;
-    const canvas = Module.canvas;
-    const box = canvas.getBoundingClientRect();
-    const x = HEAPF32[pointer >> 2], y = HEAPF32[(pointer >> 2) + 1];
-    return {x: box.left + (x * box.width) / canvas.width, y: box.top + ((canvas.height - y) * box.height) / canvas.height};
+    return pointer ? Module.game.screenPoint(HEAPF32[pointer >> 2], HEAPF32[(pointer >> 2) + 1]) : null;
   },
   // Where a press on the visible UI object of that name lands; null when nothing visible has it.
   pressPoint(name) {
