@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Plays the web build in headless Chromium over the DevTools protocol, as a player would: the consent screen
-of a first visit and a real tap on OK, a level won by its stored solution given in the address, the same
-drags sent as touch events on a phone-sized page, the saves still there after a reload, a window that
-refuses the browser's storage still playing, the notice to turn a phone held upright, and no error in the
-console anywhere. Screenshots of the page must be real pictures.
+of a first visit and a real click on OK (the sound starting with it), a level won by its stored solution
+given in the address, the same drags sent as touch events on a phone-sized page, the saves still there after
+a reload, a window that refuses the browser's storage still playing, the notice to turn a phone held
+upright, and no error in the console anywhere. Screenshots of the page must be real pictures.
 
     python3 web/browser_test.py WEB_FOLDER [--screenshots DIR] [--chromium PATH]
 
@@ -211,8 +211,13 @@ async def checks(page, base, out):
         await picture(page, "web-desktop", out, DESKTOP)
         if await saved_files(page):
             raise Failure("a first visit has saves already")
+        # Browsers hold a page's sound until the player first touches it; the game's starts then.
+        sound = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+        if await page.eval(sound) != "suspended":
+            raise Failure(f"the sound before the first click is {await page.eval(sound)}, not suspended")
         await page.click(ok)
         await page.until("!Module.game.pressPoint('Ok')", 10, "the consent screen goes after OK")
+        await page.until(f"({sound}) === 'running'", 5, "the sound starts with the first click")
         await page.eval("new Promise(r => { Module.flushSaves(); setTimeout(r, 1500); })")
         if not await saved_files(page):
             raise Failure("nothing was saved after the consent")
@@ -254,6 +259,9 @@ async def checks(page, base, out):
         await page.size(*PHONE, mobile=True)
         if await page.eval("getComputedStyle(document.getElementById('turn')).display") != "none":
             raise Failure("the notice stays when the phone is sideways")
+        # The game's picture follows the screen's new shape.
+        await page.until(f"Module.canvas.width === {PHONE[0]} && Module.canvas.height === {PHONE[1]}", 5,
+                         "the game's picture takes the turned screen's size")
 
     async def refused_storage_still_plays():
         script = "Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('refused', 'SecurityError'); }});"
@@ -326,8 +334,7 @@ async def main_async(args):
     command = [find_chromium(args.chromium), "--headless", "--remote-debugging-port=0", f"--user-data-dir={profile}",
                "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
                "--disable-component-update", "--disable-sync", "--disable-quic", "--disable-extensions",
-               "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
-               "--mute-audio", "about:blank"]
+               "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio", "about:blank"]
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         command.insert(1, "--no-sandbox")  # Chromium refuses to start as root otherwise
     browser = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
