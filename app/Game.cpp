@@ -99,18 +99,19 @@ void PageFrame(void* arg) {
     world.Step(float(std::clamp(measured, 0.0, double(clock.maxFrameDelta))));
     if (world.QuitRequested() || run.limit.Reached(clock)) {
         emscripten_cancel_main_loop();
-        int code = FinishRun(world, run.options);
-        // The page learns that the run ended (a test waits for it).
-        EM_ASM(
-            {
-                if (Module.onRunEnded) Module.onRunEnded($0);
-            },
-            code);
+        TellPage(FinishRun(world, run.options));
     }
 }
 #endif
 
 }  // namespace
+
+int TellPage(int code) {
+#ifdef __EMSCRIPTEN__
+    emscripten_run_script(("Module.onRunEnded && Module.onRunEnded(" + std::to_string(code) + ")").c_str());
+#endif
+    return code;
+}
 
 int RunGame(const engine::LaunchOptions& options) {
     std::vector<engine::InputAction> script;

@@ -275,12 +275,25 @@ async def checks(page, base, out):
         finally:
             await page.send("Page.removeScriptToEvaluateOnNewDocument", identifier=added["identifier"])
 
+    async def bad_address_is_told():
+        await page.eval("window.heartbowLeaving = true")
+        await page.send("Page.navigate", url=f"{base}?scene=NoSuchScene")
+        told = await page.until("!window.heartbowLeaving && window.heartbowExit !== undefined &&"
+                                " getComputedStyle(document.getElementById('loading')).display !== 'none' &&"
+                                " document.getElementById('status').textContent", 30, "the page says why")
+        if "NoSuchScene" not in told:
+            raise Failure(f"the page says '{told}', not what is wrong")
+        if not any("NoSuchScene" in e for e in page.errors):
+            raise Failure("the console has no error line for the scene that does not load")
+        page.errors.clear()
+
     return [("the consent screen on a first visit; a real click on OK saves", first_visit),
             (f"{LEVEL} won by its stored solution given in the address", stored_solution_wins),
             (f"{LEVEL} won by the same drags as touch events on a phone-sized page", touch_drag_wins),
             ("the saves are there after a reload, and the consent is not asked again", saves_survive_reload),
             ("a phone held upright is asked to turn", upright_phone_is_asked_to_turn),
-            ("a window that refuses storage still plays", refused_storage_still_plays)]
+            ("a window that refuses storage still plays", refused_storage_still_plays),
+            ("a scene in the address that does not load is told on the page", bad_address_is_told)]
 
 
 DOWNLOAD = ("index.html", "page.js", "page.css", "manifest.webmanifest", "heartbow.js", "heartbow.wasm",

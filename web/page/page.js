@@ -87,12 +87,22 @@ var Module = {
     loading.classList.add("failed");
     status.textContent = "Heartbow stopped: " + what;
   },
-  // Set when the run ends (a quit, or the frames or seconds asked for in the address).
+  // Called when the run ends (a quit, the frames or seconds asked for in the address) or cannot start (a
+  // wrong flag in the address, a scene that does not load): a failure is told on the page.
   onRunEnded(code) {
     saves.flush();
     window.heartbowExit = code;
+    if (code === 0) return;
+    loading.classList.remove("gone");
+    loading.classList.add("failed");
+    status.textContent = "Heartbow stopped: " + (lastError || "exit code " + code);
+  },
+  printErr(text) {
+    console.error(text);
+    if (text.startsWith("heartbow:")) lastError = text.slice(9).trim();
   },
 };
+let lastError = "";
 
 // Whether the game's saves reach the browser's storage; false in a window that refuses it.
 Module.savesLast = () => !saves.refused;
