@@ -3,13 +3,20 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/Display.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Network.h"
+#include "engine/platform/PageStorage.h"
 #include "engine/platform/ads/LocalAdsSdk.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveWriter.h"
@@ -71,7 +78,57 @@ void RunWindowed(engine::World& world, const Limit& limit) {
     }
 }
 
+// What ends a run: the quit sent, the recording and the screenshot written; returns the exit code.
+int FinishRun(engine::World& world, const engine::LaunchOptions& options) {
+    auto& input = world.GetSystem<engine::InputSystem>();
+    if (!input.QuitSent()) world.SendApplicationQuit();
+    std::string error;
+    int code = 0;
+    if (!world.Saves().Flush() || world.Saves().Failed())
+        code = Fail(1, "progress could not be saved: " + world.Saves().SystemReason());
+    if (!options.record.empty() && !engine::WriteInputScript(options.record, input.Recording(), error))
+        code = Fail(1, error);
+    if (!options.screenshot.empty() && !SaveScreenshot(world, options.screenshot, error))
+        code = Fail(1, error);
+    if (input.RefusedActions() > 0)
+        code = Fail(1, std::to_string(input.RefusedActions()) +
+                           " press action(s) of the script found nothing to press");
+    return code;
+}
+
+#ifdef __EMSCRIPTEN__
+// In a page the browser owns the loop: one frame per animation frame, the run's state kept on the heap
+// since main returns before the first one.
+struct PageRun {
+    std::unique_ptr<engine::World> world;
+    engine::LaunchOptions options;
+    Limit limit;
+    double last = 0.0;
+};
+
+void PageFrame(void* arg) {
+    auto& run = *static_cast<PageRun*>(arg);
+    auto& world = *run.world;
+    auto& clock = world.GetClock();
+    double now = emscripten_get_now() / 1000.0;
+    double measured = run.last > 0.0 ? now - run.last : 1.0 / 60.0;
+    run.last = now;
+    world.Step(float(std::clamp(measured, 0.0, double(clock.maxFrameDelta))));
+    if (world.QuitRequested() || run.limit.Reached(clock)) {
+        emscripten_cancel_main_loop();
+        TellPage(FinishRun(world, run.options));
+    }
+}
+#endif
+
 }  // namespace
+
+int TellPage(int code) {
+#ifdef __EMSCRIPTEN__
+    emscripten_run_script(("Module.onRunEnded && Module.onRunEnded(" + std::to_string(code) + ")").c_str());
+#endif
+    return code;
+}
 
 int RunGame(const engine::LaunchOptions& options) {
     std::vector<engine::InputAction> script;
@@ -89,10 +146,13 @@ int RunGame(const engine::LaunchOptions& options) {
     worldOptions.contentDir = options.content;
     worldOptions.debug = options.debug;
     if (options.seed) worldOptions.seed = *options.seed;
-    engine::World world(worldOptions);
+    auto owned = std::make_unique<engine::World>(worldOptions);
+    engine::World& world = *owned;
     // A folder that cannot be written (a full disk, a private browser window) still plays, without
     // saving: the game tells the player and the run ends with code 1.
-    engine::PrepareDataFolder(error);
+    if (engine::PrepareDataFolder(error) && !engine::SavesOutlastThePage())
+        world.Saves().StartReadOnly(EROFS, "the browser keeps no storage for this page",
+                                    "this browser window keeps nothing once it is closed");
     if (!OpenDisplay(world, error)) return Fail(1, error);
     StopOnSignals(world);
 
@@ -114,23 +174,20 @@ int RunGame(const engine::LaunchOptions& options) {
     if (!world.LoadSceneNow(options.scene)) return Fail(1, "cannot load the scene \"" + options.scene + "\"");
 
     Limit limit{options.frames, options.seconds};
+#ifdef __EMSCRIPTEN__
+    if (!options.headless) {
+        world.SetDrawThisFrame(true);
+        // Never freed: the page's frames run on it until the page goes.
+        auto* run = new PageRun{std::move(owned), options, limit};
+        emscripten_set_main_loop_arg(PageFrame, run, 0, false);
+        return 0;
+    }
+#endif
     if (options.headless)
         RunHeadless(world, limit, options.fps);
     else
         RunWindowed(world, limit);
-    if (!input.QuitSent()) world.SendApplicationQuit();
-
-    int code = 0;
-    if (!world.Saves().Flush() || world.Saves().Failed())
-        code = Fail(1, "progress could not be saved: " + world.Saves().SystemReason());
-    if (!options.record.empty() && !engine::WriteInputScript(options.record, input.Recording(), error))
-        code = Fail(1, error);
-    if (!options.screenshot.empty() && !SaveScreenshot(world, options.screenshot, error))
-        code = Fail(1, error);
-    if (input.RefusedActions() > 0)
-        code = Fail(1, std::to_string(input.RefusedActions()) +
-                           " press action(s) of the script found nothing to press");
-    return code;
+    return FinishRun(world, options);
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/CharConv.h"
+
 namespace engine::json {
 
 namespace {
@@ -228,7 +230,7 @@ private:
             return true;
         }
         double value = 0;
-        auto [end, error] = std::from_chars(start, _p, value);
+        auto [end, error] = FromChars(start, _p, value);
         if (error != std::errc() || end != _p || !std::isfinite(value)) return false;
         out = value;
         return true;

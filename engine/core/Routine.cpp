@@ -14,9 +14,13 @@ namespace {
 RoutineState* gCurrent = nullptr;
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
-    if (auto c = h.promise().continuation) return c;
-    return std::noop_coroutine();
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    if (auto c = h.promise().continuation) RoutineScheduler::Current()->next = c;
+}
+
+void Routine::await_suspend(std::coroutine_handle<> parent) noexcept {
+    _handle.promise().continuation = parent;
+    RoutineScheduler::Current()->next = _handle;
 }
 
 bool RoutineHandle::IsRunning() const {
@@ -70,8 +74,10 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
     RoutineState* previous = gCurrent;
     gCurrent = state.get();
     state->running = true;
-    auto point = std::exchange(state->resumePoint, nullptr);
-    if (point) point.resume();
+    // A step awaited, or one that ended, names the coroutine to run next.
+    for (auto point = std::exchange(state->resumePoint, nullptr); point;
+         point = std::exchange(state->next, nullptr))
+        point.resume();
     state->running = false;
     gCurrent = previous;
     if (state->root.Done()) {

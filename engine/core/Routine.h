@@ -1,17 +1,21 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
 struct RoutineState;
 
 // A coroutine a component runs over several frames. It starts suspended; StartRoutine runs it up to its
-// first wait. Awaiting a Routine inside another runs it to completion as a step of the caller.
+// first wait. Awaiting a Routine inside another runs it to completion as a step of the caller: the caller
+// suspends and the scheduler resumes the step, then the caller again when the step ends, one after the
+// other from its own loop (no coroutine resumes another, which would need tail calls to keep the stack
+// flat, and the browser build has none).
 class Routine {
 public:
     struct promise_type;
@@ -19,7 +23,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_suspend(Handle h) noexcept;
         void await_resume() noexcept {}
     };
     struct promise_type {
@@ -52,10 +56,7 @@ public:
 
     // Awaiting a routine runs it now as a nested step.
     bool await_ready() const noexcept { return Done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept {
-        _handle.promise().continuation = parent;
-        return _handle;
-    }
+    void await_suspend(std::coroutine_handle<> parent) noexcept;
     void await_resume() const {
         if (_handle && _handle.promise().error) std::rethrow_exception(_handle.promise().error);
     }

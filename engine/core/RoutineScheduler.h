@@ -16,6 +16,7 @@ struct RoutineState {
     Component* owner = nullptr;
     Routine root;
     std::coroutine_handle<> resumePoint;
+    std::coroutine_handle<> next;  // to resume at once: a step just awaited, or the caller of one just ended
     WaitAwaiter::Kind kind = WaitAwaiter::Kind::NextFrame;
     double wakeAt = 0.0;
     long frame = 0;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/content/ContentName.h"
+#include "engine/core/CharConv.h"
 
 namespace engine {
 
@@ -62,7 +63,7 @@ std::string ReadContent(LaunchOptions& o, const std::string& v) {
 std::string ReadSeconds(LaunchOptions& o, const std::string& v) {
     double s = 0.0;
     auto end = v.data() + v.size();
-    auto [ptr, ec] = std::from_chars(v.data(), end, s);
+    auto [ptr, ec] = FromChars(v.data(), end, s);
     if (ec != std::errc() || ptr != end || v.empty() || !std::isfinite(s) || s <= 0.0)
         return "expected a positive number of seconds, got '" + v + "'";
     o.seconds = s;

@@ -76,8 +76,12 @@ void RenderSystem::CreateWindow() {
         w = std::max(1, int(float(w) * scale));
         h = std::max(1, int(float(h) * scale));
     }
-    _window = SDL_CreateWindow(kDefaultTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE);
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+#ifdef __EMSCRIPTEN__
+    // In a page the window is the canvas, sized by the page to fill the screen, drawn at the screen's pixels.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+    _window = SDL_CreateWindow(kDefaultTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!_window) {
         Log::Error(Str("Render: cannot open a window (", SDL_GetError(), "); drawing headless"));
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

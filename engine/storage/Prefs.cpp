@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Reflection.h"
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
@@ -17,14 +18,14 @@ namespace {
 template <class T>
 bool Parse(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = FromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
 template <class T>
 std::string Format(T value) {
     char buffer[64];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [ptr, ec] = ToChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, ptr);
 }
 

@@ -241,7 +241,7 @@ bool SaveWriter::Failed() const {
 
 std::string SaveWriter::PlayerReason() const {
     std::lock_guard lock(_mutex);
-    return PlayerWords(_error);
+    return _playerReason.empty() ? PlayerWords(_error) : _playerReason;
 }
 
 std::string SaveWriter::SystemReason() const {
@@ -266,8 +266,9 @@ bool SaveWriter::TakeNotice() {
     return true;
 }
 
-void SaveWriter::StartReadOnly(int error, const std::string& line) {
+void SaveWriter::StartReadOnly(int error, const std::string& line, const std::string& playerReason) {
     std::lock_guard lock(_mutex);
+    _playerReason = playerReason;
     _error = error ? error : EIO;
     _errorLine = line;
     _failedEver = true;

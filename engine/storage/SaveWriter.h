@@ -65,7 +65,7 @@ public:
     bool TakeNotice();
     // Marks the folder unwritable from the start: the game then plays without saving (writes are
     // dropped, what was written is still read back from the game's own caches).
-    void StartReadOnly(int error, const std::string& line);
+    void StartReadOnly(int error, const std::string& line, const std::string& playerReason = "");
 
     // Replays (or, when damaged, sets aside) the journal a kill left in folder. False with the reason
     // when it could not be applied.
@@ -124,6 +124,7 @@ private:
     uint64_t _failures = 0;  // attempts that failed, for Flush to see one more
     int _error = 0;          // errno of the last failure; 0 while saves work
     std::string _errorLine;
+    std::string _playerReason;  // set when the system's error says it badly
     std::vector<std::string> _notes;  // appends dropped, logged by the frame thread
     bool _failedEver = false, _told = false, _logged = true;
     bool _readOnly = false;

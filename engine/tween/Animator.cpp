@@ -15,7 +15,8 @@ void Animator::Awake() {
     for (const auto& state : _states)
         for (const auto& track : state.Tracks) {
             Transform* t = track.Target.Get();
-            if (!t || std::ranges::any_of(_rest, [t](const Rest& r) { return r.Target.Get() == t; }))
+            if (!t ||
+                std::any_of(_rest.begin(), _rest.end(), [t](const Rest& r) { return r.Target.Get() == t; }))
                 continue;
             _rest.push_back({t, t->LocalPosition(), t->LocalRotation(), t->LocalScale()});
         }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
@@ -19,7 +20,7 @@ using Json = nlohmann::ordered_json;
 // Floats are written in their shortest form (0.1 stays 0.1, not 0.100000001).
 double ShortestDouble(float v) {
     char text[32];
-    auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    auto end = engine::ToChars(text, text + sizeof text, v).ptr;
     return std::stod(std::string(text, end));
 }
 

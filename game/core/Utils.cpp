@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -22,7 +23,7 @@ void Set(Json& j, int v) {
 }
 void Set(Json& j, float v) {
     char text[32];
-    auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    auto end = engine::ToChars(text, text + sizeof text, v).ptr;
     j = std::stod(std::string(text, end));
 }
 void Set(Json& j, const std::string& v) {

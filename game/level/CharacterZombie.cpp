@@ -59,7 +59,9 @@ ILoveSubject* CharacterZombie::Target() const {
 
 void CharacterZombie::SetTargets(ILoveSubject* subject) {
     if (!subject || !IsActive) return;
-    if (std::ranges::any_of(_targets, [subject](const auto& r) { return r.Get() == subject; })) return;
+    if (std::any_of(_targets.begin(), _targets.end(),
+                    [subject](const auto& r) { return r.Get() == subject; }))
+        return;
     _targets.emplace_back(subject);
     PlayOneOf(_activeSounds);
     std::erase_if(_targets, [](const auto& r) { return !r || !r->Object(); });

@@ -29,7 +29,7 @@ void GlassTrigger::OnTriggerEnter2D(engine::Collider2D& col) {
 
 void GlassTrigger::OnTriggerExit2D(engine::Collider2D& col) {
     engine::Rigidbody2D* body = col.AttachedRigidbody();
-    auto it = std::ranges::find_if(_inside, [body](const auto& r) { return r.Get() == body; });
+    auto it = std::find_if(_inside.begin(), _inside.end(), [body](const auto& r) { return r.Get() == body; });
     if (it != _inside.end()) _inside.erase(it);
 }
 

@@ -67,7 +67,7 @@ void LandMine::Activate() {
         auto* character = go.GetComponentInParent<Character>();
         auto* zombie = character ? nullptr : go.GetComponentInParent<CharacterZombie>();
         engine::Object* owner = character ? static_cast<engine::Object*>(character) : zombie;
-        if (!owner || std::ranges::find(thrown, owner) != thrown.end()) continue;
+        if (!owner || std::find(thrown.begin(), thrown.end(), owner) != thrown.end()) continue;
         thrown.push_back(owner);
         engine::Vector3 from = character ? character->transform().Position() : zombie->transform().Position();
         engine::Vector2 dir = (from - at).XY();

@@ -13,8 +13,9 @@ void LevelStyleSpriteChanger::Start() {
 }
 
 bool LevelStyleSpriteChanger::Apply(int style) {
-    auto change = std::ranges::find_if(
-        _changes, [style](const Change& c) { return std::ranges::find(c.Styles, style) != c.Styles.end(); });
+    auto change = std::find_if(_changes.begin(), _changes.end(), [style](const Change& c) {
+        return std::find(c.Styles.begin(), c.Styles.end(), style) != c.Styles.end();
+    });
     if (change == _changes.end()) return false;
     if (change->Render) change->Render->SetImage(change->Sprite);
     return true;

@@ -26,8 +26,9 @@ void Pin::Awake() {
     std::erase_if(_attach, [](const auto& r) { return !r; });
     for (const auto& ref : _attach) {
         engine::GameObject& go = ref->gameObject();
-        bool joined = std::ranges::any_of(go.GetComponents<engine::HingeJoint2D>(),
-                                          [pin](auto* h) { return h->ConnectedBody() == pin; });
+        auto hinges = go.GetComponents<engine::HingeJoint2D>();
+        bool joined =
+            std::any_of(hinges.begin(), hinges.end(), [pin](auto* h) { return h->ConnectedBody() == pin; });
         if (joined) continue;
         auto* hinge = go.AddComponent<engine::HingeJoint2D>();
         hinge->SetAutoConfigureConnectedAnchor(_autoConfigure);

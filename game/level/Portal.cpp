@@ -50,7 +50,8 @@ float Portal::EntryAngle(engine::Vector3 portalX, engine::Vector3 dir) {
 }
 
 bool Portal::Listed(const Arrow* arrow) const {
-    return std::ranges::any_of(_enterArrows, [arrow](const auto& r) { return r.Get() == arrow; });
+    return std::any_of(_enterArrows.begin(), _enterArrows.end(),
+                       [arrow](const auto& r) { return r.Get() == arrow; });
 }
 
 void Portal::OnEnterEnter(engine::Collider2D& col) {

@@ -19,8 +19,9 @@ void RopeSegment::Awake() {
     std::erase_if(_attach, [](const auto& r) { return !r; });
     for (const auto& ref : _attach) {
         engine::Rigidbody2D* body = ref.Get();
-        bool joined = std::ranges::any_of(body->gameObject().GetComponents<engine::HingeJoint2D>(),
-                                          [this](auto* h) { return h->ConnectedBody() == Rigid.Get(); });
+        auto hinges = body->gameObject().GetComponents<engine::HingeJoint2D>();
+        bool joined = std::any_of(hinges.begin(), hinges.end(),
+                                  [this](auto* h) { return h->ConnectedBody() == Rigid.Get(); });
         if (joined) continue;
         if (auto* rope = Rope.Get())
             rope->CreateJoint(*this, *body, true);

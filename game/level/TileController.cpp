@@ -27,7 +27,7 @@ bool TileController::LoadStyle(int style) {
     engine::Transform& map = _tileMap ? *_tileMap : transform();
     // Every cell is matched against the authored tiles once, so a swap never feeds a later one.
     for (auto* cell : map.gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-        auto origin = std::ranges::find(_tilesOrigin, cell->FillColor());
+        auto origin = std::find(_tilesOrigin.begin(), _tilesOrigin.end(), cell->FillColor());
         size_t i = size_t(origin - _tilesOrigin.begin());
         if (origin != _tilesOrigin.end() && i < tiles.size()) cell->SetFillColor(tiles[i]);
     }

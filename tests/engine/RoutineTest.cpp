@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,24 @@ public:
         co_await Child();
         steps.push_back("parent");
     }
+    // A chain of steps each awaiting the next; the innermost waits a frame, or fails.
+    Routine Chain(int depth, bool fail) {
+        if (depth > 0)
+            co_await Chain(depth - 1, fail);
+        else {
+            co_await NextFrame();
+            if (fail) throw std::runtime_error("the innermost step failed");
+        }
+        ++unwound;
+    }
+    Routine Catching(int depth) {
+        try {
+            co_await Chain(depth, true);
+        } catch (const std::runtime_error& e) {
+            steps.push_back(e.what());
+        }
+    }
+    int unwound = 0;
     Routine WaitFor(RoutineHandle other) {
         co_await other;
         steps.push_back("after-other");
@@ -93,6 +112,24 @@ TEST(Routine, NestedAndAwaitedRoutinesFinishInOrder) {
     world.RunSeconds(0.5f);
     EXPECT_EQ(r->steps, (std::vector<std::string>{"child", "parent", "after-other"}));
     EXPECT_FALSE(parent.IsRunning());
+}
+
+// Steps awaiting steps run one after the other from the scheduler's loop: a deep chain neither grows the
+// stack nor loses its order, and a failure deep inside reaches the step that awaits it.
+TEST(Routine, DeepChainsOfAwaitedStepsRunFlatAndPassFailuresUp) {
+    World world;
+    auto* r = MakeRunner();
+    RoutineHandle chain = r->StartRoutine(r->Chain(200000, false));
+    EXPECT_EQ(r->unwound, 0);
+    world.RunFrames(2);
+    EXPECT_EQ(r->unwound, 200001);
+    EXPECT_FALSE(chain.IsRunning());
+
+    r->unwound = 0;
+    r->StartRoutine(r->Catching(1000));
+    world.RunFrames(2);
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"the innermost step failed"}));
+    EXPECT_EQ(r->unwound, 0) << "no step after the failing one goes on";
 }
 
 TEST(Routine, WaitForPhysicsStepResumesAfterTheStep) {
