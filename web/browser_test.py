@@ -274,7 +274,7 @@ async def checks(page, base, out):
             await page.click(ok)
             await page.until("!Module.game.pressPoint('WindowSaveFailed/Card/Face/ButtonOk')", 10,
                              "the notice closes when tapped")
-            await page.point("ButtonRestart", 10)
+            await page.point("ButtonLevelRestart", 10)
             if await page.eval("Module.savesLast() || ccall('heartbow_saves_last', 'number', [], [])"):
                 raise Failure("the page or the game says its saves last in a window that refuses storage")
         finally:
