@@ -124,7 +124,7 @@ private:
     uint64_t _failures = 0;  // attempts that failed, for Flush to see one more
     int _error = 0;          // errno of the last failure; 0 while saves work
     std::string _errorLine;
-    std::string _playerReason;  // set when the system's error says it badly
+    std::string _playerReason;        // set when the system's error says it badly
     std::vector<std::string> _notes;  // appends dropped, logged by the frame thread
     bool _failedEver = false, _told = false, _logged = true;
     bool _readOnly = false;
