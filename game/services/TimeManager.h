@@ -18,6 +18,10 @@ public:
 
     // Time scale 0, or the one found at creation; the physics step goes back to the one found then.
     void SetPause(bool pause);
+    // A scene that runs its own time scale (the monster flight) takes it over: until it hands it back the
+    // per-frame step leaves the time scale alone; handed back, the manager's own scale and step return.
+    void HandOver(bool handOver);
+    bool HandedOver() const { return _handedOver; }
     // Calls action after time seconds of scaled time.
     void ScaledTweenDelay(float time, std::function<void()> action);
 
@@ -48,6 +52,7 @@ private:
     float _accum = 0.f;
     int _frames = 0;
     float _timeleft = 0.f;
+    bool _handedOver = false;
 };
 
 }  // namespace game
