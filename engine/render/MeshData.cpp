@@ -186,6 +186,8 @@ void MeshData::BuildTree() {
                 vertices.push_back(Vector3::Lerp(vertices[size_t(a)], vertices[size_t(b)], t));
                 if (!vertexColors.empty())
                     vertexColors.push_back(Color::Lerp(vertexColors[size_t(a)], vertexColors[size_t(b)], t));
+                for (auto& key : shapeKeys)
+                    key.push_back(Vector3::Lerp(key[size_t(a)], key[size_t(b)], t));
                 int v = int(vertices.size()) - 1;
                 front.push_back(v);
                 back.push_back(v);

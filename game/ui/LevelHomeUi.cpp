@@ -58,6 +58,7 @@ void LevelHomeUi::Awake() {
     if (_skinsButton) _skins = _skinsButton->OnClick.Subscribe([this] { OnClickSkins(); });
     if (_settingsButton) _settings = _settingsButton->OnClick.Subscribe([this] { OnClickSettings(); });
     if (_bonusButton) _bonus = _bonusButton->OnClick.Subscribe([this] { OnClickBonus(); });
+    if (_monstersButton) _monsters = _monstersButton->OnClick.Subscribe([this] { OnClickMonsters(); });
 }
 
 void LevelHomeUi::Start() {
@@ -138,6 +139,11 @@ void LevelHomeUi::OnClickContinue() {
 void LevelHomeUi::OnClickBonus() {
     if (_busy) return;
     if (SceneManager* scenes = SceneManager::Instance()) scenes->LoadScene(BonusScene);
+}
+
+void LevelHomeUi::OnClickMonsters() {
+    if (_busy) return;
+    if (SceneManager* scenes = SceneManager::Instance()) scenes->LoadScene(MonstersScene);
 }
 
 void LevelHomeUi::OnClickCity() {

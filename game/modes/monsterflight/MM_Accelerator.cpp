@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics3d/Collider3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -44,6 +45,8 @@ void MM_Accelerator::Explode() {
 
 engine::Routine MM_Accelerator::ExplosionRoutine() {
     if (_mesh) _mesh->gameObject().SetActive(false);
+    // Burst: it launches nothing more.
+    gameObject().ForEachComponent<engine::Collider3D>([](engine::Collider3D* c) { c->SetEnabled(false); });
     engine::GameObject* effect = nullptr;
     if (engine::Camera* camera = engine::Camera::Main(); camera && _explosionEffect) {
         const engine::Transform& eye = camera->transform();

@@ -25,6 +25,7 @@ public:
     static constexpr float SwayRise = 2.5f;
 
     void Explode();
+    bool Exploded() const { return _exploded; }
 
     template <class B>
     static void Reflect(B& b) {

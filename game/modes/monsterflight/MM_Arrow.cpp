@@ -188,7 +188,8 @@ void MM_Arrow::OnTriggerEnter(engine::Collider3D& other) {
             hit.push_back(monster->gameObject().Name);
     } else if (auto* boss = go.GetComponentInParent<MM_Boss>()) {
         boss->ShowHit();
-    } else if (auto* accelerator = go.GetComponentInParent<MM_Accelerator>()) {
+    } else if (auto* accelerator = go.GetComponentInParent<MM_Accelerator>();
+               accelerator && !accelerator->Exploded()) {
         Relaunch();
         accelerator->Explode();
     }
