@@ -10,20 +10,25 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/Rigidbody3D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/SceneManager.h"
 #include "game/level/LevelReplay.h"
 #include "game/modes/monsterflight/LevelMasterMegaMonsters.h"
+#include "game/modes/monsterflight/MM_Accelerator.h"
 #include "game/modes/monsterflight/MM_Arrow.h"
 #include "game/modes/monsterflight/MM_ArrowFlyImprovement.h"
 #include "game/modes/monsterflight/MM_Bow.h"
+#include "game/modes/monsterflight/MM_Camera.h"
 #include "game/modes/monsterflight/MM_Chunk.h"
 #include "game/modes/monsterflight/MM_DistanceCounter.h"
 #include "game/modes/monsterflight/MM_EndlessWorld.h"
 #include "game/modes/monsterflight/MM_LocationManager.h"
 #include "game/modes/monsterflight/MM_Monster.h"
+#include "game/modes/monsterflight/MM_SpeedLine.h"
+#include "game/modes/monsterflight/MM_SpeedLineSpawner.h"
 #include "game/services/TimeManager.h"
 #include "game/ui/LevelHomeUi.h"
 #include "tests/game/FlowTestSupport.h"
@@ -200,16 +205,46 @@ TEST_F(MonsterFlightTest, OnceTheGroundIsNearPressesDiveNoMoreUntilAnAccelerator
     Pointer(Kind::PointerUp, kHold);
     // An accelerator high up where the arrow flies (lifted clear of the ground first, so the probe does not
     // take control again at once).
-    engine::Vector3 high = arrow->transform().Position() + engine::Vector3{0.f, 90.f, 0.f};
+    engine::Vector3 high = arrow->transform().Position() + engine::Vector3{0.f, 122.f, 0.f};
     arrow->transform().SetPosition(high);
-    engine::Instantiate(engine::Resources::Load("Game/Prefabs/MegaMonsters/Accelerator"), high);
+    if (std::getenv("MM_SHOT")) MM_Camera::Instance()->transform().SetPosition(high + MM_Camera::Instance()->OffsetPosition);
+    engine::GameObject* ring =
+        engine::Instantiate(engine::Resources::Load("Game/Prefabs/MegaMonsters/Accelerator"), high);
+    engine::Ref<engine::GameObject> alive = ring;
     Run(0.1);
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(ring->GetComponent<MM_Accelerator>()->Exploded());
+    EXPECT_FALSE(ring->transform().Find("Ring")->gameObject().ActiveSelf());  // burst
+    // The burst pops up in the middle of the screen, in front of everything.
+    engine::GameObject* burst = World().Find("Explosion");
+    ASSERT_NE(burst, nullptr);
+    auto& render = World().GetSystem<engine::RenderSystem>();
+    render.Render();
+    if (std::getenv("MM_SHOT")) render.SaveScreenshot(std::getenv("MM_SHOT"));
+    engine::Color32 centre = render.GetGraphics().ReadPixel(640, 360);
+    EXPECT_GT(centre.r, 240);
+    EXPECT_GT(centre.g, 240);
+    EXPECT_LT(centre.b, 240);  // its warm core, not the sky or a cloud
     EXPECT_TRUE(Bow()->CanControllArrow);
     EXPECT_EQ(arrow->Step, Step::Ascent);
     EXPECT_GT(arrow->Velocity().y, 0.f);
     ASSERT_TRUE(RunUntil([&] { return arrow->Step == Step::Slump; }, 5));
     Pointer(Kind::PointerDown, kHold);
     EXPECT_EQ(arrow->Step, Step::Diving);
+}
+
+TEST_F(MonsterFlightTest, SpeedLinesStreamPastWhileTheArrowFliesAndStopWhenItSticks) {
+    auto* lines = Find<MM_SpeedLineSpawner>();
+    Shoot();
+    Run(2.0);  // the first line waits as long as at rest, then they come faster with the speed
+    int shown = 0;
+    for (auto* line : World().FindObjectsOfType<MM_SpeedLine>())
+        shown += line->gameObject().ActiveInHierarchy();
+    EXPECT_GT(lines->LineCount(), 2);
+    EXPECT_GT(shown, 0);
+    ASSERT_TRUE(RunUntil([&] { return !Flying()->IsActive; }, 30));
+    Run(0.1);
+    EXPECT_TRUE(World().FindObjectsOfType<MM_SpeedLine>().empty());  // every line hidden
 }
 
 TEST_F(MonsterFlightTest, UpgradesShowAtOnceAndTheNextAttemptStartsWithThem) {

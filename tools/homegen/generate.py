@@ -418,7 +418,7 @@ def home_scene():
                             "Settings")
     bonus = round_button("ButtonBonus", (-150, -150), (1, 1), [crosshair("Icon", (0, 8), 1.25, RED, CARD)],
                          "Bonus")
-    monsters = round_button("ButtonMonsters", (-360, -150), (1, 1), [monster_face("Icon", (0, 8), 1.0)], "Fly")
+    monsters = round_button("ButtonMonsters", (-150, -420), (1, 1), [monster_face("Icon", (0, 8), 1.0)], "Fly")
     city_open = node("Open", [rect(size=(180, 180))], [
         circle("Face", (0, 0), 180, CARD, [house("House", (0, 10), 1.55, RED, GOLD, PLUM)])])
     city_lock = node("Locked", [rect(size=(180, 180))], [

@@ -153,7 +153,7 @@ def ring_mesh():
 
 def speed_line_mesh():
     m = Mesh()
-    m.box(-0.07, -9.0, -0.07, 0.07, 9.0, 0.07, [1, 1, 1, 0.75])
+    m.box(-0.3, -14.0, -0.3, 0.3, 14.0, 0.3, [1, 1, 1, 0.8])
     return save_mesh("SpeedLine", m)
 
 
@@ -263,7 +263,7 @@ def arrow_template(mesh):
         {"type": "MM_Arrow", "_model": "Model", "_rigid": ".", "_arrowEdge": "Model/Edge", "_modelMesh": "Model"},
         {"type": "MM_ArrowTrails", "_baseTail": "BaseTail", "_divingTail": "DivingTail", "_fireTail": "FireTail",
          "_windTail": "WindTail"}], children=[
-        obj("Model", rot=(0, 90, 0), comps=[mr(mesh, ORDER_TRAIL + 1)], children=[obj("Edge", pos=(0, 0, -5.2))]),
+        obj("Model", rot=(0, 90, 0), scale=(2, 2, 2), comps=[mr(mesh, ORDER_TRAIL + 1)], children=[obj("Edge", pos=(0, 0, -5.2))]),
         trail("BaseTail", 1.2, 1.2, "#ffffffd0", "#ffffff00"),
         trail("WindTail", 0.9, 4.5, "#bff3ffc0", "#7fd8ff00", active=False),
         trail("FireTail", 1.0, 6.0, "#ffe066f0", "#ff3d0000", active=False),
@@ -343,13 +343,17 @@ def bounce_pad(mesh):
                children=[obj("Pad", comps=[mr(mesh)])])
 
 
-def monster(name, height, parts, hit_box):
+MONSTER_SCALE = 2.0
+
+
+def monster(name, height, parts, hit_box, keep_pace=650):
     """A giant: a sprite figure turned to the camera, grown with its distance, a trigger around it."""
-    w, h, d = hit_box
-    return obj(name, comps=[{"type": "MM_Monster", "StopMovingAwayFromArrowDistance": 650},
+    k = MONSTER_SCALE
+    w, h, d = (v * k for v in hit_box)
+    return obj(name, comps=[{"type": "MM_Monster", "StopMovingAwayFromArrowDistance": keep_pace},
                             box3((w, h, d), (0, h / 2, 0), trigger=True),
                             {"type": "SortingGroup", "_sortingOrder": ORDER_STANDING}], children=[
-        obj("Picture", pos=(0, height / 2, 0), comps=[{"type": "Billboard", "_upright": True},
+        obj("Picture", pos=(0, height * k / 2, 0), scale=(k, k, k), comps=[{"type": "Billboard", "_upright": True},
                                                       {"type": "MegaMonsterCameraDistantResizer", "_maxScale": 0.6,
                                                        "_maxDistance": 1400, "_minDistance": 300}],
             children=parts)])
@@ -423,7 +427,8 @@ def monsters():
                              + mouth((0, -8), 24, 8, 3), (50, 64, 40))
     out = {}
     for name, (height, parts, hitbox) in specs.items():
-        out[name] = monster(name, height, parts, hitbox)
+        # The first one stops soon, where even a weak first shot comes down.
+        out[name] = monster(name, height, parts, hitbox, 100 if name == "Monster1" else 650)
     return out
 
 
@@ -442,8 +447,8 @@ def boss():
         shape("MistL", "Circle", (180, 180), "#f4fbffee", pos=(-150, 90), order=10),
         shape("MistR", "Circle", (200, 200), "#f4fbffee", pos=(140, 100), order=10),
         shape("MistTop", "Circle", (220, 220), "#ffffffee", pos=(0, 140), order=11)])
-    return obj("Boss", pos=(2200, 0, 0), comps=[
-        {"type": "MM_Boss", "_useWaitArrow": True, "StopMovingAwayFromArrowDistance": 3000, "_fogTransform": "Earth/Boss/FogWall"},
+    return obj("Boss", pos=(1500, 0, 0), comps=[
+        {"type": "MM_Boss", "_useWaitArrow": True, "StopMovingAwayFromArrowDistance": 1000, "_fogTransform": "Earth/Boss/FogWall"},
         box3((120, 200, 160), (0, 100, 0), trigger=True), {"type": "SortingGroup", "_sortingOrder": ORDER_STANDING}],
         children=[obj("Picture", pos=(0, 95, 0), comps=[{"type": "Billboard", "_upright": True}], children=parts), fog])
 
@@ -579,12 +584,13 @@ def scene(meshes, chunk_order, monster_names):
         obj("SpeedLines", comps=[{
             "type": "MM_SpeedLineSpawner", "_bow": "Bow", "minSpeed": 180, "maxSpeed": 300, "speedLine": P("SpeedLine"),
             "spawnPoints": ["CameraRig/SpeedLines/Point%d" % i for i in range(8)]}], children=[
-            obj("Point%d" % i, pos=(90, round(10 * math.sin(a), 1), round(16 * math.cos(a), 1)))
+            # In the rig's own axes: it looks along its z at the horizon.
+            obj("Point%d" % i, pos=(round(16 * math.cos(a), 1), round(10 * math.sin(a), 1), 90))
             for i, a in enumerate([2 * math.pi * (k + 0.5) / 8 for k in range(8)])])])
     monsters_root = obj("Monsters", comps=[{
-        "type": "MM_MonsterSpawner", "monsterPrefabs": [P(n) for n in monster_names], "offset": [420, 0, 0],
+        "type": "MM_MonsterSpawner", "monsterPrefabs": [P(n) for n in monster_names], "offset": [260, 0, 0],
         "targetMonster": "Earth/Monsters/Monster1"}], children=[
-        {"name": "Monster1", "template": P("Monster1"), "position": [420, 0, 0]}])
+        {"name": "Monster1", "template": P("Monster1"), "position": [260, 0, 0]}])
     clouds_far = [obj("Cloud%d" % i, pos=(round(rng.uniform(400, 2600), 1), round(rng.uniform(70, 140), 1),
                                           round(rng.uniform(-500, 500), 1)),
                       scale=(s, s, s), comps=[mr(meshes["Cloud%d" % (1 + i % 3)], ORDER_STANDING, lit=False)])
@@ -606,23 +612,24 @@ def scene(meshes, chunk_order, monster_names):
         obj("Accelerators", comps=[{
             "type": "MM_AcceleratorSpawner", "Quantity": 28, "_acceleratorPrefab": P("Accelerator"),
             "_minX": 260, "_maxX": 5000, "_minY": 22, "_maxY": 110, "_minZ": -10, "_maxZ": 10}]),
-        monsters_root, boss()])
-    sky = obj("SkyParts", active=False, children=[
-        obj("CloudFloor", pos=(0, 40, 0), comps=[{"type": "MM_FollowerX", "_target": "CameraRig"}], children=[
-            obj("Floor", comps=[mr(meshes["CloudFloor"], ORDER_GROUND, lit=False)])])])
+        monsters_root, boss(),
+        # Up in the sky, above a floor of clouds; it goes away with the earth in space.
+        obj("SkyParts", active=False, children=[
+            obj("CloudFloor", pos=(0, 40, 0), comps=[{"type": "MM_FollowerX", "_target": "CameraRig"}], children=[
+                obj("Floor", comps=[mr(meshes["CloudFloor"], ORDER_GROUND, lit=False)])])])])
     return {"objects": [
         obj("LevelMaster", comps=[{"type": "LevelMasterMegaMonsters", "_bow": "Bow", "_camera": "CameraRig",
                                    "_ground": "World", "_gravity": [0, -40, 0]}]),
         obj("Fog", comps=[{"type": "Fog", "_color": FOG, "_start": 700, "_end": 3100}]),
         obj("Light", rot=(50, -30, 0), comps=[{"type": "Light", "_color": "#fff4e0ff", "_intensity": 1.0, "_ambient": 0.6}]),
         obj("HorizonPoint"),
-        earth, sky, space_scenery(), bow, rig,
+        earth, space_scenery(), bow, rig,
         obj("World", comps=[{"type": "MM_EndlessWorld", "_chunkSize": CHUNK, "_startChunks": 15,
                              "_chunksContainer": "Earth/Ground/Chunks",
                              "_chunks": [{"Prefab": P(k), "NumberOfRepetitions": n} for k, n in chunk_order],
                              "_activeChunks": ["Earth/Ground/StartChunk"]}]),
         obj("Sky", comps=[{"type": "MM_Sky", "_flashTime": 0.5, "_flash": "Ui/Flash", "_ground": "Earth/Ground",
-                           "_sky": "SkyParts", "_cloudsPrefabs": [P("Cloud1"), P("Cloud2"), P("Cloud3")]}]),
+                           "_sky": "Earth/SkyParts", "_cloudsPrefabs": [P("Cloud1"), P("Cloud2"), P("Cloud3")]}]),
         obj("Location", comps=[{"type": "MM_LocationManager", "_earth": "Earth", "_space": "Space", "bow": "Bow"}]),
         scene_ui(),
     ]}

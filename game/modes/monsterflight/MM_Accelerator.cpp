@@ -53,8 +53,12 @@ engine::Routine MM_Accelerator::ExplosionRoutine() {
         effect = engine::Instantiate(_explosionEffect, eye.Position() + eye.Forward() * 2.f, eye.Rotation());
         if (effect) {
             effect->transform().SetParent(&camera->transform());  // held 2 units in front of the camera
+            // A quick pop that fades back out of the way, well before the 3 s it is held.
             effect->transform().SetLocalScale(engine::Vector3::One() * 0.1f);
-            engine::DOScale(effect->transform(), 1.f, 0.35f).SetEase(engine::Ease::OutBack).SetLink(*effect);
+            engine::DOSequence()
+                .Append(engine::DOScale(effect->transform(), BurstScale, 0.3f).SetEase(engine::Ease::OutBack))
+                .Append(engine::DOScale(effect->transform(), 0.f, 0.5f).SetDelay(0.4f).SetEase(engine::Ease::InBack))
+                .SetLink(*effect);
         }
     }
     co_await engine::Wait(3.f);

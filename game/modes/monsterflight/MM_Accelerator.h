@@ -23,6 +23,7 @@ public:
     ENGINE_COMPONENT(MM_Accelerator)
     static constexpr float SwayWidth = 15.f;
     static constexpr float SwayRise = 2.5f;
+    static constexpr float BurstScale = 0.45f;
 
     void Explode();
     bool Exploded() const { return _exploded; }
