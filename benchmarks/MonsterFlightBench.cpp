@@ -54,12 +54,15 @@ BENCH(MonsterFlight) {
         draw.figure.error = sim.figure.error = "the flight did not start";
     } else {
         auto& render = flight.play.World().GetSystem<engine::RenderSystem>();
-        draw.figure.values = bench::Scaled(bench::TimeEach(30,
-                                                           [&] {
-                                                               render.Render();
-                                                               (void)render.GetGraphics().ReadPixel(640, 360);
-                                                           }),
-                                           1e-3);
+        // Each drawn frame follows a frame of flight: the view moves as it does in play.
+        for (int i = 0; i < 30 && flight.Flying(); ++i) {
+            flight.play.Step();
+            auto frame = bench::TimeEach(1, [&] {
+                render.Render();
+                (void)render.GetGraphics().ReadPixel(640, 360);
+            });
+            draw.figure.values.push_back(frame.front() * 1e-3);
+        }
         sim.figure.values = bench::TimeEach(120, [&] { flight.play.Step(); });
     }
     rows.push_back(std::move(draw));

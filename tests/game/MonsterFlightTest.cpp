@@ -207,7 +207,8 @@ TEST_F(MonsterFlightTest, OnceTheGroundIsNearPressesDiveNoMoreUntilAnAccelerator
     // take control again at once).
     engine::Vector3 high = arrow->transform().Position() + engine::Vector3{0.f, 122.f, 0.f};
     arrow->transform().SetPosition(high);
-    if (std::getenv("MM_SHOT")) MM_Camera::Instance()->transform().SetPosition(high + MM_Camera::Instance()->OffsetPosition);
+    if (std::getenv("MM_SHOT"))
+        MM_Camera::Instance()->transform().SetPosition(high + MM_Camera::Instance()->OffsetPosition);
     engine::GameObject* ring =
         engine::Instantiate(engine::Resources::Load("Game/Prefabs/MegaMonsters/Accelerator"), high);
     engine::Ref<engine::GameObject> alive = ring;

@@ -57,7 +57,9 @@ engine::Routine MM_Accelerator::ExplosionRoutine() {
             effect->transform().SetLocalScale(engine::Vector3::One() * 0.1f);
             engine::DOSequence()
                 .Append(engine::DOScale(effect->transform(), BurstScale, 0.3f).SetEase(engine::Ease::OutBack))
-                .Append(engine::DOScale(effect->transform(), 0.f, 0.5f).SetDelay(0.4f).SetEase(engine::Ease::InBack))
+                .Append(engine::DOScale(effect->transform(), 0.f, 0.5f)
+                            .SetDelay(0.4f)
+                            .SetEase(engine::Ease::InBack))
                 .SetLink(*effect);
         }
     }
