@@ -207,6 +207,7 @@ TEST_F(MonsterFlightTest, OnceTheGroundIsNearPressesDiveNoMoreUntilAnAccelerator
     // take control again at once).
     engine::Vector3 high = arrow->transform().Position() + engine::Vector3{0.f, 122.f, 0.f};
     arrow->transform().SetPosition(high);
+    // MM_SHOT=FILE.png writes this moment's frame (the README's burst picture), the camera brought along.
     if (std::getenv("MM_SHOT"))
         MM_Camera::Instance()->transform().SetPosition(high + MM_Camera::Instance()->OffsetPosition);
     engine::GameObject* ring =
