@@ -3,7 +3,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libsdl2-image-dev libbox2d-dev nlohmann-json3-dev)
+    libsdl2-image-dev libbox2d-dev nlohmann-json3-dev libbullet-dev)
 # clang-format checks the house style of the code in ./test; the font generator (re-run by the
 # generated-content check) cuts Debian's font with fonttools.
 TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool python3-fonttools clang-format fonts-wqy-microhei)

@@ -129,9 +129,11 @@ web_build() {
     ensure_packages "${WEB_PACKAGES[@]}"
     web_env
     web_deps
-    if [ ! -f "$WEB_DIR/game/build.ninja" ]; then
+    # The page has no 3D physics (Bullet is not among the libraries built for it): no monster flight there.
+    if [ ! -f "$WEB_DIR/game/build.ninja" ] ||
+        ! grep -q '^HEARTBOW_PHYSICS3D:BOOL=OFF' "$WEB_DIR/game/CMakeCache.txt"; then
         emcmake cmake -S "$ROOT" -B "$WEB_DIR/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_PREFIX_PATH="$WEB_PREFIX" -DCMAKE_FIND_ROOT_PATH="$WEB_PREFIX" >&2
+            -DCMAKE_PREFIX_PATH="$WEB_PREFIX" -DCMAKE_FIND_ROOT_PATH="$WEB_PREFIX" -DHEARTBOW_PHYSICS3D=OFF >&2
     fi
     cmake --build "$WEB_DIR/game" --target heartbow_web >&2
 }

@@ -13,6 +13,8 @@ class Transform;
 class World;
 class Collider2D;
 struct Collision2D;
+class Collider3D;
+struct Collision3D;
 
 // The base of everything on a game object. The world calls the hooks in the frame order of the engine.
 class Component : public Object {
@@ -51,6 +53,10 @@ public:
     virtual void OnTriggerExit2D(Collider2D&) {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter(Collider3D&) {}
+    virtual void OnTriggerExit(Collider3D&) {}
+    virtual void OnCollisionEnter(const Collision3D&) {}
+    virtual void OnCollisionExit(const Collision3D&) {}
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 

@@ -42,6 +42,10 @@ public:
 
     void Translate(Vector3 delta) { SetPosition(Position() + delta); }
     void Rotate(Vector3 eulerDegrees) { SetLocalRotation(_localRotation * Quaternion::Euler(eulerDegrees)); }
+    // Turns the forward axis (+z) towards a world point, up as near to worldUp as it can be.
+    void LookAt(Vector3 target, Vector3 worldUp = Vector3::Up()) {
+        if (target != Position()) SetRotation(Quaternion::LookRotation(target - Position(), worldUp));
+    }
 
     Transform* Parent() const { return _parent; }
     // Keeps the world pose when worldPositionStays, as re-parenting in content tools does.

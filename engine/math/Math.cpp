@@ -46,6 +46,75 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     return {a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb, a.w * sa + b.w * sb};
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    Vector3 f = forward.Normalized();
+    if (f == Vector3{}) return Identity();
+    Vector3 r = Vector3::Cross(up, f).Normalized();
+    if (r == Vector3{})
+        r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3::Up() : Vector3::Forward(), f).Normalized();
+    Vector3 u = Vector3::Cross(f, r);
+    // From the rotation matrix whose columns are r, u, f.
+    float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0.f) {
+        float s = std::sqrt(trace + 1.f) * 2.f;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        float s = std::sqrt(1.f + r.x - u.y - f.z) * 2.f;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        float s = std::sqrt(1.f + u.y - r.x - f.z) * 2.f;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        float s = std::sqrt(1.f + f.z - r.x - u.y) * 2.f;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q.Normalized();
+}
+
+float mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
+    // The critically damped spring in closed form, approximated (exact to a few parts in a thousand).
+    smoothTime = std::max(1e-4f, smoothTime);
+    float omega = 2.f / smoothTime;
+    float x = omega * deltaTime;
+    float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float maxChange = maxSpeed * smoothTime;
+    change = std::clamp(change, -maxChange, maxChange);
+    float goal = current - change;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float out = goal + (change + temp) * decay;
+    // Never past the target.
+    if ((target - current > 0.f) == (out > target)) {
+        out = target;
+        velocity = deltaTime > 0.f ? (out - target) / deltaTime : 0.f;
+    }
+    return out;
+}
+
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float maxSpeed, float deltaTime) {
+    // One spring along the line to the target, so the path is straight and the speed limit is the vector's.
+    smoothTime = std::max(1e-4f, smoothTime);
+    float omega = 2.f / smoothTime;
+    float x = omega * deltaTime;
+    float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    Vector3 change = current - target;
+    float maxChange = maxSpeed * smoothTime;
+    if (change.SqrMagnitude() > maxChange * maxChange) change = change.Normalized() * maxChange;
+    Vector3 goal = current - change;
+    Vector3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * decay;
+    Vector3 out = goal + (change + temp) * decay;
+    if (Vector3::Dot(target - current, out - target) > 0.f) {
+        out = target;
+        velocity = {};
+    }
+    return out;
+}
+
 Quaternion Quaternion::operator*(Quaternion o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
             w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};

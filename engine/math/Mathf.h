@@ -39,4 +39,9 @@ inline float DeltaAngle(float from, float to) {
     return d;
 }
 
+// Moves current towards target as a critically damped spring that takes about smoothTime to get there,
+// no faster than maxSpeed; velocity is the spring's state, kept by the caller between calls.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
+
 }  // namespace engine::mathf

@@ -13,6 +13,9 @@ struct Quaternion {
     static Quaternion Euler(float x, float y, float z) { return Euler({x, y, z}); }
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The rotation whose forward (+z) points along forward and whose up is as near to up as it can be;
+    // none for a zero forward. Forward along up takes the nearest other up.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
 
     Vector3 EulerAngles() const;  // each in [0, 360)
     Quaternion Inverse() const { return {-x, -y, -z, w}; }

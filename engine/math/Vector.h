@@ -76,6 +76,9 @@ struct Vector3 {
     static constexpr Vector3 Up() { return {0.f, 1.f, 0.f}; }
     static constexpr Vector3 Right() { return {1.f, 0.f, 0.f}; }
     static constexpr Vector3 Forward() { return {0.f, 0.f, 1.f}; }
+    // As mathf::SmoothDamp, along the straight line to the target.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
 };
 constexpr Vector3 operator*(float s, Vector3 v) {
     return v * s;

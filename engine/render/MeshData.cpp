@@ -36,7 +36,8 @@ bool MeshData::Read(const Json& doc, MeshData& out, ReadContext& ctx) {
     if (!doc.is_object()) return ctx.Error("expected a mesh object with \"vertices\" and \"faces\"");
     for (const auto& item : doc.items()) {
         const std::string& key = item.key();
-        if (key != "vertices" && key != "faces" && key != "color" && key != "colors" && key != "doubleSided")
+        if (key != "vertices" && key != "faces" && key != "color" && key != "colors" &&
+            key != "doubleSided" && key != "shapeKeys")
             return ctx.Error("unknown member '" + key + "'");
     }
     const Json* vertices = json::Member(doc, "vertices");
@@ -61,6 +62,16 @@ bool MeshData::Read(const Json& doc, MeshData& out, ReadContext& ctx) {
     if (const Json* d = json::Member(doc, "doubleSided")) {
         ReadScope scope(ctx, "doubleSided");
         if (!ReadValue(*d, out.doubleSided, ctx)) return false;
+    }
+    if (const Json* keys = json::Member(doc, "shapeKeys")) {
+        ReadScope scope(ctx, "shapeKeys");
+        if (!ReadValue(*keys, out.shapeKeys, ctx)) return false;
+        if (out.shapeKeys.size() > MaxShapeKeys)
+            return ctx.Error(Str("more than ", MaxShapeKeys, " shape keys"));
+        for (const auto& key : out.shapeKeys)
+            if (key.size() != out.vertices.size())
+                return ctx.Error(
+                    Str(key.size(), " offsets in a shape key for ", out.vertices.size(), " vertices"));
     }
     ReadScope facesScope(ctx, "faces");
     if (!faces->is_array()) return ctx.Error("expected an array of faces");
@@ -175,6 +186,8 @@ void MeshData::BuildTree() {
                 vertices.push_back(Vector3::Lerp(vertices[size_t(a)], vertices[size_t(b)], t));
                 if (!vertexColors.empty())
                     vertexColors.push_back(Color::Lerp(vertexColors[size_t(a)], vertexColors[size_t(b)], t));
+                for (auto& key : shapeKeys)
+                    key.push_back(Vector3::Lerp(key[size_t(a)], key[size_t(b)], t));
                 int v = int(vertices.size()) - 1;
                 front.push_back(v);
                 back.push_back(v);

@@ -13,7 +13,9 @@ namespace engine {
 // A low-poly model written as content, content/Resources/<path>.json:
 //   { "vertices": [[x, y, z], ...],
 //     "faces": [ { "v": [i, j, k, ...], "color": [r, g, b, a] }, ... ],
-//     "color": [r, g, b, a], "colors": [[r, g, b, a], ...], "doubleSided": false }
+//     "color": [r, g, b, a], "colors": [[r, g, b, a], ...], "doubleSided": false,
+//     "shapeKeys": [[[dx, dy, dz] per vertex], ...] }
+// A shape key moves every vertex by its offset times the key's weight (0..100, set on the MeshRenderer).
 // A face is a convex polygon of vertex indices whose corners run clockwise seen from its front (outside);
 // only fronts are drawn unless the mesh is double-sided. A face without "color" takes the per-vertex
 // "colors" when the file has them, else the file's "color", else white. Colours are 0..1 (alpha optional)
@@ -36,6 +38,8 @@ struct MeshData {
     std::vector<int> corners;         // the faces' vertex indices, face after face
     std::vector<Face> faces;          // as written, then the pieces of split faces
     bool doubleSided = false;
+    static constexpr size_t MaxShapeKeys = 4;
+    std::vector<std::vector<Vector3>> shapeKeys;  // offsets per vertex at full weight
     // The tree of planes: a node's faces lie in its plane (in file order); front and back are the
     // subtrees on the two sides of it (-1 for none).
     struct Node {

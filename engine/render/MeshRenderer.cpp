@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Fog.h"
 #include "engine/render/Light.h"
 
 namespace engine {
@@ -42,6 +43,16 @@ bool MeshRenderer::SetMesh(const std::string& resourcePath) {
     _drawnKept = false;
     if (!_mesh) Log::Error("MeshRenderer on " + gameObject().Name + ": " + error);
     return _mesh != nullptr;
+}
+
+float MeshRenderer::GetBlendShapeWeight(int index) const {
+    return index >= 0 && size_t(index) < _blendShapeWeights.size() ? _blendShapeWeights[size_t(index)] : 0.f;
+}
+
+void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (index < 0 || size_t(index) >= MeshData::MaxShapeKeys) return;
+    if (size_t(index) >= _blendShapeWeights.size()) _blendShapeWeights.resize(size_t(index) + 1, 0.f);
+    _blendShapeWeights[size_t(index)] = weight;
 }
 
 Vector3 MeshRenderer::DepthPoint() const {
@@ -104,6 +115,15 @@ void MeshRenderer::Render(DrawContext& ctx) {
     now.mesh = &mesh;
     now.perspective = perspective;
     now.lit = _lit;
+    for (size_t k = 0; k < mesh.shapeKeys.size(); ++k)
+        now.weights[k] = GetBlendShapeWeight(int(k));
+    const FogSettings& fog = Fog::Settings();
+    now.fog = perspective && fog.enabled;
+    if (now.fog) {
+        now.fogColor = fog.color;
+        now.fogStart = fog.start;
+        now.fogEnd = fog.end;
+    }
     if (_drawnKept && std::memcmp(&now, &_drawnFrom, sizeof now) == 0) {
         ctx.graphics.DrawTriangles(_out);
         return;
@@ -130,15 +150,28 @@ void MeshRenderer::Render(DrawContext& ctx) {
     });
     if (_faces.empty()) return;
 
+    // Faces keep the order of the mesh as written: shape keys are meant for small moves (a bow's pull).
     _points.resize(mesh.vertices.size());
-    for (size_t i = 0; i < mesh.vertices.size(); ++i)
-        _points[i] = toView.MultiplyPoint(mesh.vertices[i]);
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vector3 v = mesh.vertices[i];
+        for (size_t k = 0; k < mesh.shapeKeys.size(); ++k)
+            if (now.weights[k] != 0.f) v += mesh.shapeKeys[k][i] * (now.weights[k] * 0.01f);
+        _points[i] = toView.MultiplyPoint(v);
+    }
+    float fogSpan = now.fog ? std::max(1e-3f, now.fogEnd - now.fogStart) : 1.f;
     auto corner = [&](const FaceToDraw& draw, const MeshData::Face& face, int index) {
         Color base = face.vertexColors ? mesh.vertexColors[size_t(index)] : face.color;
         Color c{std::min(1.f, base.r * _color.r * draw.shade[0]),
                 std::min(1.f, base.g * _color.g * draw.shade[1]),
                 std::min(1.f, base.b * _color.b * draw.shade[2]), base.a * _color.a};
-        return ViewVertex{_points[size_t(index)], c, {}};
+        const Vector3& p = _points[size_t(index)];
+        if (now.fog) {
+            // Per vertex, by depth: far corners melt into the fog's colour.
+            float t = std::clamp((p.z - now.fogStart) / fogSpan, 0.f, 1.f);
+            c = {c.r + (now.fogColor.r - c.r) * t, c.g + (now.fogColor.g - c.g) * t,
+                 c.b + (now.fogColor.b - c.b) * t, c.a};
+        }
+        return ViewVertex{p, c, {}};
     };
     for (const FaceToDraw& draw : _faces) {
         const MeshData::Face& face = mesh.faces[size_t(draw.face)];

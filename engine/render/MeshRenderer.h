@@ -31,6 +31,9 @@ public:
     bool SetMesh(const std::string& resourcePath);
     Color GetColor() const { return _color; }
     void SetColor(Color c) { _color = c; }
+    // A shape key's weight, 0 (the mesh as written) to 100 (moved by the key's full offsets).
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
     bool Lit() const { return _lit; }
     void SetLit(bool lit) { _lit = lit; }
 
@@ -48,6 +51,7 @@ public:
         b.Field("_mesh", &MeshRenderer::_mesh);
         b.Field("_color", &MeshRenderer::_color);
         b.Field("_lit", &MeshRenderer::_lit);
+        b.Field("_blendShapeWeights", &MeshRenderer::_blendShapeWeights);
     }
 
 private:
@@ -60,6 +64,7 @@ private:
     std::shared_ptr<const MeshData> _mesh;
     Color _color = Color::White();
     bool _lit = true;
+    std::vector<float> _blendShapeWeights;
 
     // Everything the screen triangles follow from. A frame that sees the same again (a still camera on a
     // still mesh in the same light) draws the triangles kept from the last one.
@@ -70,7 +75,10 @@ private:
         float ambient, intensity;
         Perspective projection;
         const MeshData* mesh;
-        bool perspective, lit;
+        float weights[MeshData::MaxShapeKeys];
+        Color fogColor;
+        float fogStart, fogEnd;
+        bool perspective, lit, fog;
     };
     static_assert(std::is_trivially_copyable_v<DrawnFrom>, "compared and kept byte for byte");
     DrawnFrom _drawnFrom;

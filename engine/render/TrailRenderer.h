@@ -10,6 +10,8 @@ namespace engine {
 
 // A fading band behind a moving object: it keeps the positions of the last Time seconds (game time) and
 // draws them from the start width and colour at the object to the end width and colour at the oldest.
+// Flat in world x-y under an orthographic camera; under a perspective one the band follows the path in 3D,
+// turned to face the camera (a ribbon), so it shows seen from behind as well as from the side.
 class TrailRenderer : public Renderer {
 public:
     ENGINE_COMPONENT(TrailRenderer)
@@ -50,7 +52,7 @@ public:
 
 private:
     struct Sample {
-        Vector2 position;
+        Vector3 position;
         double time;
     };
     float _time = 0.5f;
@@ -62,6 +64,7 @@ private:
 
     // Builds the band for now into _mesh; false when there is none.
     bool BuildBand();
+    void RenderRibbon(DrawContext& ctx);
 
     std::deque<Sample> _samples;  // newest first
     Mesh _mesh;

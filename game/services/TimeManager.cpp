@@ -42,8 +42,15 @@ void TimeManager::OnApplicationPause(bool paused) {
     SetApplicationPause(paused);
 }
 
-void TimeManager::Step() {
+void TimeManager::HandOver(bool handOver) {
+    _handedOver = handOver;
+    if (handOver) return;
     Time::SetTimeScale(_currentTimeScale);
+    Time::SetFixedDeltaTime(_physicDelta);
+}
+
+void TimeManager::Step() {
+    if (!_handedOver) Time::SetTimeScale(_currentTimeScale);
     float unscaled = Time::UnscaledDeltaTime();
     float scaled = Time::DeltaTime();
 

@@ -22,6 +22,10 @@ public:
     // pausing windows say meanwhile.
     void SetApplicationPause(bool paused);
     bool IsPaused() const { return _windowPause || _appPause; }
+    // A scene that runs its own time scale (the monster flight) takes it over: until it hands it back the
+    // per-frame step leaves the time scale alone; handed back, the manager's own scale and step return.
+    void HandOver(bool handOver);
+    bool HandedOver() const { return _handedOver; }
     // Calls action after time seconds of scaled time.
     void ScaledTweenDelay(float time, std::function<void()> action);
 
@@ -55,6 +59,7 @@ private:
     float _accum = 0.f;
     int _frames = 0;
     float _timeleft = 0.f;
+    bool _handedOver = false;
 };
 
 }  // namespace game

@@ -59,6 +59,11 @@ void LevelHomeUi::Awake() {
     if (_skinsButton) _skins = _skinsButton->OnClick.Subscribe([this] { OnClickSkins(); });
     if (_settingsButton) _settings = _settingsButton->OnClick.Subscribe([this] { OnClickSettings(); });
     if (_bonusButton) _bonus = _bonusButton->OnClick.Subscribe([this] { OnClickBonus(); });
+    if (_monstersButton) _monsters = _monstersButton->OnClick.Subscribe([this] { OnClickMonsters(); });
+#ifndef HEARTBOW_PHYSICS3D
+    // A build without the 3D physics (the web page) has no monster flight to offer.
+    if (_monstersButton) _monstersButton->gameObject().SetActive(false);
+#endif
 }
 
 void LevelHomeUi::Start() {
@@ -153,6 +158,10 @@ void LevelHomeUi::EnterBonusRound(const std::string& scene) {
         self->_busy = false;
         if (watched) self->EnterBonusRound(scene);
     });
+}
+
+void LevelHomeUi::OnClickMonsters() {
+    EnterBonusRound(MonstersScene);
 }
 
 void LevelHomeUi::OnClickCity() {

@@ -31,6 +31,7 @@ public:
     static constexpr const char* SettingsWindow = "WindowSettings";
     static constexpr float CupidonShopY = 513.f;
     static constexpr const char* BonusScene = "ZombieShooting";
+    static constexpr const char* MonstersScene = "MegaMonsters";
 
     void OnClickContinue();
     void OnClickCity();
@@ -40,6 +41,8 @@ public:
     void OnClickBonus();
     // Spends a ticket and loads the bonus round's scene; with none, a watched video pays the ticket first.
     void EnterBonusRound(const std::string& scene);
+    // The other bonus round: one arrow's flight over a land of giant monsters.
+    void OnClickMonsters();
     void Show();
     void Hide();
     void ShowTop(bool a);
@@ -71,7 +74,8 @@ public:
             .Field("_cityButton", &LevelHomeUi::_cityButton)
             .Field("_skinsButton", &LevelHomeUi::_skinsButton)
             .Field("_settingsButton", &LevelHomeUi::_settingsButton)
-            .Field("_bonusButton", &LevelHomeUi::_bonusButton);
+            .Field("_bonusButton", &LevelHomeUi::_bonusButton)
+            .Field("_monstersButton", &LevelHomeUi::_monstersButton);
     }
 
 private:
@@ -102,13 +106,14 @@ private:
     engine::Ref<ClickTweenerPlayUi> _skinsButton;
     engine::Ref<ClickTweenerPlayUi> _settingsButton;
     engine::Ref<ClickTweenerPlayUi> _bonusButton;
+    engine::Ref<ClickTweenerPlayUi> _monstersButton;
 
     engine::Ref<LevelMasterHome> _master;
     bool _busy = false;
     bool _cityOpen = false;
     engine::Vector3 _skinDotScale = engine::Vector3::One();
     engine::Vector3 _cityRest;
-    engine::Subscription _continue, _city, _skins, _settings, _bonus;
+    engine::Subscription _continue, _city, _skins, _settings, _bonus, _monsters;
 };
 
 }  // namespace game

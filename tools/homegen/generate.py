@@ -196,6 +196,16 @@ def crosshair(name, pos, s, ring, mark):
     ] + ticks + [circle("Dot", (0, 0), 10 * s, ring)])
 
 
+def monster_face(name, pos, s):
+    """A round one-eyed monster with horns, for the monster flight's button."""
+    return node(name, [rect(pos, (120 * s, 120 * s))], [
+        ui("HornL", (-30 * s, 38 * s), (22 * s, 34 * s), GOLD, rot=25),
+        ui("HornR", (30 * s, 38 * s), (22 * s, 34 * s), GOLD, rot=-25),
+        circle("Body", (0, 0), 100 * s, "#7bd65aff"),
+        circle("Eye", (0, 10 * s), 46 * s, WHITE, [circle("Pupil", (4 * s, -2 * s), 22 * s, PLUM)]),
+        ui("Mouth", (0, -26 * s), (40 * s, 12 * s), PLUM, 1, 6 * s)])
+
+
 def stage_point():
     return node("StagePoint", [rect(size=(POINT, POINT)), image(CARD, 2)], [
         # 0: the road to the next point.
@@ -424,9 +434,12 @@ def home_scene():
                             "Settings")
     bonus = round_button("ButtonBonus", (-150, -150), (1, 1), [crosshair("Icon", (0, 8), 1.25, RED, CARD)],
                          "Bonus", [tickets_badge("Tickets", (-70, 70))])
-    at = "CanvasBottom/RootUi/ButtonBonus/Tickets/"
-    bonus["components"].append({"type": "BonusTicketsUi", "_ticket": at + "Ticket", "_count": at + "Ticket/Count",
-                                "_video": at + "Video"})
+    monsters = round_button("ButtonMonsters", (-150, -420), (1, 1), [monster_face("Icon", (0, 8), 1.0)], "Fly",
+                            [tickets_badge("Tickets", (-70, 70))])
+    for bonus_button in (bonus, monsters):
+        at = "CanvasBottom/RootUi/%s/Tickets/" % bonus_button["name"]
+        bonus_button["components"].append({"type": "BonusTicketsUi", "_ticket": at + "Ticket",
+                                     "_count": at + "Ticket/Count", "_video": at + "Video"})
     city_open = node("Open", [rect(size=(180, 180))], [
         circle("Face", (0, 0), 180, CARD, [house("House", (0, 10), 1.55, RED, GOLD, PLUM)])])
     city_lock = node("Locked", [rect(size=(180, 180))], [
@@ -441,7 +454,7 @@ def home_scene():
         caption("City"),
         badge("Badge", (68, 68)),
     ])
-    root_ui = node("RootUi", [rect(stretch=True)], [continue_button, skins, settings, city, bonus])
+    root_ui = node("RootUi", [rect(stretch=True)], [continue_button, skins, settings, city, bonus, monsters])
     bottom = canvas("CanvasBottom", -10, [root_ui])
 
     home_ui = node("HomeUi", [{
@@ -461,6 +474,7 @@ def home_scene():
         "_skinsButton": "CanvasBottom/RootUi/ButtonSkins",
         "_settingsButton": "CanvasBottom/RootUi/ButtonSettings",
         "_bonusButton": "CanvasBottom/RootUi/ButtonBonus",
+        "_monstersButton": "CanvasBottom/RootUi/ButtonMonsters",
     }])
     return {"objects": [camera, node("LevelMasterHome", [{"type": "LevelMasterHome"}]), node("Style"),
                         cupidon_canvas, top, bottom, home_ui]}
