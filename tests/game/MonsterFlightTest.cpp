@@ -30,6 +30,7 @@
 #include "game/modes/monsterflight/MM_SpeedLine.h"
 #include "game/modes/monsterflight/MM_SpeedLineSpawner.h"
 #include "game/services/TimeManager.h"
+#include "game/core/BonusTickets.h"
 #include "game/ui/LevelHomeUi.h"
 #include "tests/game/FlowTestSupport.h"
 #include "tests/game/GameTestSupport.h"
@@ -359,9 +360,11 @@ TEST_F(MonsterFlightFlowTest, TheHomeButtonLeadsToTheFlightWhichCountsSticksRest
     SceneManager::Instance()->LoadScene("Home");
     world.RunSeconds(1.5f);
     ASSERT_EQ(world.ActiveSceneName(), "Home");
+    BonusTickets::Earn(1);  // a group won: the flight costs a ticket like the zombie round
     ASSERT_TRUE(testing::Press(world, "ButtonMonsters"));
     world.RunSeconds(1.5f);
     ASSERT_EQ(world.ActiveSceneName(), LevelHomeUi::MonstersScene);
+    EXPECT_EQ(BonusTickets::Count(), 0) << "spent on the way in";
     auto& input = world.GetSystem<engine::InputSystem>();
     input.Push({0.0, Kind::PointerDown, false, kHold, ""});
     world.RunSeconds(0.3f);
