@@ -75,6 +75,7 @@ int RunGame(const engine::LaunchOptions& options) {
     worldOptions.dataDir = options.dataDir;
     worldOptions.contentDir = options.content;
     worldOptions.debug = options.debug;
+    worldOptions.safeArea = options.safeArea;
     if (options.seed) worldOptions.seed = *options.seed;
     engine::World world(worldOptions);
     if (!engine::PrepareDataFolder(error)) return Fail(1, error);

@@ -115,6 +115,7 @@ void Text::Rebuild(Graphics& g, float pixelScale, Vector2 rectPixels) {
     _fill.reset();
     _outlineTexture.reset();
     _lines.clear();
+    _overflows = false;
     FontLibrary& fonts = gameObject().GetWorld()->GetSystem<UiSystem>().Fonts();
     auto pixelSize = [&](int size) { return std::max(1, int(std::lround(float(size) * pixelScale))); };
     int wrapWidth = _wrap ? int(rectPixels.x) : 0;
@@ -135,6 +136,13 @@ void Text::Rebuild(Graphics& g, float pixelScale, Vector2 rectPixels) {
     if (!font) return;
     _lines = Wrap(font, _text, wrapWidth);
     ++_renderCount;
+    int widest = 0;
+    for (auto& line : _lines)
+        widest = std::max(widest, LineWidth(font, line));
+    // The last line needs its letters' height, not a whole line's skip below them.
+    float tallest = float(TTF_FontLineSkip(font)) * float(std::max<size_t>(_lines.size(), 1) - 1) +
+                    float(TTF_FontAscent(font));
+    _overflows = float(widest) > rectPixels.x + 1.f || tallest > rectPixels.y + 1.f;
 
     int outline = _outline ? std::max(1, int(std::lround(_outlineWidth * pixelScale))) : 0;
     TTF_Font* outlineFont = outline > 0 ? fonts.Get(_font, pixelSize(size), outline) : nullptr;

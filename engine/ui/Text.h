@@ -50,6 +50,8 @@ public:
 
     // The size best fit chose at the last draw (the font size without best fit).
     int ShownFontSize() const { return _shownSize; }
+    // Whether the lines drawn last ran outside the rect: wider than it, or more lines than it holds.
+    bool Overflows() const { return _overflows; }
     // The lines as wrapped at the last draw.
     const std::vector<std::string>& Lines() const { return _lines; }
     // How many times the lines were rendered into textures (they are reused while nothing changes).
@@ -93,6 +95,7 @@ private:
     std::vector<std::string> _lines;
     int _shownSize = 0;
     int _renderCount = 0;
+    bool _overflows = false;
 };
 
 }  // namespace engine

@@ -78,6 +78,11 @@ public:
     FontLibrary& Fonts();
 
     Vector2 ScreenSize() const;
+    // The part of the screen that no notch or rounded corner covers, in screen pixels: the insets the
+    // world was given, else a notch's width on the left and right of a screen of 19.5:9 and wider.
+    Rect SafeArea() const;
+    static constexpr float NotchAspect = 19.5f / 9.f;
+    static constexpr float NotchShare = 0.09f;  // of the screen's height
     Rect CameraPixelRect(GameObject& camera) const;
     // Screen pixels to the local space of an object under a canvas; false when not under one.
     static bool ScreenToLocal(const Transform& t, Vector2 screen, Vector2& local);

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 
 namespace game {
 
@@ -15,6 +17,12 @@ float CameraController::FittedSize(float size, engine::Vector2 screen) {
 }
 
 void CameraController::Awake() {
+    Fit();
+    if (auto* render = gameObject().GetWorld()->FindSystem<engine::RenderSystem>())
+        _resized = render->OutputSizeChanged.Subscribe([this](int, int) { Fit(); });
+}
+
+void CameraController::Fit() {
     engine::Camera* camera = _camera ? _camera.Get() : gameObject().GetComponent<engine::Camera>();
     if (!camera) {
         engine::Log::Error("CameraController on " + gameObject().Name + " has no camera");

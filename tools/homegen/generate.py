@@ -317,7 +317,7 @@ def home_style(i):
 
 def canvas(name, order, children, comps=()):
     return node(name, [{"type": "Canvas", "_sortingOrder": order, "_referenceResolution": [1920, 1080],
-                        "_matchWidthOrHeight": 0.5}] + list(comps), children)
+                        "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand"}] + list(comps), children)
 
 
 def button(name, pos, size, anchor, children, shape=2, radius=0, sound=True):
@@ -422,7 +422,8 @@ def home_scene():
         caption("City"),
         badge("Badge", (68, 68)),
     ])
-    root_ui = node("RootUi", [rect(stretch=True)], [continue_button, skins, settings, city, bonus])
+    # The corner buttons keep clear of a notch.
+    root_ui = node("RootUi", [dict(rect(stretch=True), _safeArea=True)], [continue_button, skins, settings, city, bonus])
     bottom = canvas("CanvasBottom", -10, [root_ui])
 
     home_ui = node("HomeUi", [{

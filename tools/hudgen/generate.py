@@ -407,14 +407,15 @@ def level_ui():
         "components": [
             # Below every window (the manager hands windows orders from 2), so fades and the splash cover it.
             {"type": "Canvas", "_sortingOrder": 0, "_referenceResolution": [1920, 1080],
-             "_matchWidthOrHeight": 0.5},
+             "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand"},
             {"type": "GameUi", "_clickHandler": "TouchArea", "_root": "Root", "_heartUi": "Root/Hearts",
              "_fade": "Fade", "_restartButton": "Root/ButtonLevelRestart", "_pauseButton": "Root/ButtonPause",
              "_winDisableObjects": ["TouchArea", "Root/ButtonLevelRestart", "Root/ButtonPause", "Root/Arrows"]},
         ],
         "children": [
             node("TouchArea", [rect(stretch=True), image("#00000000", raycast=True), {"type": "LevelClickHandler"}]),
-            node("Root", [rect(stretch=True)], [
+            # The buttons and counters keep clear of a notch; the touch area and the panels cover everything.
+            node("Root", [dict(rect(stretch=True), _safeArea=True)], [
                 level_strip(),
                 hearts_panel(),
                 arrows_panel(),
@@ -438,7 +439,7 @@ def tutorial_canvas(name, component, children):
     return {
         "name": name,
         "components": [{"type": "Canvas", "_sortingOrder": 0, "_referenceResolution": [1920, 1080],
-                        "_matchWidthOrHeight": 0.5}, component],
+                        "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand"}, component],
         "children": children,
     }
 

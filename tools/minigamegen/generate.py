@@ -290,7 +290,7 @@ def choose_item(name, cls, picture_scale, picture_y):
 # The scene
 
 def canvas(name, order, comps=(), children=(), active=True):
-    return node(name, [{"type": "Canvas", "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5,
+    return node(name, [{"type": "Canvas", "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand",
                         "_sortingOrder": order}] + list(comps), list(children), active=active)
 
 

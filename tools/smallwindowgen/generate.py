@@ -477,7 +477,7 @@ def developer_master():
     ], active=False)
     return {"name": "DeveloperMaster", "components": [
         {"type": "Canvas", "_renderMode": 1, "_sortingOrder": 30000, "_referenceResolution": [1920, 1080],
-         "_matchWidthOrHeight": 0.5},
+         "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand"},
         {"type": "DeveloperMaster", "_buttonPrefab": "Game/Prefabs/Debug/DeveloperManagerButton",
          "_dropDownPrefab": "Game/Prefabs/Debug/DeveloperManagerDropDown",
          "_emptyPrefab": "Game/Prefabs/Debug/DeveloperManagerEmpty",

@@ -159,7 +159,7 @@ def video_icon(name, pos):
 
 def gold_panel(name, pos):
     """The gold counter in the top right corner; child 0 is the icon coins fly to."""
-    return node(name, [rect(pos, (320, 110), anchor=((1, 1), (1, 1))),
+    return node(name, [dict(rect(pos, (320, 110), anchor=((1, 1), (1, 1))), _safeArea=True),
                        {"type": "CurrencyPanel", "_showReceivingMoney": True, "_title": "%s/Amount" % name}], [
         coin_icon("Icon", (-110, 4), 96),
         box("Back", (50, 0), (220, 84), "#5a3d5ccc", 42),  # beside the coin: the coin is drawn first
@@ -180,7 +180,7 @@ def confetti(name, pos, direction, colors):
 
 def canvas_root(name, window, fields, children):
     return {"name": name, "components": [
-        {"type": "Canvas", "_renderMode": 1, "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5},
+        {"type": "Canvas", "_renderMode": 1, "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand"},
         dict({"type": window}, **fields)], "children": children}
 
 

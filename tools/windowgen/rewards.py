@@ -309,12 +309,13 @@ def window_skin_shop():
         tab("TabBows", "bows", "Bows", -10, False),
         tab("TabArrows", "arrows", "Arrows", 310, False),
     ])
-    gold_for_ads = button("ButtonGoldForAds", (560, 330), (400, 140), GREEN, GREEN_SHADOW, [
+    # The green button, the close button and the screen's gold counter each keep their own corner.
+    gold_for_ads = button("ButtonGoldForAds", (455, 330), (380, 140), GREEN, GREEN_SHADOW, [
         video_icon("Video", (-120, 2)),
         coin_icon("Coin", (-20, 2), 62),
         text("Amount", (90, 4), (200, 100), "+500", 58, WHITE, outline=(GREEN_SHADOW, 3)),
     ], sound="ButtonClick")
-    close = node("ButtonClose", [rect((card_w / 2 - 20, card_h / 2 - 20), (140, 140)),
+    close = node("ButtonClose", [rect((card_w / 2 - 20, card_h / 2 - 50), (140, 140)),
                                  image("#ffffff00", 2, 0, raycast=True),
                                  {"type": "ClickTweenerPlayUi", "_data": CLICK}], [
         circle("Shadow", (0, -8), 120, "#b80f3dff"),
