@@ -26,6 +26,7 @@
 #include "game/ui/CurrencyPanel.h"
 #include "game/ui/HeartsPanelUi.h"
 #include "game/ui/LevelProgressUiPanel.h"
+#include "game/ui/StageCompleteUi.h"
 #include "game/ui/WindowLevelChest.h"
 #include "game/ui/WindowLevelCompleted.h"
 #include "game/ui/WindowLevelCompletedGreen.h"
@@ -35,6 +36,7 @@
 #include "game/ui/WindowRateUs.h"
 #include "game/ui/WindowSettings.h"
 #include "game/ui/WindowWaitAds.h"
+#include "game/zombie/EndGamePanelZS.h"
 #include "tests/game/GameFlowTestSupport.h"
 
 namespace game {
@@ -183,6 +185,31 @@ W* ShowIn(GamePlayer& p, const std::string& scene) {
     return WindowManager::Instance()->Show<W>();
 }
 
+// The first visit of the dating game, played up to one of its screens: the start, the lonely characters,
+// the outfits, the rides, the result panel.
+bool InMiniGame(GamePlayer& p, int screen) {
+    const std::string& dir = p.world.Options().dataDir;
+    testing::WriteText(dir + "/Saves/GamePhase", R"({"Current":2,"Prev":1,"Done":false})");
+    testing::WriteText(dir + "/Saves/CurrentLevel", R"({"LevelNumber":3,"IsComplete":true})");
+    testing::WriteText(dir + "/Saves/MiniGame",
+                       R"({"CharactersNoLove":["CharacterDogMale","CharacterCatFemale"],"Stage":0})");
+    if (!InScene(p, "MiniGame", 4.5f)) return false;
+    const char* presses[] = {"ButtonStart",
+                             "ItemCharacterDogMale",
+                             "ButtonConfirm",
+                             "ItemCharacterDogMaleSkinCap",
+                             "ItemCharacterDogMaleSkinCap/Root/ButtonFree",
+                             "ItemCharacterVehicle2",
+                             "ItemCharacterVehicle2/Root/ButtonFree"};
+    const int upTo[] = {0, 1, 3, 5, 7};
+    for (int i = 0; i < upTo[screen]; ++i) {
+        if (!p.Press(presses[i], 3.f)) return false;
+        p.Wait(0.5f);
+    }
+    p.Wait(screen == 4 ? 7.f : 1.2f);
+    return true;
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"Home", [](GamePlayer& p) { return InScene(p, "Home"); }},
@@ -276,7 +303,15 @@ const std::vector<Screen>& Screens() {
              p.Wait(0.8f);
              return true;
          }},
-        {"StageCard", [](GamePlayer& p) { return InScene(p, "Level13", 0.6f); }},
+        {"StageCard",
+         [](GamePlayer& p) {
+             if (!InScene(p, "Level13", 0.3f)) return false;
+             auto* card = engine::FindObjectOfType<StageCompleteUi>();
+             if (!card) return false;
+             card->Show();
+             p.Wait(0.6f);
+             return true;
+         }},
         {"City", [](GamePlayer& p) { return InScene(p, "City", 2.5f); }},
         {"CityCollection",
          [](GamePlayer& p) {
@@ -285,8 +320,21 @@ const std::vector<Screen>& Screens() {
              return true;
          }},
         {"Kindergarten", [](GamePlayer& p) { return InScene(p, "Kindergarten", 1.5f); }},
-        {"MiniGame", [](GamePlayer& p) { return InScene(p, "MiniGame", 2.f); }},
+        {"MiniGameStart", [](GamePlayer& p) { return InMiniGame(p, 0); }},
+        {"MiniGameCharacters", [](GamePlayer& p) { return InMiniGame(p, 1); }},
+        {"MiniGameOutfits", [](GamePlayer& p) { return InMiniGame(p, 2); }},
+        {"MiniGameRides", [](GamePlayer& p) { return InMiniGame(p, 3); }},
+        {"MiniGameResult", [](GamePlayer& p) { return InMiniGame(p, 4); }},
         {"Zombies", [](GamePlayer& p) { return InScene(p, "ZombieShooting", 2.f); }},
+        {"ZombieEndCard",
+         [](GamePlayer& p) {
+             if (!InScene(p, "ZombieShooting", 1.f)) return false;
+             auto* end = engine::FindObjectOfType<EndGamePanelZS>();
+             if (!end) return false;
+             end->Show();
+             p.Wait(1.5f);
+             return true;
+         }},
         {"ZombieSettings",
          [](GamePlayer& p) {
              if (!InScene(p, "ZombieShooting", 1.f) || !p.Press("ButtonZombieSettings")) return false;
