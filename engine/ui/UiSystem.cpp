@@ -38,6 +38,15 @@ Vector2 UiSystem::ScreenSize() const {
     return RenderSystem::OutputSize();
 }
 
+void UiSystem::SetTranslation(Translation translation) {
+    _translation = std::move(translation);
+    ++_translationSerial;
+}
+
+std::string UiSystem::Translate(const std::string& words) const {
+    return _translation ? _translation(words) : words;
+}
+
 Rect UiSystem::SafeArea() const {
     Vector2 screen = ScreenSize();
     std::array<int, 4> insets{};

@@ -78,6 +78,13 @@ public:
     FontLibrary& Fonts();
 
     Vector2 ScreenSize() const;
+    // What texts show for the words they hold: the game's table, when it sets one (empty: the words as
+    // they are). Setting it again (another language) redraws every text.
+    using Translation = std::function<std::string(const std::string&)>;
+    void SetTranslation(Translation translation);
+    std::string Translate(const std::string& words) const;
+    // Changes whenever the translation is set; texts keep what they show until it or their words change.
+    unsigned long TranslationSerial() const { return _translationSerial; }
     // The part of the screen that no notch or rounded corner covers, in screen pixels: the insets the
     // world was given, else a notch's width on the left and right of a screen of 19.5:9 and wider.
     Rect SafeArea() const;
@@ -101,6 +108,9 @@ private:
 
     World& _world;
     std::function<PointerState()> _source;
+    Translation _translation;
+    unsigned long _translationSerial = 0;
+
     std::vector<Ref<Canvas>> _canvases;
     std::unique_ptr<FontLibrary> _fonts;
     Subscription _pass;

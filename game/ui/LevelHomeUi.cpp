@@ -64,7 +64,8 @@ void LevelHomeUi::Start() {
     Profile* profile = ServiceProfile::Get();
     // The stage the player is in: the stage card of the levels stores its number less one.
     int stageShowed = profile ? profile->Get<Key::StageShowed>() : -1;
-    if (_title) _title->SetText("关卡 " + std::to_string(stageShowed + 1));
+    // The last stage card shown was for stage stageShowed + 1; players count stages from 1.
+    if (_title) _title->SetText("Stage " + std::to_string(stageShowed + 2));
 
     _master = LevelMasterHome::Instance();
     ShowTop(true);

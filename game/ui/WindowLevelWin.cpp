@@ -34,9 +34,9 @@ void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
-// Stage titles read "关卡 {0} 宝宝收集:" with the stage number.
+// The stage's kid collection, the stage counted from 1 (the table has it in every language).
 std::string StageTitle(int stage) {
-    return "关卡 " + std::to_string(stage) + " 宝宝收集:";
+    return "Stage " + std::to_string(stage + 1) + " kids:";
 }
 
 }  // namespace

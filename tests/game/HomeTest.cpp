@@ -176,7 +176,8 @@ TEST(HomeShipped, AfterTheFirstGroupContinueStartsTheNextOne) {
 // The title, the badges and the buttons.
 
 TEST_F(HomeTest, TitleNamesTheStageOfTheLastStageCard) {
-    const std::pair<const char*, const char*> cases[] = {{"", "关卡 0"}, {"0", "关卡 1"}, {"3", "关卡 4"}};
+    // Stages count from 1 for the player: the first stage's card stores 0.
+    const std::pair<const char*, const char*> cases[] = {{"", "Stage 1"}, {"0", "Stage 2"}, {"3", "Stage 5"}};
     for (const auto& [stored, title] : cases) {
         SCOPED_TRACE(title);
         GameMaster::Instance()->GetProfile().Destroy(ProfileVariableType::StageShowed);

@@ -158,9 +158,10 @@ std::vector<std::string> Audit(engine::World& world) {
     return faults;
 }
 
-// A player past the tutorials with a little of everything: gold, a few levels won, the city entered.
-void WriteSaves(const std::string& dir) {
-    testing::WriteText(dir + "/prefs.json", R"({"Agreement":"true"})");
+// A player past the tutorials with a little of everything: gold, a few levels won, the city entered; the
+// game in the language given ("en", "zh", "ru").
+void WriteSaves(const std::string& dir, const std::string& language = "en") {
+    testing::WriteText(dir + "/prefs.json", R"({"Agreement":"true","Language":"\")" + language + R"(\""})");
     testing::WriteText(dir + "/Saves/CurrentLevel", R"({"LevelNumber":5,"IsComplete":false})");
     testing::WriteText(dir + "/Saves/GamePhase", R"({"Current":1,"Prev":1,"Done":false})");
     testing::WriteText(dir + "/Saves/Gold", "1500");
@@ -349,15 +350,26 @@ class LayoutAudit : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(LayoutAudit, FitsEveryPhone) {
     const Screen& screen = Screens()[GetParam()];
-    for (const Size& size : kSizes) {
+    struct Run {
+        Size size;
+        const char* language;
+    };
+    std::vector<Run> runs;
+    for (const Size& size : kSizes)
+        runs.push_back({size, "en"});
+    // The longer Russian words and the Chinese ones on the narrowest screen and the most common one.
+    for (const char* language : {"zh", "ru"})
+        for (const Size& size : {Size{1024, 768}, Size{2400, 1080}})
+            runs.push_back({size, language});
+    for (const auto& [size, language] : runs) {
         testing::TempFolder data;
-        WriteSaves(data.Path());
+        WriteSaves(data.Path(), language);
         engine::WorldOptions options = testing::Options(data.Path());
         options.width = size.width;
         options.height = size.height;
         GamePlayer player(options);
         std::string where = std::string(screen.name) + " at " + std::to_string(size.width) + "x" +
-                            std::to_string(size.height);
+                            std::to_string(size.height) + " in " + language;
         ASSERT_TRUE(screen.reach(player)) << where << ": the screen could not be reached";
         for (const std::string& fault : Audit(player.world))
             ADD_FAILURE() << where << ": " << fault;

@@ -295,7 +295,7 @@ TEST(LevelHud, TheStageCardShowsOncePerStage) {
                   c.stageShowedAfter);
         if (c.shown) {
             EXPECT_EQ(Find(play, "StageCompleteUi/Card/Panel/Title")->GetComponent<engine::Text>()->GetText(),
-                      "关卡 1");
+                      "Stage 2");
             engine::Transform& preview = Find(play, "StageCompleteUi/Card/Panel/Preview")->transform();
             ASSERT_EQ(preview.ChildCount(), 1);
             engine::Transform& copy = *preview.GetChild(0);

@@ -270,7 +270,7 @@ TEST_F(ZombieShootingTest, TheSettingsPanelPausesStoresItsValuesAndShowsTheCoold
     Press("ButtonZombieSettings");
     EXPECT_TRUE(CustomSettingsZS::Pause());
     auto* view = World().Find("CooldownView")->GetComponent<engine::Text>();
-    EXPECT_EQ(view->GetText(), "Кулдаун оружия - 0.08 сек.");
+    EXPECT_EQ(view->GetText(), "Shot cooldown: 0.08 s");
     Press("Quantity/ButtonNext");
     Press("Cooldown/ButtonNext");
     Press("ZombieHealth/ButtonPrevious");
@@ -279,7 +279,7 @@ TEST_F(ZombieShootingTest, TheSettingsPanelPausesStoresItsValuesAndShowsTheCoold
     EXPECT_NEAR(CustomSettingsZS::Cooldown(), 0.09f, 1e-5f);
     EXPECT_EQ(CustomSettingsZS::ZombieHealth(), 5);
     EXPECT_EQ(CustomSettingsZS::Style(), 1);
-    EXPECT_EQ(view->GetText(), "Кулдаун оружия - 0.09 сек.");
+    EXPECT_EQ(view->GetText(), "Shot cooldown: 0.09 s");
     auto& prefs = engine::Prefs::Get();
     EXPECT_EQ(prefs.GetInt("QuantityPerSecondZombie"), 2);
     EXPECT_EQ(prefs.GetInt("ZombieHealth"), 5);

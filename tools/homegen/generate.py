@@ -373,7 +373,7 @@ def home_scene():
         ui("Card", (0, 0), (640, 136), CARD, 1, 68),
         heart("HeartLeft", (-250, 0), 38, PINK),
         heart("HeartRight", (250, 0), 38, PINK),
-        label("Text", (0, 4), (440, 120), "关卡 1", 88, RED),
+        label("Text", (0, 4), (440, 120), "Stage 1", 88, RED),
     ])
     particle = node("Burst", [{
         "type": "ParticleSystem", "_playOnAwake": False, "_looping": False, "_bursts": [{"time": 0, "count": 36}],

@@ -353,7 +353,7 @@ def stage_card():
             node("Panel", [rect((0, 0), (980, 800))], [
                 box("Shadow", (0, -12), (980, 800), SHADOW, shape=1, radius=64),
                 box("Back", (0, 0), (980, 800), CARD, shape=1, radius=64),
-                label("Title", (0, 310), (900, 130), "关卡 1", 104, RED, "#ffffffff"),
+                label("Title", (0, 310), (900, 130), "Stage 2", 104, RED, "#ffffffff"),
                 label("Subtitle", (0, 220), (900, 70), "A new stage begins!", 50, PLUM),
                 node("Preview", [rect((0, -90), (720, 420))]),
                 node("Default", [rect((0, -90), (720, 420))], [

@@ -125,31 +125,51 @@ def toggle(name, pos, path):
                         "Disable": path + "/Off"}], [on, off])
 
 
-def settings_row(name, y, icon, label, toggle_name):
-    return node(name, [rect((0, y), (860, 160))], [
-        box("Back", (0, 0), (860, 150), "#fde9efff", 48),
-        circle("IconBack", (-340, 0), 120, WHITE, children=[icon]),
-        text("Label", (-40, 0), (440, 100), label, 56, PLUM, align=3),
-        toggle(toggle_name, (310, 0), "Root/Card/Face/%s/%s" % (name, toggle_name)),
+def settings_row(name, y, icon, label, toggle_name=None, control=None):
+    return node(name, [rect((0, y), (860, 140))], [
+        box("Back", (0, 0), (860, 130), "#fde9efff", 48),
+        circle("IconBack", (-340, 0), 110, WHITE, children=[icon]),
+        text("Label", (-60, 0), (400, 100), label, 54, PLUM, align=3),
+        control or toggle(toggle_name, (310, 0), "Root/Card/Face/%s/%s" % (name, toggle_name)),
     ])
+
+
+def globe(name, pos, color):
+    return node(name, [rect(pos, (90, 90))], [
+        circle("Ball", (0, 0), 80, color, children=[
+            circle("Inner", (0, 0), 56, WHITE, children=[
+                box("Meridian", (0, 0), (14, 56), color, 7),
+                box("Equator", (0, 0), (56, 12), color, 6)])]),
+    ])
+
+
+def language_button():
+    """The language the game speaks, in its own name; a tap moves on to the next one."""
+    return wg.button("ButtonLanguage", (270, 0), (280, 110), SKY, SKY_SHADOW, [
+        text("Label", (-18, 2), (210, 90), "English", 48, WHITE, outline=(SKY_SHADOW, 2)),
+        hg.chevron("Arrow", (108, 2), 0.8, WHITE),
+    ], sound="ButtonClick")
 
 
 def window_settings():
     base = "Root/Card/Face/"
     rows = [
-        settings_row("RowSound", 210, speaker("Icon", (0, 0), SKY), "Sound", "ToggleSound"),
-        settings_row("RowVibro", 40, phone("Icon", (0, 0), PINK), "Vibration", "ToggleVibro"),
-        settings_row("RowControl", -130, target("Icon", (0, 0), GOLD_RIM), "Aim at finger", "ToggleControl"),
+        settings_row("RowSound", 290, speaker("Icon", (0, 0), SKY), "Sound", "ToggleSound"),
+        settings_row("RowVibro", 135, phone("Icon", (0, 0), PINK), "Vibration", "ToggleVibro"),
+        settings_row("RowControl", -20, target("Icon", (0, 0), GOLD_RIM), "Aim at finger", "ToggleControl"),
+        settings_row("RowLanguage", -175, globe("Icon", (0, 0), SKY), "Language", control=language_button()),
     ]
-    home = pill_button("ButtonHome", (0, -318), (520, 150), GREEN, GREEN_SHADOW, "Home",
+    home = pill_button("ButtonHome", (0, -335), (520, 140), GREEN, GREEN_SHADOW, "Home",
                        icon=hg.house("House", (-150, 4), 1.4, WHITE, WHITE, GREEN))
     face = rows + [
         home,
-        text("Version", (0, -440), (900, 60), "Version", 40, "#a08aa0ff"),
+        text("Version", (0, -438), (900, 56), "Version", 36, "#a08aa0ff"),
     ]
     fields = {"_root": "Root", "_homeButton": base + "ButtonHome", "_ver": base + "Version",
               "_toggleControl": base + "RowControl/ToggleControl", "_toggleSound": base + "RowSound/ToggleSound",
               "_toggleVibro": base + "RowVibro/ToggleVibro", "_homeClick": base + "ButtonHome",
+              "_languageClick": base + "RowLanguage/ButtonLanguage",
+              "_language": base + "RowLanguage/ButtonLanguage/Face/Label",
               "_closeClick": "Root/Card/ButtonClose"}
     return wg.canvas_root("WindowSettings", "WindowSettings", fields, [
         dim(),

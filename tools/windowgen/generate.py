@@ -272,7 +272,7 @@ def window_level_win():
     kids = node("Kids", [rect((0, -236), (1000, 470), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1)),
                          image("#ffe9f0ff", 1, 44)], [
         node("Stage", [rect((-80, -50), (700, 70), anchor=((0.5, 1), (0.5, 1))),
-                       {"type": "Text", "_text": "关卡 0 宝宝收集:", "_fontSize": 50, "_alignment": 4,
+                       {"type": "Text", "_text": "Stage 1 kids:", "_fontSize": 50, "_alignment": 4,
                         "_color": PLUM}]),
         node("Badge", [rect((350, -50), (150, 70), anchor=((0.5, 1), (0.5, 1)))], [
             box("Back", (0, 0), (150, 70), PINK, 35),

@@ -21,12 +21,12 @@ player() {  # a data folder of a player on the first levels, the consent given
     echo "$dir"
 }
 
-shot() {  # name size scene seconds [script]
+shot() {  # name size scene seconds [script]; $locale, when set, is the system's language
     local name="$1" size="$2" scene="$3" seconds="$4" script="${5:-}"
     local args=(--headless --size "$size" --scene "$scene" --seconds "$seconds" --data-dir "$(player "$name-$size")"
         --screenshot "$out/$name.png")
     [ -n "$script" ] && args+=(--script "$script")
-    "$bin" "${args[@]}" >/dev/null 2>&1
+    env ${locale:+LC_ALL="$locale"} "$bin" "${args[@]}" >/dev/null 2>&1
 }
 
 echo '[{"at": 1.5, "press": "ButtonSkins"}]' >"$work/shop.json"
@@ -39,3 +39,5 @@ for aspect in 4x3:1024x768 16x9:1280x720 20x9:2400x1080; do
     shot "win-$a" "$size" Level1 9.5 "$root/content/solutions/Level1.json"
 done
 shot settings-20x9 2400x1080 Home 2.5 "$work/settings.json"
+locale=zh_CN.UTF-8 shot settings-zh 1280x720 Home 2.5 "$work/settings.json"
+locale=ru_RU.UTF-8 shot shop-ru 1280x720 Home 3.5 "$work/shop.json"
