@@ -128,7 +128,7 @@ void LevelHomeUi::CheckDot() {
 
     int n = GameMaster::GetFreeBuildingCount();
     if (_cityDotText) _cityDotText->SetText(std::to_string(n < 2 ? 1 : n));
-    SetActive(_cityDot, n > 0);
+    SetActive(_cityDot, n > 0 && _cityOpen);  // a locked city has nothing to build yet
 }
 
 void LevelHomeUi::OnClickContinue() {

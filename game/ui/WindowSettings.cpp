@@ -30,6 +30,7 @@ void WindowSettings::Awake() {
     Show(_toggleControl.Get(), settings ? settings->IsReverseControl() : true);
     Show(_toggleVibro.Get(), ServiceProfile::Read<Key::VibroOn>());
     Show(_toggleSound.Get(), ServiceProfile::Read<Key::SoundOn>());
+    ShowSoundIcon(ServiceProfile::Read<Key::SoundOn>());
     if (settings) {
         const data::PlotBuildSettings& build = settings->BuildSettings();
         // A build that did not stamp its time shows the day this window was compiled.
@@ -52,6 +53,11 @@ void WindowSettings::Awake() {
     if (_closeClick) _close = _closeClick->OnClick.Subscribe([this] { Close(); });
     if (_languageClick) _languageClicked = _languageClick->OnClick.Subscribe([this] { OnClickLanguage(); });
     ShowLanguage();
+}
+
+void WindowSettings::ShowSoundIcon(bool on) {
+    if (_soundOnIcon) _soundOnIcon->SetActive(on);
+    if (_soundOffIcon) _soundOffIcon->SetActive(!on);
 }
 
 void WindowSettings::ShowLanguage() {
@@ -91,6 +97,7 @@ void WindowSettings::OnClickToggleControl() {
 void WindowSettings::OnClickSound() {
     if (!_toggleSound) return;
     if (Profile* profile = ServiceProfile::Get()) profile->Set(Key::SoundOn, _toggleSound->IsOn());
+    ShowSoundIcon(_toggleSound->IsOn());
     if (auto* audio = AudioManager::Instance()) audio->OnChangeAudio();
     PlayClick();  // after the switch: turning sound on is heard, turning it off is not
 }

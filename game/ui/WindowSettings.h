@@ -38,6 +38,8 @@ public:
             .Field("_toggleVibro", &WindowSettings::_toggleVibro)
             .Field("_homeClick", &WindowSettings::_homeClick)
             .Field("_languageClick", &WindowSettings::_languageClick)
+            .Field("_soundOnIcon", &WindowSettings::_soundOnIcon)
+            .Field("_soundOffIcon", &WindowSettings::_soundOffIcon)
             .Field("_language", &WindowSettings::_language)
             .Field("_closeClick", &WindowSettings::_closeClick);
     }
@@ -60,9 +62,13 @@ private:
     engine::Ref<ClickTweenerPlayUi> _closeClick;
     engine::Ref<ClickTweenerPlayUi> _languageClick;
     engine::Ref<engine::Text> _language;
+    // The speaker's waves while the sound is on, its cross while off.
+    engine::Ref<engine::GameObject> _soundOnIcon;
+    engine::Ref<engine::GameObject> _soundOffIcon;
     std::string _versionLine;
     bool _leaving = false;
     void ShowLanguage();
+    void ShowSoundIcon(bool on);
 
     engine::Subscription _control, _sound, _vibro, _home, _close, _languageClicked;
 };

@@ -224,10 +224,16 @@ TEST_F(HomeTest, SkinBadgeCountsTheGoldSkinsThePlayerCanPay) {
 }
 
 TEST_F(HomeTest, CityBadgeShowsTheBuildingsToBuild) {
-    const std::pair<int, const char*> cases[] = {{1, "1"}, {3, "3"}, {0, ""}};
-    for (const auto& [stages, badge] : cases) {
+    struct Case {
+        int stages;
+        bool entered;
+        const char* badge;
+    };
+    const Case cases[] = {{1, true, "1"}, {3, true, "3"}, {0, true, ""}, {3, false, ""}};
+    for (const auto& [stages, entered, badge] : cases) {
         SCOPED_TRACE(stages);
         GameMaster::Instance()->GetProfile().Set(ProfileVariableType::LastOpenStage, stages);
+        GameMaster::Instance()->GetProfile().Set(ProfileVariableType::EnteredCity, entered);
         ASSERT_TRUE(world.LoadSceneNow("Home"));
         world.Step(1.f / 60.f);
         EXPECT_EQ(Shown(std::string(kButtons) + "ButtonCity/Badge"), *badge != 0);

@@ -285,7 +285,8 @@ def corner_button(name, pos, icon, active=True):
 
 
 def new_baby():
-    return node("NewBaby", [rect((0, -330), (10, 10), (0.5, 1)),
+    # Below the heart slots (they end 290 under the top), not over them.
+    return node("NewBaby", [rect((0, -395), (10, 10), (0.5, 1)),
                             {"type": "NewBabyPanelUi", "_newKidLabel": "Root/NewBaby/Label"}], [
         node("Label", [rect((0, 0), (620, 150))], [
             box("Shadow", (0, -12), (620, 150), SHADOW, shape=1, radius=75),

@@ -70,13 +70,19 @@ def title_ribbon(pos, width, label, color=RED, shade="#b80f3dff"):
 # Settings
 
 def speaker(name, pos, color):
-    """A speaker: its box, its cone, and two sound waves."""
+    """A speaker: its box, its cone, and two sound waves while the sound is on, a red cross while off."""
     return node(name, [rect(pos, (110, 100))], [
         box("Cone", (-8, 0), (50, 50), color, 6, rotation=[0, 0, 45]),
         box("Cut", (12, 0), (40, 80), WHITE),
         box("Box", (-34, 0), (26, 34), color, 6),
-        box("Wave1", (10, 0), (10, 30), color, 5),
-        box("Wave2", (28, 0), (10, 54), color, 5),
+        node("Waves", [rect((0, 0), (110, 100))], [
+            box("Wave1", (10, 0), (10, 30), color, 5),
+            box("Wave2", (28, 0), (10, 54), color, 5),
+        ]),
+        node("Muted", [rect((24, 0), (50, 50))], [
+            box("A", (0, 0), (48, 12), RED, 6, rotation=[0, 0, 45]),
+            box("B", (0, 0), (48, 12), RED, 6, rotation=[0, 0, -45]),
+        ], active=False),
     ])
 
 
@@ -169,6 +175,7 @@ def window_settings():
               "_toggleControl": base + "RowControl/ToggleControl", "_toggleSound": base + "RowSound/ToggleSound",
               "_toggleVibro": base + "RowVibro/ToggleVibro", "_homeClick": base + "ButtonHome",
               "_languageClick": base + "RowLanguage/ButtonLanguage",
+              "_soundOnIcon": base + "RowSound/IconBack/Icon/Waves", "_soundOffIcon": base + "RowSound/IconBack/Icon/Muted",
               "_language": base + "RowLanguage/ButtonLanguage/Face/Label",
               "_closeClick": "Root/Card/ButtonClose"}
     return wg.canvas_root("WindowSettings", "WindowSettings", fields, [
@@ -320,9 +327,9 @@ def no_wifi(name, pos):
     arcs = []
     for i, d in enumerate((260, 180, 100)):
         arcs.append(circle("Arc%d" % i, (0, -60), d, SKY, children=[circle("In", (0, 0), d - 40, CARD)]))
+    # The arcs' lower halves are covered by one card-coloured box that stays inside the icon.
     return node(name, [rect(pos, (300, 260))], arcs + [
-        box("CutL", (-100, -130), (300, 140), CARD, rotation=[0, 0, 45]),
-        box("CutR", (100, -130), (300, 140), CARD, rotation=[0, 0, -45]),
+        box("Cut", (0, -131), (300, 142), CARD),
         circle("Dot", (0, -60), 46, SKY),
         box("Slash", (0, 0), (300, 28), RED, 14, rotation=[0, 0, -40]),
     ])
@@ -330,10 +337,11 @@ def no_wifi(name, pos):
 
 def window_no_internet():
     face = [
-        text("Body", (0, 70), (860, 160),
+        # The icon between the words and the button, its masks inside the card.
+        text("Body", (0, 170), (860, 160),
              "Connect to the internet to watch the video. This notice closes by itself once you are online.",
              44, PLUM, extra={"_wrap": True}),
-        no_wifi("NoWifi", (0, -120)),
+        no_wifi("NoWifi", (0, -40)),
         pill_button("ButtonOk", (0, -290), (440, 150), SKY, SKY_SHADOW, "OK"),
     ]
     return wg.canvas_root("WindowNoInternet", "WindowNoInternet",
@@ -404,7 +412,7 @@ def window_agreement():
     base = "Card/Face/"
     return wg.canvas_root("WindowAgreement", "WindowAgreement", {
         "_okButton": base + "ButtonOk", "_privacyButton": base + "ButtonPrivacy", "_termsButton": base + "ButtonTerms",
-        "_privacyPolicyUrl": "https://heartbow.example/privacy"}, [
+        "_privacyPolicyUrl": "https://heartbow.example/privacy", "_termsOfUseUrl": "https://heartbow.example/terms"}, [
         dim(),
         node("Card", [rect((0, -30), (1040, 800))], [
             box("Shadow", (0, -12), (1040, 800), SHADOW, 70),

@@ -216,7 +216,7 @@ def house_icon(name, face):
 # The win window
 
 LINE_HEIGHT = 116
-ROW_SCALE = 1.6
+ROW_SCALE = 1.45  # a tile (110 x 0.6, scaled) and a shelf fit one line
 
 
 def slots_line():
@@ -226,7 +226,8 @@ def slots_line():
         "type": "SlotsLineForWinWindow", "_slots": ["Row/Slot%d" % i for i in range(4)]}], [
         box("Shelf", (0, -46), (640, 18), "#f7c6d6ff", 9),
         box("ShelfShine", (0, -42), (600, 6), "#ffffff80", 3),
-        node("Row", [rect((0, 0), (300, 72))], slots, scale=[ROW_SCALE, ROW_SCALE, 1]),
+        # The tiles stand on the shelf, not in it.
+        node("Row", [rect((0, 12), (300, 72))], slots, scale=[ROW_SCALE, ROW_SCALE, 1]),
     ])
 
 
