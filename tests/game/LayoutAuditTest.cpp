@@ -186,6 +186,23 @@ W* ShowIn(GamePlayer& p, const std::string& scene) {
     return WindowManager::Instance()->Show<W>();
 }
 
+// A later visit of the story: the partner cards (after the ride) or the date itself, its first question up.
+constexpr const char* kRider =
+    R"({"CharactersNoLove":["CharacterEurMale"],"Character":"CharacterEurMale","Skin":"CharacterEurMaleSkinCap",)"
+    R"("Vehicle":"CharacterVehicle1","Stage":1})";
+constexpr const char* kDate =
+    R"({"CharactersNoLove":["CharacterEurMale"],"Character":"CharacterEurMale","Skin":"CharacterEurMaleSkinCap",)"
+    R"("Vehicle":"CharacterVehicle1","PartnerCard":"CardAnna","Present":"CharacterPresentFlowers",)"
+    R"("Background":"CharacterBackgroundPark","Stage":2})";
+
+bool InStory(GamePlayer& p, const char* story, float wait) {
+    const std::string& dir = p.world.Options().dataDir;
+    testing::WriteText(dir + "/Saves/GamePhase", R"({"Current":2,"Prev":1,"Done":false})");
+    testing::WriteText(dir + "/Saves/CurrentLevel", R"({"LevelNumber":3,"IsComplete":true})");
+    testing::WriteText(dir + "/Saves/MiniGame", story);
+    return InScene(p, "MiniGame", wait);
+}
+
 // The first visit of the dating game, played up to one of its screens: the start, the lonely characters,
 // the outfits, the rides, the result panel.
 bool InMiniGame(GamePlayer& p, int screen) {
@@ -326,6 +343,8 @@ const std::vector<Screen>& Screens() {
         {"MiniGameOutfits", [](GamePlayer& p) { return InMiniGame(p, 2); }},
         {"MiniGameRides", [](GamePlayer& p) { return InMiniGame(p, 3); }},
         {"MiniGameResult", [](GamePlayer& p) { return InMiniGame(p, 4); }},
+        {"MiniGameCards", [](GamePlayer& p) { return InStory(p, kRider, 4.f); }},
+        {"MiniGameDate", [](GamePlayer& p) { return InStory(p, kDate, 8.f); }},
         {"Zombies", [](GamePlayer& p) { return InScene(p, "ZombieShooting", 2.f); }},
         {"ZombieEndCard",
          [](GamePlayer& p) {

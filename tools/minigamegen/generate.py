@@ -462,7 +462,7 @@ def result_canvas():
            "_kidsCount": "ResultCanvas/Root/Panel/Kids/KidsCount", "_cityButton": "ResultCanvas/Root/Panel/ButtonCity",
            "_cityButtonLock": "ResultCanvas/Root/Panel/CityLock", "_nextButton": "ResultCanvas/Root/Panel/ButtonNext",
            "_cityClick": "ResultCanvas/Root/Panel/ButtonCity",
-           "_settingsButton": "ResultCanvas/Root/Panel/ButtonSettings"}
+           "_settingsButton": "ResultCanvas/Root/Panel/ButtonSettings", "_title": "ResultCanvas/Root/Panel/Title/Text"}
     # Below the windows, which the manager gives orders from 2.
     return canvas("ResultCanvas", 1, [win], [root])
 

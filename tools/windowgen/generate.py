@@ -339,7 +339,7 @@ def coin_pile(name, pos):
     ])
 
 
-def window_completed(name, title, ribbon_color, ribbon_shade, declined, watched):
+def window_completed(name, title, ribbon_color, ribbon_shade, declined, watched, more_fields=None):
     base = "Card/Face/"
     fields = {
         "_icon": base + "Icon", "_stars": ["Card/Stars/Star0", "Card/Stars/Star1", "Card/Stars/Star2"],
@@ -349,6 +349,7 @@ def window_completed(name, title, ribbon_color, ribbon_shade, declined, watched)
         "_particles": ["Confetti/Left/Bits%d" % i for i in range(3)] + ["Confetti/Right/Bits%d" % i for i in range(3)],
         "_adsClick": base + "ButtonAds", "_noThanksClick": base + "ButtonNoThanks",
     }
+    fields.update(more_fields or {})
     w, h = 1080, 900
     ads = button("ButtonAds", (0, -190), (560, 170), GREEN, GREEN_SHADOW, [
         video_icon("Video", (-170, 2)),
@@ -435,7 +436,8 @@ def main():
     write(windows + "WindowLevelCompleted.json",
           window_completed("WindowLevelCompleted", "Group complete!", RED, "#b80f3dff", 420, 840))
     write(windows + "WindowLevelCompletedGreen.json",
-          window_completed("WindowLevelCompletedGreen", "Lovely date!", GREEN, GREEN_SHADOW, 1260, 2520))
+          window_completed("WindowLevelCompletedGreen", "Sweet story!", GREEN, GREEN_SHADOW, 1260, 2520,
+                           {"_title": "Card/Ribbon/Title"}))
     write(windows + "Parts/SlotsLineForWinWindow.json", slots_line())
     write(windows + "Parts/Coin.json", coin())
     couples = json.load(open(os.path.join(ROOT, "Resources", "Data", "Couples.json")))["_coupleList"]
