@@ -454,7 +454,8 @@ def result_canvas():
                 padlock("Lock", (-110, 0)), text("Label", (40, 0), (240, 120), "City", 60, WHITE)])]),
         button("ButtonNext", (250, -200), (380, 160), GREEN, GREEN_SHADOW,
                [text("Label", (0, 0), (360, 120), "Next", 64, WHITE)]),
-        button("ButtonSettings", (470, 300), (150, 150), SKY, "#3a8cc4ff", [gear_icon("Gear", (0, 0))]),
+        # Under the title ribbon (it reaches 450 out), beside the kids.
+        button("ButtonSettings", (470, 170), (150, 150), SKY, "#3a8cc4ff", [gear_icon("Gear", (0, 0))]),
     ])
     root = node("Root", [stretch()], [box("Dim", (0, 0), (0, 0), DIM) | {"components": [stretch(), image(DIM, raycast=True)]},
                                       panel], active=False)

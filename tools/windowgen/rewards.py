@@ -51,8 +51,10 @@ def rays(name, pos, length, color, count=12):
 # The chest
 
 def chest_picture():
-    """A wooden chest with gold bands and a heart lock; its pivot at the bottom so it squashes as it lands."""
-    return node("Chest", [rect((0, -30), (440, 380), pivot=(0.5, 0.0))], [
+    """A wooden chest with gold bands and a heart lock; its pivot at the bottom so it squashes as it lands.
+    The parts are drawn up from the chest's bottom edge (the Art node sits there), under the title."""
+    return node("Chest", [rect((0, -30), (440, 380), pivot=(0.5, 0.0))], [node("Art", [
+        rect((0, 0), (10, 10), anchor=((0.5, 0), (0.5, 0)))], [
         box("Shadow", (0, -5), (440, 60), "#3a103040", shape=2),
         box("BodyRim", (0, 110), (420, 230), WOOD_DARK, 34),
         box("Body", (0, 116), (400, 214), WOOD, 30, children=[
@@ -74,7 +76,7 @@ def chest_picture():
         circle("Stud1", (140, 60), 22, "#fff1b8ff"),
         circle("Stud2", (-140, 310), 22, "#fff1b8ff"),
         circle("Stud3", (140, 310), 22, "#fff1b8ff"),
-    ])
+    ])])
 
 
 def burst(name, pos):
