@@ -145,6 +145,7 @@ int RunGame(const engine::LaunchOptions& options) {
     worldOptions.dataDir = options.dataDir;
     worldOptions.contentDir = options.content;
     worldOptions.debug = options.debug;
+    worldOptions.safeArea = options.safeArea;
     if (options.seed) worldOptions.seed = *options.seed;
     auto owned = std::make_unique<engine::World>(worldOptions);
     engine::World& world = *owned;

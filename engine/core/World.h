@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -39,6 +41,8 @@ struct WorldOptions {
     std::string dataDir;     // empty: the user's data folder
     bool debug = false;      // the run asked for the developer tools
     uint64_t seed = 1;       // of the world's random numbers
+    // Insets of the screen's safe area in pixels (left, top, right, bottom); unset: the screen's own.
+    std::optional<std::array<int, 4>> safeArea;
 };
 
 // Everything that runs: the objects of the loaded scenes and survivors, the clock, routines and subsystems.

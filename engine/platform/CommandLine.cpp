@@ -93,6 +93,21 @@ std::string ReadSize(LaunchOptions& o, const std::string& v) {
     return {};
 }
 
+std::string ReadSafeArea(LaunchOptions& o, const std::string& v) {
+    std::array<int, 4> insets{};
+    size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t comma = i < 3 ? v.find(',', at) : v.size();
+        long long n = 0;
+        if (comma == std::string::npos || !ParseWhole(v.substr(at, comma - at), n) || n < 0 || n > 16384)
+            return "expected four pixel insets L,T,R,B (e.g. 96,0,96,0), got '" + v + "'";
+        insets[size_t(i)] = int(n);
+        at = comma + 1;
+    }
+    o.safeArea = insets;
+    return {};
+}
+
 std::string ReadAds(LaunchOptions& o, const std::string& v) {
     if (v != "online" && v != "offline" && v != "nofill" && v != "instant")
         return "expected online, offline, nofill or instant, got '" + v + "'";
@@ -129,6 +144,8 @@ const std::vector<Flag>& Flags() {
         {"--screenshot", "FILE", "write a PNG of the last frame", Text(&LaunchOptions::screenshot)},
         {"--seed", "N", "seed of the game's random numbers", ReadSeed},
         {"--size", "WxH", "window size in pixels (default 1280x720)", ReadSize},
+        {"--safe-area", "L,T,R,B",
+         "the screen's safe area as pixel insets (default: a notch at 19.5:9 and wider)", ReadSafeArea},
         {"--ads", "MODE", "test ads: online, offline (no connection), nofill or instant (no ad screen)",
          ReadAds},
         {"--network", "STATE", "network reachability: online or offline", ReadNetwork},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct LaunchOptions {
     int width = 1280;
     int height = 720;
     bool sizeGiven = false;
+    // Insets of the screen's safe area in pixels (left, top, right, bottom); unset: the screen's own.
+    std::optional<std::array<int, 4>> safeArea;
     std::string ads;              // online, offline, nofill or instant; empty: as ads.json says
     std::optional<bool> network;  // whether the network is reachable; unset: online
     std::string demo;             // play the first levels headless, pictures into this folder

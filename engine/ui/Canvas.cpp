@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -54,6 +55,8 @@ float Canvas::ScaleFactor() const {
     if (ref.x <= 0.f || ref.y <= 0.f) return 1.f;
     Rect pixels = PixelRect();
     if (pixels.width <= 0.f || pixels.height <= 0.f) return 1.f;
+    if (_screenMatchMode == ScreenMatchMode::Expand)
+        return std::min(pixels.width / ref.x, pixels.height / ref.y);
     float logWidth = std::log2(pixels.width / ref.x);
     float logHeight = std::log2(pixels.height / ref.y);
     return std::exp2(logWidth + (logHeight - logWidth) * _matchWidthOrHeight);

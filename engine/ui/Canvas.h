@@ -8,6 +8,9 @@
 namespace engine {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+// How a reference resolution meets the screen: blend the width and height ratios by _matchWidthOrHeight,
+// or take the smaller one, so the whole reference rect fits on any screen and the canvas grows the other way.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 // The root of a UI tree. It covers the screen (or its camera's part of it), scales a reference resolution
 // to it, and sorts against other canvases by its sorting order. A canvas inside another canvas is drawn
@@ -22,6 +25,7 @@ public:
         b.Field("_sortingOrder", &Canvas::_sortingOrder);
         b.Field("_referenceResolution", &Canvas::_referenceResolution);
         b.Field("_matchWidthOrHeight", &Canvas::_matchWidthOrHeight);
+        b.Field("_screenMatchMode", &Canvas::_screenMatchMode);
     }
 
     int SortingOrder() const { return _sortingOrder; }
@@ -33,6 +37,7 @@ public:
     void SetWorldCamera(GameObject* camera) { _camera = camera; }
     // A size of zero keeps one canvas unit per pixel.
     void SetReferenceResolution(Vector2 size, float matchWidthOrHeight = 0.f);
+    void SetScreenMatchMode(ScreenMatchMode mode) { _screenMatchMode = mode; }
 
     // Canvas units per screen pixel's inverse: screen pixels per canvas unit.
     float ScaleFactor() const;
@@ -59,8 +64,10 @@ private:
     int _sortingOrder = 0;
     Vector2 _referenceResolution;
     float _matchWidthOrHeight = 0.f;
+    ScreenMatchMode _screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 }  // namespace engine
 
 ENGINE_ENUM_NAMES(engine::RenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera");
+ENGINE_ENUM_NAMES(engine::ScreenMatchMode, "MatchWidthOrHeight", "Expand");

@@ -1,7 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -43,6 +46,30 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     Apply();
 }
 
+void RectTransform::SetSafeArea(bool on) {
+    AdoptTransformMove();
+    if (_safeArea != on) NoteLayoutChange();
+    _safeArea = on;
+    Apply();
+}
+
+Rect RectTransform::AnchorRect(const Rect& parentRect) const {
+    Transform* parent = transform().Parent();
+    if (!_safeArea || !parent) return parentRect;
+    Rect screen = UiSystem::ScreenBounds(*parent, parentRect);
+    if (screen.width <= 0.f || screen.height <= 0.f || parentRect.width <= 0.f || parentRect.height <= 0.f)
+        return parentRect;
+    Rect safe = gameObject().GetWorld()->GetSystem<UiSystem>().SafeArea();
+    // Screen pixels per parent unit, each way; UI containers are not turned, so the box maps straight back.
+    float sx = screen.width / parentRect.width, sy = screen.height / parentRect.height;
+    float left = std::max(0.f, safe.x - screen.x) / sx;
+    float right = std::max(0.f, screen.XMax() - safe.XMax()) / sx;
+    float bottom = std::max(0.f, safe.y - screen.y) / sy;
+    float top = std::max(0.f, screen.YMax() - safe.YMax()) / sy;
+    return {parentRect.x + left, parentRect.y + bottom, std::max(0.f, parentRect.width - left - right),
+            std::max(0.f, parentRect.height - bottom - top)};
+}
+
 Vector2 RectTransform::AnchoredPosition() {
     AdoptTransformMove();
     return _anchoredPosition;
@@ -70,7 +97,7 @@ Rect RectTransform::RectIn(const Rect& parentRect) const {
         Vector2 size = canvas->Size();
         return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
     }
-    Vector2 parentSize = RectSize(parentRect);
+    Vector2 parentSize = RectSize(AnchorRect(parentRect));
     Vector2 size{parentSize.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
                  parentSize.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
@@ -109,7 +136,7 @@ void RectTransform::AdoptTransformMove() {
 void RectTransform::ApplyIn(const Rect& parentRect) {
     if (RootCanvasHere()) return;  // a root canvas is placed by its render mode
     AdoptTransformMove();
-    Vector2 p = AnchorReference(parentRect) + _anchoredPosition;
+    Vector2 p = AnchorReference(AnchorRect(parentRect)) + _anchoredPosition;
     Vector3 local = transform().LocalPosition();
     if (local.x != p.x || local.y != p.y) transform().SetLocalPosition({p.x, p.y, local.z});
     _appliedPosition = p;

@@ -19,6 +19,7 @@ public:
         b.Field("_pivot", &RectTransform::_pivot);
         b.Field("_sizeDelta", &RectTransform::_sizeDelta);
         b.Field("_anchoredPosition", &RectTransform::_anchoredPosition);
+        b.Field("_safeArea", &RectTransform::_safeArea);
     }
 
     Vector2 AnchorMin() const { return _anchorMin; }
@@ -33,6 +34,11 @@ public:
     // directly (a world-space move tween) is picked up here too.
     Vector2 AnchoredPosition();
     void SetAnchoredPosition(Vector2 v);
+
+    // Whether the anchors are taken in the part of the parent's rect inside the screen's safe area, so
+    // that a button anchored to an edge stays clear of a notch.
+    bool SafeArea() const { return _safeArea; }
+    void SetSafeArea(bool on);
 
     // The rect in this object's own space: the pivot is the origin.
     Rect GetRect() const { return RectIn(ParentRect()); }
@@ -62,6 +68,8 @@ private:
     void OnDisable() override { NoteLayoutChange(); }
     class Canvas* RootCanvasHere() const;
     Vector2 AnchorReference(const Rect& parent) const;
+    // The parent's rect as the anchors see it: the part inside the safe area when _safeArea is set.
+    Rect AnchorRect(const Rect& parentRect) const;
     void AdoptTransformMove();
 
     Vector2 _anchorMin{0.5f, 0.5f};
@@ -69,6 +77,7 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100.f, 100.f};
     Vector2 _anchoredPosition;
+    bool _safeArea = false;
 
     Vector2 _appliedPosition;  // where Apply last put the Transform, to notice outside moves
     bool _applied = false;

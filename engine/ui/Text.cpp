@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -105,9 +106,46 @@ bool Text::Fits(TTF_Font* font, const std::vector<std::string>& lines, Vector2 p
     return true;
 }
 
+const std::string& Text::ShownText() {
+    UiSystem& ui = gameObject().GetWorld()->GetSystem<UiSystem>();
+    if (_shownSerial != ui.TranslationSerial() || _shownFrom != _text) {
+        _shown = ui.Translate(_text);
+        _shownFrom = _text;
+        _shownSerial = ui.TranslationSerial();
+    }
+    return _shown;
+}
+
+bool Text::Overflowing(TTF_Font* font, const std::string& shown, Vector2 pixels) const {
+    std::vector<std::string> lines = Wrap(font, shown, _wrap ? int(pixels.x) : 0);
+    int widest = 0;
+    for (auto& line : lines)
+        widest = std::max(widest, LineWidth(font, line));
+    // The last line needs its letters' height, not a whole line's skip below them.
+    float tallest = float(TTF_FontLineSkip(font)) * float(std::max<size_t>(lines.size(), 1) - 1) +
+                    float(TTF_FontAscent(font));
+    if (float(widest) > pixels.x + 1.f || tallest > pixels.y + 1.f) return true;
+    // A word of a spaced script wider than the box would be broken over two lines ("Бесплатн/о"); words
+    // of three-byte letters (Chinese) break anywhere.
+    if (!_wrap) return false;
+    size_t begin = 0;
+    while (begin < shown.size()) {
+        size_t end = shown.find_first_of(" \n", begin);
+        if (end == std::string::npos) end = shown.size();
+        std::string word = shown.substr(begin, end - begin);
+        bool spaced = std::none_of(word.begin(), word.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
+        if (spaced && !word.empty() && float(LineWidth(font, word)) > pixels.x + 1.f) return true;
+        begin = end + 1;
+    }
+    return false;
+}
+
 void Text::Rebuild(Graphics& g, float pixelScale, Vector2 rectPixels) {
+    UiSystem& ui = gameObject().GetWorld()->GetSystem<UiSystem>();
+    const std::string& shown = ShownText();
     std::string key =
-        Str(_text, '\x1f', _font, ' ', _fontSize, ' ', _bestFit, ' ', _minSize, ' ', _maxSize, ' ', _wrap,
+        Str(shown, '\x1f', _font, ' ', _fontSize, ' ', _bestFit, ' ', _minSize, ' ', _maxSize, ' ', _wrap,
             ' ', _outline, ' ', _outlineWidth, ' ', int(_alignment), ' ', std::lround(pixelScale * 1000.f),
             ' ', std::lround(rectPixels.x), ' ', std::lround(rectPixels.y));
     if (key == _cacheKey) return;
@@ -115,7 +153,8 @@ void Text::Rebuild(Graphics& g, float pixelScale, Vector2 rectPixels) {
     _fill.reset();
     _outlineTexture.reset();
     _lines.clear();
-    FontLibrary& fonts = gameObject().GetWorld()->GetSystem<UiSystem>().Fonts();
+    _overflows = false;
+    FontLibrary& fonts = ui.Fonts();
     auto pixelSize = [&](int size) { return std::max(1, int(std::lround(float(size) * pixelScale))); };
     int wrapWidth = _wrap ? int(rectPixels.x) : 0;
 
@@ -124,7 +163,16 @@ void Text::Rebuild(Graphics& g, float pixelScale, Vector2 rectPixels) {
         size = _minSize;
         for (int s = _maxSize; s > _minSize; --s) {
             TTF_Font* f = fonts.Get(_font, pixelSize(s));
-            if (f && Fits(f, Wrap(f, _text, wrapWidth), rectPixels)) {
+            if (f && Fits(f, Wrap(f, shown, wrapWidth), rectPixels)) {
+                size = s;
+                break;
+            }
+        }
+    } else if (TTF_Font* f = fonts.Get(_font, pixelSize(size)); f && Overflowing(f, shown, rectPixels)) {
+        // Words longer in another language shrink a little rather than run out of their box or break.
+        for (int s = size - 1; s >= _fontSize * 6 / 10 && s > 0; --s) {
+            TTF_Font* smaller = fonts.Get(_font, pixelSize(s));
+            if (smaller && !Overflowing(smaller, shown, rectPixels)) {
                 size = s;
                 break;
             }
@@ -133,8 +181,9 @@ void Text::Rebuild(Graphics& g, float pixelScale, Vector2 rectPixels) {
     _shownSize = size;
     TTF_Font* font = fonts.Get(_font, pixelSize(size));
     if (!font) return;
-    _lines = Wrap(font, _text, wrapWidth);
+    _lines = Wrap(font, shown, wrapWidth);
     ++_renderCount;
+    _overflows = Overflowing(font, shown, rectPixels);
 
     int outline = _outline ? std::max(1, int(std::lround(_outlineWidth * pixelScale))) : 0;
     TTF_Font* outlineFont = outline > 0 ? fonts.Get(_font, pixelSize(size), outline) : nullptr;

@@ -38,6 +38,8 @@ public:
     Text() { _raycastTarget = false; }
 
     const std::string& GetText() const { return _text; }
+    // The words as the player reads them: through the UI's translation, when the game sets one.
+    const std::string& ShownText();
     void SetText(std::string text) { _text = std::move(text); }
     int FontSize() const { return _fontSize; }
     void SetFontSize(int size) { _fontSize = size; }
@@ -50,6 +52,8 @@ public:
 
     // The size best fit chose at the last draw (the font size without best fit).
     int ShownFontSize() const { return _shownSize; }
+    // Whether the lines drawn last ran outside the rect: wider than it, or more lines than it holds.
+    bool Overflows() const { return _overflows; }
     // The lines as wrapped at the last draw.
     const std::vector<std::string>& Lines() const { return _lines; }
     // How many times the lines were rendered into textures (they are reused while nothing changes).
@@ -72,6 +76,8 @@ private:
     // word that is longer than a line, as CJK text needs); no limit when maxWidth is 0.
     static std::vector<std::string> Wrap(TTF_Font* font, const std::string& text, int maxWidth);
     bool Fits(TTF_Font* font, const std::vector<std::string>& lines, Vector2 pixels) const;
+    // Whether the words, wrapped at this font, run outside the rect or break a word of a spaced script.
+    bool Overflowing(TTF_Font* font, const std::string& shown, Vector2 pixels) const;
     void Rebuild(Graphics& g, float pixelScale, Vector2 rectPixels);
 
     std::string _text;
@@ -86,6 +92,9 @@ private:
     Color _outlineColor = Color::Black();
     float _outlineWidth = 2.f;
 
+    std::string _shown;
+    std::string _shownFrom;
+    unsigned long _shownSerial = ~0ul;
     std::string _cacheKey;
     std::shared_ptr<Texture> _fill;
     std::shared_ptr<Texture> _outlineTexture;
@@ -93,6 +102,7 @@ private:
     std::vector<std::string> _lines;
     int _shownSize = 0;
     int _renderCount = 0;
+    bool _overflows = false;
 };
 
 }  // namespace engine

@@ -13,18 +13,30 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(TextRenderer);
 
+const std::string& TextRenderer::ShownText() {
+    UiSystem& ui = gameObject().GetWorld()->GetSystem<UiSystem>();
+    if (_shownSerial != ui.TranslationSerial() || _shownFrom != _text) {
+        _shown = ui.Translate(_text);
+        _shownFrom = _text;
+        _shownSerial = ui.TranslationSerial();
+    }
+    return _shown;
+}
+
 void TextRenderer::Rebuild(Graphics& g, int pixelSize, int outline) {
-    std::string key = Str(_text, '\x1f', _font, ' ', pixelSize, ' ', outline);
+    UiSystem& ui = gameObject().GetWorld()->GetSystem<UiSystem>();
+    const std::string& shown = ShownText();
+    std::string key = Str(shown, '\x1f', _font, ' ', pixelSize, ' ', outline);
     if (key == _cacheKey) return;
     _cacheKey = key;
     _fill.reset();
     _outline.reset();
-    FontLibrary& fonts = gameObject().GetWorld()->GetSystem<UiSystem>().Fonts();
+    FontLibrary& fonts = ui.Fonts();
     TTF_Font* font = fonts.Get(_font, pixelSize);
-    if (!font || _text.empty()) return;
+    if (!font || shown.empty()) return;
     ++_renderCount;
     TTF_Font* outlineFont = outline > 0 ? fonts.Get(_font, pixelSize, outline) : nullptr;
-    Text::TextTextures t = Text::Rasterize(g, font, outlineFont, {_text}, 0.5f, outline);
+    Text::TextTextures t = Text::Rasterize(g, font, outlineFont, {shown}, 0.5f, outline);
     _fill = t.fill;
     _outline = t.outline;
     _texturePixels = t.pixels;

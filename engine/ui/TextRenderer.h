@@ -22,6 +22,8 @@ public:
     ENGINE_COMPONENT(TextRenderer)
 
     const std::string& GetText() const { return _text; }
+    // The words as the player reads them: through the UI's translation, when the game sets one.
+    const std::string& ShownText();
     void SetText(std::string text) { _text = std::move(text); }
     float Size() const { return _size; }
     void SetSize(float size) { _size = size; }
@@ -59,6 +61,9 @@ private:
     Color _outlineColor = Color::Black();
     float _outlineWidth = 0.f;  // world units; 0 draws no outline
 
+    std::string _shown;
+    std::string _shownFrom;
+    unsigned long _shownSerial = ~0ul;
     std::string _cacheKey;
     std::shared_ptr<Texture> _fill;
     std::shared_ptr<Texture> _outline;

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -35,6 +36,29 @@ void UiSystem::RemoveCanvas(Canvas* canvas) {
 
 Vector2 UiSystem::ScreenSize() const {
     return RenderSystem::OutputSize();
+}
+
+void UiSystem::SetTranslation(Translation translation) {
+    _translation = std::move(translation);
+    ++_translationSerial;
+}
+
+std::string UiSystem::Translate(const std::string& words) const {
+    return _translation ? _translation(words) : words;
+}
+
+Rect UiSystem::SafeArea() const {
+    Vector2 screen = ScreenSize();
+    std::array<int, 4> insets{};
+    if (_world.Options().safeArea) {
+        insets = *_world.Options().safeArea;
+    } else if (screen.y > 0.f && screen.x / screen.y >= NotchAspect - 0.01f) {
+        int notch = int(std::lround(screen.y * NotchShare));
+        insets = {notch, 0, notch, 0};
+    }
+    float left = float(insets[0]), top = float(insets[1]), right = float(insets[2]),
+          bottom = float(insets[3]);
+    return {left, bottom, std::max(0.f, screen.x - left - right), std::max(0.f, screen.y - top - bottom)};
 }
 
 Rect UiSystem::CameraPixelRect(GameObject& camera) const {

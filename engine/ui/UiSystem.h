@@ -79,6 +79,18 @@ public:
     FontLibrary& Fonts();
 
     Vector2 ScreenSize() const;
+    // What texts show for the words they hold: the game's table, when it sets one (empty: the words as
+    // they are). Setting it again (another language) redraws every text.
+    using Translation = std::function<std::string(const std::string&)>;
+    void SetTranslation(Translation translation);
+    std::string Translate(const std::string& words) const;
+    // Changes whenever the translation is set; texts keep what they show until it or their words change.
+    unsigned long TranslationSerial() const { return _translationSerial; }
+    // The part of the screen that no notch or rounded corner covers, in screen pixels: the insets the
+    // world was given, else a notch's width on the left and right of a screen of 19.5:9 and wider.
+    Rect SafeArea() const;
+    static constexpr float NotchAspect = 19.5f / 9.f;
+    static constexpr float NotchShare = 0.09f;  // of the screen's height
     Rect CameraPixelRect(GameObject& camera) const;
     // Screen pixels to the local space of an object under a canvas; false when not under one.
     static bool ScreenToLocal(const Transform& t, Vector2 screen, Vector2& local);
@@ -97,6 +109,9 @@ private:
 
     World& _world;
     std::function<PointerState()> _source;
+    Translation _translation;
+    unsigned long _translationSerial = 0;
+
     std::vector<Ref<Canvas>> _canvases;
     std::unique_ptr<FontLibrary> _fonts;
     Subscription _pass;

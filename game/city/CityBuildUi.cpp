@@ -104,7 +104,7 @@ void CityBuildUi::Show() {
     if (_show) return;
     _show = true;
     if (_type == BuildPhase::Free) {
-        ShowObject(_freeLabel, true);
+        ShowObject(_freeLabel, !_items.empty());  // nothing left to choose: no call to choose
         ShowObject(_continueButton, true);
         ShowObject(_closeButton, true);
         ShowObject(_skipButton, false);
@@ -121,7 +121,7 @@ void CityBuildUi::Show() {
 
 // The slot's buildings appear once the camera has reached their place.
 void CityBuildUi::RevealNewStage() {
-    ShowObject(_freeLabel, true);
+    ShowObject(_freeLabel, !_items.empty());
     for (const auto& item : _items)
         if (item) item->ShowNewStages();
 }

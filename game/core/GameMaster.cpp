@@ -9,7 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Locale.h"
 #include "engine/storage/SaveWriter.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/PlayerPrefsHelper.h"
 #include "game/core/SceneAnalyticsService.h"
 #include "game/core/data/Buildings.h"
 #include "game/core/data/Settings.h"
@@ -109,11 +112,37 @@ void GameMaster::Awake() {
         engine::Log::Error("GameMaster: no data cache \"" + _data + "\"; static data cannot be loaded");
     if (_database) _database->Init();
     engine::World::Get().Slot<SetUp>().done = true;
+    _localization = _database ? _database->LoadData<data::Localization>() : nullptr;
+    std::string chosen = PlayerPrefsHelper::Load<std::string>(PlayerPrefsHelper::PlayerPrefsType::Language);
+    ShowTextsIn(data::Localization::FromLocale(chosen.empty() ? engine::SystemLocale() : chosen));
     const data::Settings* settings = _database ? _database->LoadData<data::Settings>() : nullptr;
     _adsService = engine::GameObject::Create("Ads")->AddComponent<AdsMaxService>();
     if (settings && settings->IsDebug()) TouchDeveloperPanel();
     WindowManager::SetCustomEvent([](const std::string& name) { SceneAnalyticsService::Send(name); });
     _profile->Init();
+}
+
+void GameMaster::SetLanguage(data::Localization::Language language) {
+    static const char* const codes[] = {"en", "zh", "ru"};
+    PlayerPrefsHelper::Save(PlayerPrefsHelper::PlayerPrefsType::Language, std::string(codes[int(language)]));
+    ShowTextsIn(language);
+}
+
+void GameMaster::ShowTextsIn(data::Localization::Language language) {
+    _language = language;
+    if (!_localization) return;
+    const data::Localization* table = _localization;
+    gameObject().GetWorld()->GetSystem<engine::UiSystem>().SetTranslation(
+        [table, language, scratch = std::string()](const std::string& words) mutable {
+            const std::string* shown = table->Translate(words, language, scratch);
+            return shown ? *shown : words;
+        });
+}
+
+void GameMaster::OnDestroy() {
+    // The table goes with the record cache.
+    if (_localization)
+        if (auto* ui = gameObject().GetWorld()->FindSystem<engine::UiSystem>()) ui->SetTranslation(nullptr);
 }
 
 void GameMaster::TouchDeveloperPanel() {

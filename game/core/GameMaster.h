@@ -11,6 +11,7 @@
 #include "game/core/Profile.h"
 #include "game/core/SingleInstance.h"
 #include "game/core/data/DataBase.h"
+#include "game/core/data/Localization.h"
 #include "game/services/ads/IAdsService.h"
 
 namespace game {
@@ -33,6 +34,12 @@ public:
         return *_profile;
     }
 
+    // The language the player reads: the one chosen in the settings window, else the system's. Every text
+    // on screen is shown from the Localization table in it.
+    data::Localization::Language GetLanguage() const { return _language; }
+    // Keeps the choice and shows every text in the new language at once.
+    void SetLanguage(data::Localization::Language language);
+
     // The advertising service the set-up made; null before it or once its object is gone.
     IAdsService* AdsService() const { return _adsService.Get(); }
 
@@ -54,9 +61,11 @@ protected:
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
     static bool IsInit();
+    void ShowTextsIn(data::Localization::Language language);
     static void TouchDeveloperPanel();
 
     std::string _data;  // the record cache's resource, "Data/DataBase"
@@ -65,6 +74,8 @@ private:
     engine::Ref<IAdsService> _adsService;
     bool _saveNoticeDue = false;  // saves failed; the notice waits for a window manager
     bool _duplicate = false;      // a second root component on the root object, left idle
+    const data::Localization* _localization = nullptr;  // owned by the record cache
+    data::Localization::Language _language = data::Localization::Language::English;
 };
 
 }  // namespace game

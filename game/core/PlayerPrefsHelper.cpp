@@ -3,7 +3,7 @@
 namespace game {
 
 std::string PlayerPrefsHelper::KeyName(PlayerPrefsType type) {
-    static const char* const names[] = {"Agreement", "LeaveSessionEvent"};
+    static const char* const names[] = {"Agreement", "LeaveSessionEvent", "Language"};
     return names[int(type)];
 }
 

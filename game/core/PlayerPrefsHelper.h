@@ -11,7 +11,7 @@ namespace game {
 // flushed to the store's file at once.
 class PlayerPrefsHelper {
 public:
-    enum class PlayerPrefsType { Agreement = 0, LeaveSessionEvent = 1 };
+    enum class PlayerPrefsType { Agreement = 0, LeaveSessionEvent = 1, Language = 2 };
 
     static std::string KeyName(PlayerPrefsType type);
 

@@ -38,11 +38,15 @@ void SceneManager::OnAwaken() {
             _currentScene = ActiveScene();
             return;
         }
-    } else {
-        int number = profile.IsExist(Key::CurrentLevel)
-                         ? profile.Load<DtoLevelState>(Key::CurrentLevel).LevelNumber
-                         : 0;
+    }
+    bool finishedTutorial = false;
+    if (!found) {
+        DtoLevelState stored = profile.IsExist(Key::CurrentLevel)
+                                   ? profile.Load<DtoLevelState>(Key::CurrentLevel)
+                                   : DtoLevelState{};
+        int number = stored.LevelNumber;
         found = GetLevelByNumber(number);
+        finishedTutorial = found && !IsUsual(found) && stored.IsComplete;
         if (found) {
             _currentLevel = *found;
         } else {
@@ -53,8 +57,9 @@ void SceneManager::OnAwaken() {
                                                found ? found->Number : 0));
         }
     }
-    // Outside a level this clears a stored completion mark: a completed tutorial is replayed.
-    StoreLevel(found ? found->Number : 0, false);
+    // Outside a level this clears a stored completion mark, so the last level is played again; a finished
+    // tutorial keeps it: the player goes on from it rather than through it again.
+    StoreLevel(found ? found->Number : 0, finishedTutorial);
     _currentScene = ActiveScene();
 }
 
@@ -301,8 +306,8 @@ void SceneManager::ContinueInitialize() {
         phase.StartPhase(PhaseType::Level);
         phase.Keep(GetProfile());
         LoadFirst(LevelType::Tutorial);
-    } else if (IsUsual(q)) {
-        LoadScene("Home");
+    } else if (IsUsual(q) || (stored.IsComplete && IsUsual(GetNextLevel(q->Id)))) {
+        LoadScene("Home");  // the tutorials done, the game goes on from the home screen
     } else {
         phase.StartPhase(PhaseType::Level);
         phase.Keep(GetProfile());

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 
 namespace game {
 
@@ -16,11 +18,23 @@ float CameraController::FittedSize(float size, engine::Vector2 screen) {
 
 void CameraController::Awake() {
     engine::Camera* camera = _camera ? _camera.Get() : gameObject().GetComponent<engine::Camera>();
+    if (camera) _framedY = camera->transform().Position().y;
+    Fit();
+    if (auto* render = gameObject().GetWorld()->FindSystem<engine::RenderSystem>())
+        _resized = render->OutputSizeChanged.Subscribe([this](int, int) { Fit(); });
+}
+
+void CameraController::Fit() {
+    engine::Camera* camera = _camera ? _camera.Get() : gameObject().GetComponent<engine::Camera>();
     if (!camera) {
         engine::Log::Error("CameraController on " + gameObject().Name + " has no camera");
         return;
     }
-    camera->SetOrthographicSize(FittedSize(_size, camera->PixelSize()));
+    float size = FittedSize(_size, camera->PixelSize());
+    camera->SetOrthographicSize(size);
+    // The ground stays at the bottom of the screen: a taller view shows more sky, not the level's underside.
+    engine::Vector3 at = camera->transform().Position();
+    camera->transform().SetPosition({at.x, _framedY + size - _size, at.z});
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Network.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameMaster.h"
 #include "game/core/LeaveSessionEventHelper.h"
@@ -32,6 +33,9 @@
 #include "game/services/TimeManager.h"
 #include "game/services/Vibration.h"
 #include "game/ui/FailedPanelUi.h"
+#include "game/ui/WindowManager.h"
+#include "game/ui/WindowNoInternet.h"
+#include "game/ui/WindowWaitAds.h"
 
 namespace game {
 
@@ -424,6 +428,18 @@ void LevelMaster::Skip() {
     IAdsService* ads = GameMaster::Instance()->AdsService();
     if (!ads) return;
     engine::Ref<LevelMaster> self = this;
+    // A tap before the video can play says why nothing happens yet, and skips once it can.
+    auto again = [self] {
+        if (self && self->IsEnd && self->Result == Result::Loose) self->Skip();
+    };
+    if (!engine::Network::Get().IsReachable()) {
+        if (auto* window = WindowManager::Instance()->Show<WindowNoInternet>()) window->Init(again);
+        return;
+    }
+    if (!ads->IsCanShowReward()) {
+        if (auto* window = WindowManager::Instance()->Show<WindowWaitAds>()) window->InitReward(again);
+        return;
+    }
     ads->ShowReward("skip_level", [self](bool b) {
         engine::Log::Info(engine::Str("skip_level: ", b ? "true" : "false"));
         if (!b || !self) return;

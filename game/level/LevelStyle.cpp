@@ -40,6 +40,9 @@ void LevelStyle::FillScreen(engine::SpriteRenderer& sprite, const engine::Camera
     float height = 2.f * camera.OrthographicSize();
     engine::Vector3 scale = sprite.transform().LocalScale();
     sprite.transform().SetLocalScale({height / screen.y * screen.x / size.x, height / size.y, scale.z});
+    // Centred on the view, wherever the camera looks from.
+    engine::Vector3 at = camera.transform().Position();
+    sprite.transform().SetPosition({at.x, at.y, sprite.transform().Position().z});
 }
 
 }  // namespace game

@@ -75,6 +75,8 @@ void LevelMasterMiniGame::Play() {
         state.Stage = 0;
         state.Save(*profile);
     }
+    _visit = state.Stage;
+    _kidsBefore = profile->GetKids().size();
     MiniGameControllerBase* game = Game(state.Stage);
     if (!game) {
         // This scene does not hold that game: the visit goes on without it, the story unchanged.
@@ -123,7 +125,12 @@ void LevelMasterMiniGame::Complete() {
     if (_done) return;
     _done = true;
     if (auto* scenes = SceneManager::Instance()) scenes->CompletePhase(Phase::MiniGame);
-    if (_windowResult) _windowResult->OnGameComplete(true);
+    if (_windowResult) {
+        // A wedding brings the couple's kid into the collection.
+        Profile* profile = ServiceProfile::Get();
+        _windowResult->SetStory(_visit, profile && profile->GetKids().size() > _kidsBefore);
+        _windowResult->OnGameComplete(true);
+    }
 }
 
 void LevelMasterMiniGame::Clear() {

@@ -57,8 +57,10 @@ private:
     engine::Ref<MiniGameControllerBase> _miniGame2Controller;
     engine::Ref<MiniGameControllerBase> _miniGame3Controller;
     engine::Ref<MiniGameResultWindow> _windowResult;
-    bool _done = false;   // the visit has ended (completed or skipped)
-    int _downGrades = 0;  // guards against a story that can never be played
+    int _visit = 0;          // the story's visit played now
+    size_t _kidsBefore = 0;  // the collection's size when it began
+    bool _done = false;      // the visit has ended (completed or skipped)
+    int _downGrades = 0;     // guards against a story that can never be played
 };
 
 }  // namespace game

@@ -48,6 +48,12 @@ void MiniGameResultWindow::Show(bool b) {
         .SetLink(*_rect);
 }
 
+void MiniGameResultWindow::SetStory(int visit, bool married) {
+    const char* panel = visit < 2 ? "To be continued..." : married ? "Sweet story!" : "Maybe next time";
+    _goldTitle = visit < 2 ? "Sweet story!" : married ? "Lovely date!" : "Better luck next time";
+    if (_title) _title->SetText(panel);
+}
+
 void MiniGameResultWindow::OnGameComplete(bool b) {
     if (!b) return;
     Profile* profile = ServiceProfile::Get();
@@ -71,6 +77,7 @@ void MiniGameResultWindow::OnClickNext() {
     auto* window = windows ? windows->Show<WindowLevelCompletedGreen>() : nullptr;
     engine::Ref<LevelMasterMiniGame> master =
         _master ? _master : engine::Ref(LevelMasterMiniGame::Instance());
+    if (window) window->SetTitle(_goldTitle);
     if (window)
         window->Init([master] {
             if (master) master->Continue();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -21,6 +23,9 @@ public:
     static constexpr float SlideTime = 0.5f;
 
     void Show(bool b);
+    // The panel's and the gold window's titles for how the visit ended: the story goes on (visits 0 and
+    // 1), a wedding, or a date that ended alone.
+    void SetStory(int visit, bool married);
     void OnGameComplete(bool b);
     void OnClickNext();
     void OnClickSettings();
@@ -34,7 +39,8 @@ public:
             .Field("_cityButtonLock", &MiniGameResultWindow::_cityButtonLock)
             .Field("_nextButton", &MiniGameResultWindow::_nextButton)
             .Field("_cityClick", &MiniGameResultWindow::_cityClick)
-            .Field("_settingsButton", &MiniGameResultWindow::_settingsButton);
+            .Field("_settingsButton", &MiniGameResultWindow::_settingsButton)
+            .Field("_title", &MiniGameResultWindow::_title);
     }
 
 private:
@@ -43,6 +49,8 @@ private:
     engine::Ref<engine::GameObject> _root;
     engine::Ref<engine::RectTransform> _rect;
     engine::Ref<engine::Text> _kidsCount;
+    engine::Ref<engine::Text> _title;
+    std::string _goldTitle = "Sweet story!";  // the gold window's, after this panel
     engine::Ref<engine::GameObject> _cityButton;
     engine::Ref<engine::GameObject> _cityButtonLock;
     engine::Ref<ClickTweenerPlayUi> _nextButton;

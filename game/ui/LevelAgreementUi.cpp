@@ -25,7 +25,7 @@ void LevelAgreementUi::OnClickPP() {
 }
 
 void LevelAgreementUi::OnClickUA() {
-    Platform::OpenUrl(_privacyPolicyUrl);
+    Platform::OpenUrl(_termsOfUseUrl.empty() ? _privacyPolicyUrl : _termsOfUseUrl);
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ public:
         b.Field("_okButton", &LevelAgreementUi::_okButton);
         b.Field("_privacyButton", &LevelAgreementUi::_privacyButton);
         b.Field("_termsButton", &LevelAgreementUi::_termsButton);
-        b.Field("_privacyPolicyUrl", &LevelAgreementUi::_privacyPolicyUrl);
+        b.Field("_privacyPolicyUrl", &LevelAgreementUi::_privacyPolicyUrl)
+            .Field("_termsOfUseUrl", &LevelAgreementUi::_termsOfUseUrl);
     }
 
     void OnClickOk();
@@ -34,6 +35,7 @@ private:
     engine::Ref<engine::Button> _privacyButton;
     engine::Ref<engine::Button> _termsButton;
     std::string _privacyPolicyUrl;
+    std::string _termsOfUseUrl;  // the Terms of Use link opens this page, not the privacy policy
     engine::Subscription _ok, _privacy, _terms;
 };
 

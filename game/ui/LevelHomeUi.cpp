@@ -70,7 +70,8 @@ void LevelHomeUi::Start() {
     Profile* profile = ServiceProfile::Get();
     // The stage the player is in: the stage card of the levels stores its number less one.
     int stageShowed = profile ? profile->Get<Key::StageShowed>() : -1;
-    if (_title) _title->SetText("关卡 " + std::to_string(stageShowed + 1));
+    // The last stage card shown was for stage stageShowed + 1; players count stages from 1.
+    if (_title) _title->SetText("Stage " + std::to_string(stageShowed + 2));
 
     _master = LevelMasterHome::Instance();
     ShowTop(true);
@@ -133,7 +134,7 @@ void LevelHomeUi::CheckDot() {
 
     int n = GameMaster::GetFreeBuildingCount();
     if (_cityDotText) _cityDotText->SetText(std::to_string(n < 2 ? 1 : n));
-    SetActive(_cityDot, n > 0);
+    SetActive(_cityDot, n > 0 && _cityOpen);  // a locked city has nothing to build yet
 }
 
 void LevelHomeUi::OnClickContinue() {

@@ -30,7 +30,8 @@ void StageCompleteUi::Show() {
     const Stage* stage = scenes ? scenes->GetStageBySceneName() : nullptr;
     const Level* level = scenes ? scenes->GetCurrentLevel() : nullptr;
     if (!stage || !level) return;
-    if (_defaultTitle) _defaultTitle->SetText("关卡 " + std::to_string(stage->Number));
+    if (_defaultTitle)
+        _defaultTitle->SetText("Stage " + std::to_string(stage->Number + 1));  // counted from 1
     Profile& profile = GameMaster::Instance()->GetProfile();
     int seen = stage->Number - 1;
     if (seen < 0 || profile.Get<ProfileVariableType::StageShowed>() >= seen) return;  // shown before

@@ -36,7 +36,7 @@ void WindowAgreement::OnClickPP() {
 }
 
 void WindowAgreement::OnClickUA() {
-    Platform::OpenUrl(_privacyPolicyUrl);
+    Platform::OpenUrl(_termsOfUseUrl.empty() ? _privacyPolicyUrl : _termsOfUseUrl);
 }
 
 }  // namespace game

@@ -27,7 +27,8 @@ public:
         b.Field("_okButton", &WindowAgreement::_okButton)
             .Field("_privacyButton", &WindowAgreement::_privacyButton)
             .Field("_termsButton", &WindowAgreement::_termsButton)
-            .Field("_privacyPolicyUrl", &WindowAgreement::_privacyPolicyUrl);
+            .Field("_privacyPolicyUrl", &WindowAgreement::_privacyPolicyUrl)
+            .Field("_termsOfUseUrl", &WindowAgreement::_termsOfUseUrl);
     }
 
 protected:
@@ -39,6 +40,7 @@ private:
     engine::Ref<ClickTweenerPlayUi> _privacyButton;
     engine::Ref<ClickTweenerPlayUi> _termsButton;
     std::string _privacyPolicyUrl;
+    std::string _termsOfUseUrl;  // the Terms of Use link opens this page, not the privacy policy
     std::vector<engine::Subscription> _subscriptions;
 };
 

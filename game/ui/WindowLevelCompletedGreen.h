@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+#include "engine/ui/Text.h"
 
 #include "game/ui/WindowLevelCompletedBase.h"
 
@@ -12,11 +15,16 @@ public:
     ENGINE_COMPONENT(WindowLevelCompletedGreen)
 
     void Init(std::function<void()> onNext) { _onNext = std::move(onNext); }
+    // The ribbon's words: they follow how the visit of the story ended.
+    void SetTitle(const std::string& title) {
+        if (_title) _title->SetText(title);
+    }
     void Continue() override;
 
     template <class B>
     static void Reflect(B& b) {
         WindowLevelCompletedBase::Reflect(b);
+        b.Field("_title", &WindowLevelCompletedGreen::_title);
     }
 
 protected:
@@ -25,6 +33,7 @@ protected:
 
 private:
     std::function<void()> _onNext;
+    engine::Ref<engine::Text> _title;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/ui/WindowLevelWin.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -34,9 +33,9 @@ void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
-// Stage titles read "关卡 {0} 宝宝收集:" with the stage number.
+// The stage's kid collection, the stage counted from 1 (the table has it in every language).
 std::string StageTitle(int stage) {
-    return "关卡 " + std::to_string(stage) + " 宝宝收集:";
+    return "Stage " + std::to_string(stage + 1) + " kids:";
 }
 
 }  // namespace
@@ -73,14 +72,6 @@ void WindowLevelWin::Init(bool, const Couples& newChildren, bool instant) {
     if (instant) {
         OnClickNext();
         return;
-    }
-    try {
-        const auto& kids = GetProfile().GetKids();
-        long unseen = std::count_if(kids.begin(), kids.end(), [](const Profile::Kid& k) { return !k.Seen; });
-        if (_kidsCount) _kidsCount->SetText(std::to_string(unseen));
-    } catch (const std::exception& e) {
-        engine::Log::Error(engine::Str("WindowLevelWin: the kids cannot be read (", e.what(),
-                                       "); kids text \"", _kidsCount ? _kidsCount->GetText() : "", "\""));
     }
     // A window shown again starts over: its old rows and its endless pulse go.
     StopRoutine(_show);
@@ -148,6 +139,8 @@ engine::Routine WindowLevelWin::FillLines(const Couples& newChildren) {
         if (const data::Couple* c = couples ? couples->GetCoupleById(kid.Id) : nullptr) oldKids.push_back(c);
     }
     size_t total = newChildren.size() + oldKids.size();
+    // The badge counts the tiles the rows show: the stage's kids, old and new.
+    if (_kidsCount) _kidsCount->SetText(std::to_string(total));
     size_t lines = total / 4 + (total % 4 ? 1 : 0);
     engine::Log::Info(engine::Str("lineCount: ", lines));
     lines = std::max<size_t>(lines, 3);

@@ -30,10 +30,14 @@ void WindowSettings::Awake() {
     Show(_toggleControl.Get(), settings ? settings->IsReverseControl() : true);
     Show(_toggleVibro.Get(), ServiceProfile::Read<Key::VibroOn>());
     Show(_toggleSound.Get(), ServiceProfile::Read<Key::SoundOn>());
+    ShowSoundIcon(ServiceProfile::Read<Key::SoundOn>());
     if (settings) {
         const data::PlotBuildSettings& build = settings->BuildSettings();
         // A build that did not stamp its time shows the day this window was compiled.
         std::string date = build.LastBuildTime.empty() ? std::string(__DATE__) : build.LastBuildTime;
+        // The compiler pads a one-digit day with a second space ("Jan  3 2027").
+        for (size_t at = date.find("  "); at != std::string::npos; at = date.find("  "))
+            date.erase(at, 1);
         _versionLine = "Version: " + build.Version + "(" + build.BuildNumber + ") Date: " + date;
     }
     if (_ver) _ver->SetText(_versionLine);
@@ -47,6 +51,26 @@ void WindowSettings::Awake() {
     if (_toggleVibro) _vibro = _toggleVibro->OnValueChanged.Subscribe([this](bool) { OnClickVibro(); });
     if (_homeClick) _home = _homeClick->OnClick.Subscribe([this] { OnClickHome(); });
     if (_closeClick) _close = _closeClick->OnClick.Subscribe([this] { Close(); });
+    if (_languageClick) _languageClicked = _languageClick->OnClick.Subscribe([this] { OnClickLanguage(); });
+    ShowLanguage();
+}
+
+void WindowSettings::ShowSoundIcon(bool on) {
+    if (_soundOnIcon) _soundOnIcon->SetActive(on);
+    if (_soundOffIcon) _soundOffIcon->SetActive(!on);
+}
+
+void WindowSettings::ShowLanguage() {
+    GameMaster* master = GameMaster::Instance();
+    if (_language && master) _language->SetText(data::Localization::NativeName(master->GetLanguage()));
+}
+
+void WindowSettings::OnClickLanguage() {
+    GameMaster* master = GameMaster::Instance();
+    if (!master) return;
+    int next = (int(master->GetLanguage()) + 1) % data::Localization::LanguageCount;
+    master->SetLanguage(data::Localization::Language(next));
+    ShowLanguage();
 }
 
 void WindowSettings::OnShow(WindowManager::WindowSettings settings) {
@@ -73,6 +97,7 @@ void WindowSettings::OnClickToggleControl() {
 void WindowSettings::OnClickSound() {
     if (!_toggleSound) return;
     if (Profile* profile = ServiceProfile::Get()) profile->Set(Key::SoundOn, _toggleSound->IsOn());
+    ShowSoundIcon(_toggleSound->IsOn());
     if (auto* audio = AudioManager::Instance()) audio->OnChangeAudio();
     PlayClick();  // after the switch: turning sound on is heard, turning it off is not
 }

@@ -13,7 +13,8 @@
 namespace game {
 
 // The settings window, also the level's pause menu: the aiming direction, sound and vibration switches
-// (stored and applied the moment they flip), the way home and the build's version line.
+// (stored and applied the moment they flip), the language the game speaks (a tap moves on to the next),
+// the way home and the build's version line.
 class WindowSettings : public WindowBase {
 public:
     ENGINE_COMPONENT(WindowSettings)
@@ -22,6 +23,7 @@ public:
     void OnClickSound();
     void OnClickVibro();
     void OnClickHome();
+    void OnClickLanguage();
     void OnShow(WindowManager::WindowSettings settings) override;
 
     const std::string& VersionLine() const { return _versionLine; }
@@ -35,6 +37,10 @@ public:
             .Field("_toggleSound", &WindowSettings::_toggleSound)
             .Field("_toggleVibro", &WindowSettings::_toggleVibro)
             .Field("_homeClick", &WindowSettings::_homeClick)
+            .Field("_languageClick", &WindowSettings::_languageClick)
+            .Field("_soundOnIcon", &WindowSettings::_soundOnIcon)
+            .Field("_soundOffIcon", &WindowSettings::_soundOffIcon)
+            .Field("_language", &WindowSettings::_language)
             .Field("_closeClick", &WindowSettings::_closeClick);
     }
 
@@ -54,9 +60,17 @@ private:
     engine::Ref<CustomToggleUi> _toggleVibro;
     engine::Ref<ClickTweenerPlayUi> _homeClick;
     engine::Ref<ClickTweenerPlayUi> _closeClick;
+    engine::Ref<ClickTweenerPlayUi> _languageClick;
+    engine::Ref<engine::Text> _language;
+    // The speaker's waves while the sound is on, its cross while off.
+    engine::Ref<engine::GameObject> _soundOnIcon;
+    engine::Ref<engine::GameObject> _soundOffIcon;
     std::string _versionLine;
     bool _leaving = false;
-    engine::Subscription _control, _sound, _vibro, _home, _close;
+    void ShowLanguage();
+    void ShowSoundIcon(bool on);
+
+    engine::Subscription _control, _sound, _vibro, _home, _close, _languageClicked;
 };
 
 }  // namespace game

@@ -25,8 +25,8 @@ class CustomSettingsZS : public engine::Component, public ICallableZS {
 public:
     ENGINE_COMPONENT(CustomSettingsZS)
 
-    static constexpr const char* CooldownLabel = "Кулдаун оружия - ";
-    static constexpr const char* CooldownUnit = " сек.";
+    static constexpr const char* CooldownLabel = "Shot cooldown: ";
+    static constexpr const char* CooldownUnit = " s";
 
     // The values in force, kept by the world: they last across the mode's rounds, and a new world starts
     // from the defaults.

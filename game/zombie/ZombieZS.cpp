@@ -1,6 +1,7 @@
 #include "game/zombie/ZombieZS.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tweens.h"
@@ -192,9 +194,49 @@ void ZombieZS::Spawn(const std::shared_ptr<const engine::Template>& effect, engi
     if (engine::GameObject* o = engine::Instantiate(effect, at)) engine::Destroy(o, life);
 }
 
+namespace {
+
+// The praise words of the round's world still showing: a new one close to any of them would overlap it.
+struct RecentPraise {
+    struct Word {
+        double time = -100.0;
+        engine::Vector3 at;
+    };
+    std::array<Word, 4> words;  // more than ever show at once
+    size_t next = 0;
+};
+
+constexpr float PraiseRise = 3.f;        // the word rises this far as it shows
+constexpr float PraiseHalfWidth = 1.2f;  // world units: the widest word and its burst, grown
+constexpr float PraiseShows = 2.3f;      // seconds until it has shrunk away
+
+// Keeps a praise word, risen and grown, inside the camera's view.
+engine::Vector3 InView(engine::Vector3 at) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return at;
+    engine::Vector3 centre = camera->transform().Position();
+    float h = camera->OrthographicSize(), w = h * camera->Aspect();
+    float left = centre.x - w + PraiseHalfWidth, right = centre.x + w - PraiseHalfWidth;
+    float top = centre.y + h - PraiseRise - 0.6f;  // risen, its top half still in view
+    if (left < right) at.x = std::clamp(at.x, left, right);
+    at.y = std::min(at.y, top);
+    return at;
+}
+
+}  // namespace
+
 void ZombieZS::ShowInscription(bool headShot) {
     if (!_inscriptionPrefab) return;
-    engine::GameObject* o = engine::Instantiate(_inscriptionPrefab, BodyPosition());
+    engine::World& world = engine::World::Get();
+    RecentPraise& recent = world.Slot<RecentPraise>();
+    double now = world.GetClock().time;
+    engine::Vector3 at = InView(BodyPosition());
+    for (const auto& word : recent.words)
+        if (now - word.time < PraiseShows && engine::Vector3::Distance(at, word.at) < 2.f * PraiseHalfWidth)
+            return;
+    recent.words[recent.next] = {now, at};
+    recent.next = (recent.next + 1) % recent.words.size();
+    engine::GameObject* o = engine::Instantiate(_inscriptionPrefab, at);
     if (!o) return;
     if (auto* inscription = o->GetComponent<InscriptionZS>()) inscription->IsHaedShot = headShot;
 }

@@ -78,8 +78,11 @@ TEST_F(AgreementTest, ThePrivacyLinksOpenTheAddressAndOnlyWebAddressesOpen) {
     Load("Agreement");
     engine::LogCapture log;
     Tap("Canvas/Card/Links/Terms");
-
-    EXPECT_TRUE(log.Contains("Open address https://")) << "the terms link opens the privacy page too";
+    EXPECT_TRUE(log.Contains("Open address https://heartbow.example/terms"))
+        << "the terms link opens the terms";
+    EXPECT_FALSE(log.Contains("heartbow.example/privacy"));
+    Tap("Canvas/Card/Links/Privacy");
+    EXPECT_TRUE(log.Contains("Open address https://heartbow.example/privacy"));
 
     struct Case {
         const char* address;

@@ -263,7 +263,8 @@ TEST_P(CityMenuOffers, TheBuildingsThatMayGoUpNow) {
         EXPECT_FALSE(Shown("CityUi/BuildMenu/Root/ButtonSkip"));
         EXPECT_TRUE(Shown("CityUi/BuildMenu/Root/ButtonContinue"));
     }
-    EXPECT_TRUE(Shown("CityUi/BuildMenu/Root/FreeLabel"));
+    EXPECT_EQ(Shown("CityUi/BuildMenu/Root/FreeLabel"), !c.offered.empty())
+        << "no call to choose from nothing";
     for (const auto& item : Menu().Items())
         EXPECT_FLOAT_EQ(item->Group()->Alpha(), 1.f) << item->Data()->Id() << " has appeared";
     EXPECT_EQ(Shown("CityUi/BuildMenu/Root/Sheet"), !c.offered.empty());

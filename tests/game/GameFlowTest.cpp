@@ -46,6 +46,31 @@ TEST(GameFlow, AFreshStartPlaysThroughTheTutorialsToTheHomeScreen) {
     ASSERT_TRUE(player.WaitForScene("Home"));
 }
 
+// A player who finished the tutorials and closed the game on the home screen starts there again, not in
+// the second tutorial.
+TEST(GameFlow, AGameClosedOnTheHomeScreenAfterTheTutorialsStartsThere) {
+    TempFolder data;
+    {
+        GamePlayer player(data.Path());
+        ASSERT_TRUE(player.Start());
+        ASSERT_TRUE(player.Press("Card/Ok"));
+        for (const char* tutorial : {"Tutorial1", "Tutorial2"}) {
+            ASSERT_TRUE(player.WaitForScene(tutorial)) << player.Scene();
+            ASSERT_TRUE(WinLevel(player)) << tutorial;
+        }
+        ASSERT_TRUE(player.WaitForScene("Home"));
+        player.Wait(1.f);
+        player.world.SendApplicationQuit();
+    }
+    GamePlayer player(data.Path());
+    ASSERT_TRUE(player.Start());
+    ASSERT_TRUE(player.StepUntil([&] { return player.Scene() == "Home" || player.Scene() == "Tutorial2"; }));
+    EXPECT_EQ(player.Scene(), "Home");
+    ASSERT_TRUE(player.WaitForScene("Home"));
+    ASSERT_TRUE(player.Press("ButtonContinue"));
+    EXPECT_TRUE(player.WaitForScene("Level1")) << "Continue goes on with the first level: " << player.Scene();
+}
+
 TEST(GameFlow, TheFirstStageIsPlayedThroughItsWindowsAndAResumedGameKeepsGoldAndKids) {
     TempFolder data;
     {

@@ -22,7 +22,8 @@ class GamePlayer {
 public:
     static constexpr float Frame = 1.f / 60.f;
 
-    explicit GamePlayer(const std::string& dataDir) : world(Options(dataDir)) {
+    explicit GamePlayer(const std::string& dataDir) : GamePlayer(Options(dataDir)) {}
+    explicit GamePlayer(engine::WorldOptions options) : world(std::move(options)) {
         auto& ads = world.GetSystem<engine::LocalAdsSdk>();
         engine::AdsSettings settings = ads.Settings();
         engine::ApplyAdsMode("instant", settings);

@@ -177,7 +177,8 @@ TEST(HomeShipped, AfterTheFirstGroupContinueStartsTheNextOne) {
 // The title, the badges and the buttons.
 
 TEST_F(HomeTest, TitleNamesTheStageOfTheLastStageCard) {
-    const std::pair<const char*, const char*> cases[] = {{"", "关卡 0"}, {"0", "关卡 1"}, {"3", "关卡 4"}};
+    // Stages count from 1 for the player: the first stage's card stores 0.
+    const std::pair<const char*, const char*> cases[] = {{"", "Stage 1"}, {"0", "Stage 2"}, {"3", "Stage 5"}};
     for (const auto& [stored, title] : cases) {
         SCOPED_TRACE(title);
         GameMaster::Instance()->GetProfile().Destroy(ProfileVariableType::StageShowed);
@@ -224,10 +225,16 @@ TEST_F(HomeTest, SkinBadgeCountsTheGoldSkinsThePlayerCanPay) {
 }
 
 TEST_F(HomeTest, CityBadgeShowsTheBuildingsToBuild) {
-    const std::pair<int, const char*> cases[] = {{1, "1"}, {3, "3"}, {0, ""}};
-    for (const auto& [stages, badge] : cases) {
+    struct Case {
+        int stages;
+        bool entered;
+        const char* badge;
+    };
+    const Case cases[] = {{1, true, "1"}, {3, true, "3"}, {0, true, ""}, {3, false, ""}};
+    for (const auto& [stages, entered, badge] : cases) {
         SCOPED_TRACE(stages);
         GameMaster::Instance()->GetProfile().Set(ProfileVariableType::LastOpenStage, stages);
+        GameMaster::Instance()->GetProfile().Set(ProfileVariableType::EnteredCity, entered);
         ASSERT_TRUE(world.LoadSceneNow("Home"));
         world.Step(1.f / 60.f);
         EXPECT_EQ(Shown(std::string(kButtons) + "ButtonCity/Badge"), *badge != 0);

@@ -8,6 +8,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Network.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,9 @@
 #include "game/ui/FailedPanelUi.h"
 #include "game/ui/HeartsPanelUi.h"
 #include "game/ui/StageCompleteUi.h"
+#include "game/ui/WindowManager.h"
+#include "game/ui/WindowNoInternet.h"
+#include "game/ui/WindowWaitAds.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {
@@ -233,6 +237,36 @@ TEST(LevelHud, SkipOnTheFailedPanelEndsTheLevelAsSkipped) {
               std::string::npos);
 }
 
+// Skip before the first video has loaded says the video is on its way, and skips once it has; without a
+// connection it says so instead.
+TEST(LevelHud, SkipBeforeTheVideoLoadsSaysItIsOnItsWay) {
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        testing::TempFolder data;
+        testing::WriteText(
+            data.Path() + "/ads.json",
+            R"({"mode": "instant", "initDelay": [0, 0], "loadLatency": [40, 40], "fillRate": 1})");
+        LevelReplay play("Level6", data.Path(), LevelReplay::Script({Shot(1.0, 4.f, 70.f)}));
+        ASSERT_TRUE(play.Loaded());
+        play.World().GetSystem<engine::Network>().SetReachable(online);
+        LevelMaster* master = play.Master();
+        play.RunUntilEnd(12.0);
+        ASSERT_EQ(master->Result, Result::Loose);
+        play.RunUntil(play.Time() + 1.0);
+        ASSERT_TRUE(testing::Press(play.World(), "FailedPanel/ButtonSkip"));
+        play.RunUntil(play.Time() + 0.5);
+        EXPECT_EQ(master->Result, Result::Loose) << "no video yet, no skip";
+        WindowManager* windows = WindowManager::Instance();
+        EXPECT_EQ(windows->IsOpen<WindowWaitAds>(), online);
+        EXPECT_EQ(windows->IsOpen<WindowNoInternet>(), !online);
+        if (online) {
+            play.RunUntil(play.Time() + 45.0);
+            EXPECT_EQ(master->Result, Result::Skip) << "the video came and the level was skipped";
+            EXPECT_FALSE(windows->IsOpen<WindowWaitAds>());
+        }
+    }
+}
+
 // A kid new to the collection brings up the "new baby" label for a second, then it shrinks away; the same
 // kid a second time brings no label.
 TEST(LevelHud, TheNewBabyLabelGreetsOnlyANewKid) {
@@ -297,7 +331,7 @@ TEST(LevelHud, TheStageCardShowsOncePerStage) {
                   c.stageShowedAfter);
         if (c.shown) {
             EXPECT_EQ(Find(play, "StageCompleteUi/Card/Panel/Title")->GetComponent<engine::Text>()->GetText(),
-                      "关卡 1");
+                      "Stage 2");
             engine::Transform& preview = Find(play, "StageCompleteUi/Card/Panel/Preview")->transform();
             ASSERT_EQ(preview.ChildCount(), 1);
             engine::Transform& copy = *preview.GetChild(0);

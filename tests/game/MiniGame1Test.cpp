@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameMaster.h"
 #include "game/core/MiniGame.h"
 #include "game/core/SceneManager.h"
@@ -135,9 +136,25 @@ TEST_P(Game1Play, ChooseDressRideAndGoOn) {
     EXPECT_EQ(GameMaster::Instance()->GetProfile().Get<ProfileVariableType::GamePhase>().Current,
               GamePhase::PhaseType::Level)
         << "completing the visit left the mini-game phase";
+    EXPECT_EQ(world.Find("ResultCanvas")
+                  ->transform()
+                  .Find("Root/Panel/Title/Text")
+                  ->gameObject()
+                  .GetComponent<engine::Text>()
+                  ->GetText(),
+              "To be continued...")
+        << "the story goes on";
 
     PressOk("ButtonNext");
     world.RunSeconds(2.5f);
+    EXPECT_EQ(world.Find("WindowManager")
+                  ->transform()
+                  .Find("WindowLevelCompletedGreen/Card/Ribbon/Title")
+                  ->gameObject()
+                  .GetComponent<engine::Text>()
+                  ->GetText(),
+              "Sweet story!")
+        << "not a date yet";
     PressOk("ButtonNoThanks");
     world.RunSeconds(2.5f);
     // The chest that follows a visit's gold, when one is due.

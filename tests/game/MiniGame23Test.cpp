@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameMaster.h"
 #include "game/core/MiniGame.h"
@@ -252,6 +253,17 @@ TEST_P(Game3Play, QuestionsThenTheEnding) {
     if (e != Ending::Marry) {
         EXPECT_FALSE(GameMaster::Instance()->GetProfile().HasKid("Eur"));
     }
+    // The panel and the gold window after it say how the date ended.
+    auto title = [this](const std::string& root, const std::string& path) {
+        engine::Transform* t = world.Find(root) ? world.Find(root)->transform().Find(path) : nullptr;
+        return t ? t->gameObject().GetComponent<engine::Text>()->GetText() : "<none>";
+    };
+    EXPECT_EQ(title("ResultCanvas", "Root/Panel/Title/Text"),
+              e == Ending::Marry ? "Sweet story!" : "Maybe next time");
+    PressOk("ButtonNext");
+    world.RunSeconds(1.f);
+    EXPECT_EQ(title("WindowManager", "WindowLevelCompletedGreen/Card/Ribbon/Title"),
+              e == Ending::Marry ? "Lovely date!" : "Better luck next time");
 }
 
 INSTANTIATE_TEST_SUITE_P(MiniGame3, Game3Play,

@@ -197,6 +197,13 @@ TEST_F(ResultWindows, KidRowsFillFromTheBottomAndNewKidsJoinTheOldOnes) {
         auto* panel = win->transform().Find("Card/Face/Kids")->gameObject().GetComponent<engine::Image>();
         EXPECT_EQ(panel->Enabled(), c.panel);
         EXPECT_EQ(win->transform().Find("Card/Face/Kids/Viewport")->gameObject().ActiveSelf(), c.panel);
+        EXPECT_EQ(win->transform()
+                      .Find("Card/Face/Kids/Badge/Count")
+                      ->gameObject()
+                      .GetComponent<engine::Text>()
+                      ->GetText(),
+                  std::to_string(c.old.size() + c.fresh.size()))
+            << "the badge counts the kids shown";
         engine::Destroy(&win->gameObject());  // each case opens a window of its own
         P().Wait(0.1f);
     }

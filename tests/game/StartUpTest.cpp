@@ -115,13 +115,17 @@ TEST_F(FlowTest, TheFirstSceneHandsOverToTheConsentScene) {
     EXPECT_TRUE(log.Contains("Init Android"));
 }
 
-TEST_F(GameTest, AStoredUsualLevelStartsAtHomeAndACompletedTutorialIsReplayed) {
+// A finished tutorial is not played again: after the last one the game starts at home, after the first one
+// in the second.
+TEST_F(GameTest, AStoredUsualLevelStartsAtHomeAndAFinishedTutorialGoesOn) {
     const struct {
         const char* stored;
         const char* scene;
         const char* storedAfter;
     } cases[] = {
-        {R"({"LevelNumber":1,"IsComplete":true})", "Tutorial2", R"({"LevelNumber":1,"IsComplete":false})"},
+        {R"({"LevelNumber":1,"IsComplete":true})", "Home", R"({"LevelNumber":1,"IsComplete":true})"},
+        {R"({"LevelNumber":0,"IsComplete":true})", "Tutorial2", R"({"LevelNumber":1,"IsComplete":false})"},
+        {R"({"LevelNumber":1,"IsComplete":false})", "Tutorial2", R"({"LevelNumber":1,"IsComplete":false})"},
         {R"({"LevelNumber":2,"IsComplete":false})", "Home", R"({"LevelNumber":2,"IsComplete":false})"},
         {R"({"LevelNumber":99,"IsComplete":true})", "Tutorial1", R"({"LevelNumber":0,"IsComplete":false})"},
     };

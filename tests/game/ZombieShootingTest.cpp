@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameMaster.h"
@@ -24,6 +25,7 @@
 #include "game/zombie/CupidonZS.h"
 #include "game/zombie/CustomSettingsZS.h"
 #include "game/zombie/EndGamePanelZS.h"
+#include "game/zombie/InscriptionZS.h"
 #include "game/zombie/SpawnerZS.h"
 #include "game/zombie/ZombieShootingGameManager.h"
 #include "game/zombie/ZombieZS.h"
@@ -84,12 +86,28 @@ TEST_F(ZombieShootingTest, AWholeRoundWithAHeldSweepingPointerKillsPaysAndEndsOn
     Pointer(Kind::PointerDown, {-5.f, 0.f});
     // The finger sweeps left and right over the arena, low and high, for the whole round.
     double t = 0.0;
+    int praised = 0;
     while (!manager->IsEnded() && t < 30.0) {
         float phase = float(t) * 1.3f;
         Pointer(Kind::PointerMove, {5.5f * std::sin(phase), -1.f + 1.2f * std::sin(phase * 2.3f)});
         Run(0.1);
         t += 0.1;
+        // The praise words on show stay inside the view and apart from each other.
+        const engine::Camera* camera = engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        float halfWidth = camera->OrthographicSize() * camera->Aspect();
+        std::vector<engine::Vector3> shown;
+        for (auto* word : play->World().FindObjectsOfType<InscriptionZS>())
+            if (word->transform().LocalScale().x > 0.05f) shown.push_back(word->transform().Position());
+        praised = std::max(praised, int(shown.size()));
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_LT(std::abs(shown[i].x - camera->transform().Position().x), halfWidth - 1.f) << "at " << t;
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_GE(engine::Vector3::Distance(shown[i], shown[j]), 2.f)
+                    << "praise words overlap at " << t;
+        }
     }
+    EXPECT_GT(praised, 0) << "some praise showed";
     ASSERT_TRUE(manager->IsEnded()) << "the big zombie's five seconds should have ended the round";
     EXPECT_NE(spawner->Big(), nullptr) << "the countdown flings the big zombie in";
     EXPECT_TRUE(spawner->IsSpawnStoped());
@@ -273,7 +291,7 @@ TEST_F(ZombieShootingTest, TheSettingsPanelPausesStoresItsValuesAndShowsTheCoold
     Press("ButtonZombieSettings");
     EXPECT_TRUE(CustomSettingsZS::Pause());
     auto* view = World().Find("CooldownView")->GetComponent<engine::Text>();
-    EXPECT_EQ(view->GetText(), "Кулдаун оружия - 0.08 сек.");
+    EXPECT_EQ(view->GetText(), "Shot cooldown: 0.08 s");
     Press("Quantity/ButtonNext");
     Press("Cooldown/ButtonNext");
     Press("ZombieHealth/ButtonPrevious");
@@ -282,7 +300,7 @@ TEST_F(ZombieShootingTest, TheSettingsPanelPausesStoresItsValuesAndShowsTheCoold
     EXPECT_NEAR(CustomSettingsZS::Cooldown(), 0.09f, 1e-5f);
     EXPECT_EQ(CustomSettingsZS::ZombieHealth(), 5);
     EXPECT_EQ(CustomSettingsZS::Style(), 1);
-    EXPECT_EQ(view->GetText(), "Кулдаун оружия - 0.09 сек.");
+    EXPECT_EQ(view->GetText(), "Shot cooldown: 0.09 s");
     auto& prefs = engine::Prefs::Get();
     EXPECT_EQ(prefs.GetInt("QuantityPerSecondZombie"), 2);
     EXPECT_EQ(prefs.GetInt("ZombieHealth"), 5);

@@ -828,7 +828,7 @@ def city_ui():
     if HAS_CITY_UI:
         return sibling("cityuigen").city_ui()
     # Without the city's interface: a bare canvas with the map's drag layer.
-    return obj("CityUi", comps=[{"type": "Canvas", "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5}],
+    return obj("CityUi", comps=[{"type": "Canvas", "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand"}],
                children=[obj("MapDrag", comps=[
                    {"type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0]},
                    {"type": "Image", "_color": "#ffffff00"},

@@ -372,7 +372,7 @@ def build_menu():
         "type": "CityBuildUi", "_buildingPrefab": PREFABS + "CityBuildItem", "_container": root + "/Sheet/Viewport/Items",
         "_root": root, "_freeLabel": root + "/FreeLabel", "_continueButton": root + "/ButtonContinue",
         "_closeButton": root + "/ButtonClose", "_skipButton": root + "/ButtonSkip", "_mapDragHandler": "CityUi/MapDrag",
-        "_scroll": root + "/Sheet"}], [node("Root", [stretch()], [sheet, free_label, close, cont, skip])])
+        "_scroll": root + "/Sheet"}], [node("Root", [dict(stretch(), _safeArea=True)], [sheet, free_label, close, cont, skip])])
 
 
 def ribbon(name, pos, width, label):
@@ -408,6 +408,7 @@ def settler(couples):
     collection_button = round_button("ButtonCollection", (130, MENU_H + 150), 170, CARD, SHADOW, [
         kid_head("Kid", (0, 10), 104),
     ], anchor=(0, 0), caption="Kids", sound=False)
+    collection_button["components"][0]["_safeArea"] = True  # clear of a notch
     collection_button["children"].append(circle("Badge", (62, 62), 76, WHITE, children=[
         circle("Dot", (0, 0), 64, RED, children=[text("Count", (0, 2), (64, 64), "0", 38, WHITE)])]))
 
@@ -419,7 +420,8 @@ def settler(couples):
         "type": "GridLayoutGroup", "_cellSize": [cell, cell], "_spacing": [gap, gap], "_constraint": 1,
         "_constraintCount": columns, "_childAlignment": 1, "_padding": {"Left": 0, "Right": 0, "Top": 20,
                                                                           "Bottom": 20}}])
-    card = node("Card", [rect((0, -40), (cw, ch))], [
+    # Low enough that its close button keeps clear of the gold counter above.
+    card = node("Card", [rect((0, -70), (cw, ch))], [
         box("Shadow", (0, -12), (cw, ch), SHADOW, 70),
         box("Face", (0, 0), (cw, ch), CARD, 70, raycast=True, children=[
             node("View", [rect((0, -50), (cw - 120, ch - 220)), WIN.image("#ffe9f0ff", 1, 44, raycast=True),
@@ -429,7 +431,7 @@ def settler(couples):
                  [grid]),
         ]),
         ribbon("Ribbon", (0, ch / 2 + 10), 760, "My kids"),
-        round_button("ButtonCloseCollection", (cw / 2 - 40, ch / 2 - 40), 130, CARD, SHADOW,
+        round_button("ButtonCloseCollection", (cw / 2 - 40, ch / 2 - 60), 130, CARD, SHADOW,
                      [cross("Icon", (0, 0), 1.4, PLUM)]),
     ])
     collection = node("CollectionWindow", [stretch()], [
@@ -486,7 +488,7 @@ def gold_panel():
 
 
 def top_bar():
-    return node("TopBar", [stretch()], [
+    return node("TopBar", [dict(stretch(), _safeArea=True)], [
         round_button("ButtonExit", (120, -120), 150, CARD, SHADOW, [back_arrow("Icon", 1.3, PLUM)], anchor=(0, 1)),
         round_button("ButtonZoom", (300, -120), 150, CARD, SHADOW, [magnifier("Icon", 1.2)], anchor=(0, 1)),
         gold_panel(),
@@ -502,7 +504,7 @@ def city_ui():
     map_drag = node("MapDrag", [stretch(), WIN.image("#ffffff00", 0, 0, raycast=True),
                                 {"type": "MapDragHandler", "_canvas": "CityUi", "_camera": "CityCamera"}])
     return node("CityUi", [
-        {"type": "Canvas", "_sortingOrder": -10, "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5},
+        {"type": "Canvas", "_sortingOrder": -10, "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand"},
         {"type": "CityUi", "_root": "CityUi/Root", "_mainCanvas": "CityUi", "_buildUi": "CityUi/BuildMenu",
          "_buildingPrefab": PREFABS + "CityBuilding", "_buildingUiContainer": "CityUi/Root/Overlays",
          "_settleUi": "CityUi/Settler", "_exitButton": "CityUi/Root/TopBar/ButtonExit",

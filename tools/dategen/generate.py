@@ -351,7 +351,8 @@ def game3():
     ])
     questions = node("Questions", [stretch()], [
         cloud,
-        node("Answers", [rect((0, -440), (1800, 160)), {"type": "HorizontalLayoutGroup", "_spacing": 40,
+        # The answer pills are 240 high: all of them above the bottom edge.
+        node("Answers", [rect((0, -385), (1800, 160)), {"type": "HorizontalLayoutGroup", "_spacing": 40,
                                                        "_childAlignment": 4, "_childControlWidth": False,
                                                        "_childControlHeight": False, "_childForceExpandWidth": False,
                                                        "_childForceExpandHeight": False}]),

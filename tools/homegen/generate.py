@@ -327,7 +327,7 @@ def home_style(i):
 
 def canvas(name, order, children, comps=()):
     return node(name, [{"type": "Canvas", "_sortingOrder": order, "_referenceResolution": [1920, 1080],
-                        "_matchWidthOrHeight": 0.5}] + list(comps), children)
+                        "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand"}] + list(comps), children)
 
 
 def button(name, pos, size, anchor, children, shape=2, radius=0, sound=True):
@@ -399,7 +399,7 @@ def home_scene():
         ui("Card", (0, 0), (640, 136), CARD, 1, 68),
         heart("HeartLeft", (-250, 0), 38, PINK),
         heart("HeartRight", (250, 0), 38, PINK),
-        label("Text", (0, 4), (440, 120), "关卡 1", 88, RED),
+        label("Text", (0, 4), (440, 120), "Stage 1", 88, RED),
     ])
     particle = node("Burst", [{
         "type": "ParticleSystem", "_playOnAwake": False, "_looping": False, "_bursts": [{"time": 0, "count": 36}],
@@ -454,7 +454,9 @@ def home_scene():
         caption("City"),
         badge("Badge", (68, 68)),
     ])
-    root_ui = node("RootUi", [rect(stretch=True)], [continue_button, skins, settings, city, bonus, monsters])
+    # The corner buttons keep clear of a notch.
+    root_ui = node("RootUi", [dict(rect(stretch=True), _safeArea=True)], [continue_button, skins, settings, city, bonus,
+                                                                      monsters])
     bottom = canvas("CanvasBottom", -10, [root_ui])
 
     home_ui = node("HomeUi", [{

@@ -285,7 +285,8 @@ def corner_button(name, pos, icon, active=True):
 
 
 def new_baby():
-    return node("NewBaby", [rect((0, -330), (10, 10), (0.5, 1)),
+    # Below the heart slots (they end 290 under the top), not over them.
+    return node("NewBaby", [rect((0, -395), (10, 10), (0.5, 1)),
                             {"type": "NewBabyPanelUi", "_newKidLabel": "Root/NewBaby/Label"}], [
         node("Label", [rect((0, 0), (620, 150))], [
             box("Shadow", (0, -12), (620, 150), SHADOW, shape=1, radius=75),
@@ -357,7 +358,7 @@ def stage_card():
             node("Panel", [rect((0, 0), (980, 800))], [
                 box("Shadow", (0, -12), (980, 800), SHADOW, shape=1, radius=64),
                 box("Back", (0, 0), (980, 800), CARD, shape=1, radius=64),
-                label("Title", (0, 310), (900, 130), "关卡 1", 104, RED, "#ffffffff"),
+                label("Title", (0, 310), (900, 130), "Stage 2", 104, RED, "#ffffffff"),
                 label("Subtitle", (0, 220), (900, 70), "A new stage begins!", 50, PLUM),
                 node("Preview", [rect((0, -90), (720, 420))]),
                 node("Default", [rect((0, -90), (720, 420))], [
@@ -411,14 +412,15 @@ def level_ui():
         "components": [
             # Below every window (the manager hands windows orders from 2), so fades and the splash cover it.
             {"type": "Canvas", "_sortingOrder": 0, "_referenceResolution": [1920, 1080],
-             "_matchWidthOrHeight": 0.5},
+             "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand"},
             {"type": "GameUi", "_clickHandler": "TouchArea", "_root": "Root", "_heartUi": "Root/Hearts",
              "_fade": "Fade", "_restartButton": "Root/ButtonLevelRestart", "_pauseButton": "Root/ButtonPause",
              "_winDisableObjects": ["TouchArea", "Root/ButtonLevelRestart", "Root/ButtonPause", "Root/Arrows"]},
         ],
         "children": [
             node("TouchArea", [rect(stretch=True), image("#00000000", raycast=True), {"type": "LevelClickHandler"}]),
-            node("Root", [rect(stretch=True)], [
+            # The buttons and counters keep clear of a notch; the touch area and the panels cover everything.
+            node("Root", [dict(rect(stretch=True), _safeArea=True)], [
                 level_strip(),
                 hearts_panel(),
                 arrows_panel(),
@@ -442,7 +444,7 @@ def tutorial_canvas(name, component, children):
     return {
         "name": name,
         "components": [{"type": "Canvas", "_sortingOrder": 0, "_referenceResolution": [1920, 1080],
-                        "_matchWidthOrHeight": 0.5}, component],
+                        "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand"}, component],
         "children": children,
     }
 

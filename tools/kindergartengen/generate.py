@@ -425,14 +425,20 @@ def placer_item():
     ])
 
 
+def clear_of_notch(n):
+    """Keeps a button anchored to the screen's edge inside the safe area."""
+    n["components"][0]["_safeArea"] = True
+    return n
+
+
 def exit_button():
     d = 170
-    return button("ButtonExit", (140, -140), (d, d), (0, 1), [
+    return clear_of_notch(button("ButtonExit", (140, -140), (d, d), (0, 1), [
         circle("Shadow", (0, -12), d, SHADOW),
         circle("Face", (0, 0), d, CARD, [
             node("Arrow", [rect(size=(80, 80))], [chevron("Chevron", (-4, 0), 1.7, PLUM)], scale=(-1, 1)),
         ]),
-    ])
+    ]))
 
 
 def scene():

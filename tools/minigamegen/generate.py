@@ -290,7 +290,7 @@ def choose_item(name, cls, picture_scale, picture_y):
 # The scene
 
 def canvas(name, order, comps=(), children=(), active=True):
-    return node(name, [{"type": "Canvas", "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5,
+    return node(name, [{"type": "Canvas", "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand",
                         "_sortingOrder": order}] + list(comps), list(children), active=active)
 
 
@@ -454,7 +454,8 @@ def result_canvas():
                 padlock("Lock", (-110, 0)), text("Label", (40, 0), (240, 120), "City", 60, WHITE)])]),
         button("ButtonNext", (250, -200), (380, 160), GREEN, GREEN_SHADOW,
                [text("Label", (0, 0), (360, 120), "Next", 64, WHITE)]),
-        button("ButtonSettings", (470, 300), (150, 150), SKY, "#3a8cc4ff", [gear_icon("Gear", (0, 0))]),
+        # Under the title ribbon (it reaches 450 out), beside the kids.
+        button("ButtonSettings", (470, 170), (150, 150), SKY, "#3a8cc4ff", [gear_icon("Gear", (0, 0))]),
     ])
     root = node("Root", [stretch()], [box("Dim", (0, 0), (0, 0), DIM) | {"components": [stretch(), image(DIM, raycast=True)]},
                                       panel], active=False)
@@ -462,7 +463,7 @@ def result_canvas():
            "_kidsCount": "ResultCanvas/Root/Panel/Kids/KidsCount", "_cityButton": "ResultCanvas/Root/Panel/ButtonCity",
            "_cityButtonLock": "ResultCanvas/Root/Panel/CityLock", "_nextButton": "ResultCanvas/Root/Panel/ButtonNext",
            "_cityClick": "ResultCanvas/Root/Panel/ButtonCity",
-           "_settingsButton": "ResultCanvas/Root/Panel/ButtonSettings"}
+           "_settingsButton": "ResultCanvas/Root/Panel/ButtonSettings", "_title": "ResultCanvas/Root/Panel/Title/Text"}
     # Below the windows, which the manager gives orders from 2.
     return canvas("ResultCanvas", 1, [win], [root])
 

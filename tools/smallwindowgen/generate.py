@@ -70,13 +70,19 @@ def title_ribbon(pos, width, label, color=RED, shade="#b80f3dff"):
 # Settings
 
 def speaker(name, pos, color):
-    """A speaker: its box, its cone, and two sound waves."""
+    """A speaker: its box, its cone, and two sound waves while the sound is on, a red cross while off."""
     return node(name, [rect(pos, (110, 100))], [
         box("Cone", (-8, 0), (50, 50), color, 6, rotation=[0, 0, 45]),
         box("Cut", (12, 0), (40, 80), WHITE),
         box("Box", (-34, 0), (26, 34), color, 6),
-        box("Wave1", (10, 0), (10, 30), color, 5),
-        box("Wave2", (28, 0), (10, 54), color, 5),
+        node("Waves", [rect((0, 0), (110, 100))], [
+            box("Wave1", (10, 0), (10, 30), color, 5),
+            box("Wave2", (28, 0), (10, 54), color, 5),
+        ]),
+        node("Muted", [rect((24, 0), (50, 50))], [
+            box("A", (0, 0), (48, 12), RED, 6, rotation=[0, 0, 45]),
+            box("B", (0, 0), (48, 12), RED, 6, rotation=[0, 0, -45]),
+        ], active=False),
     ])
 
 
@@ -125,31 +131,52 @@ def toggle(name, pos, path):
                         "Disable": path + "/Off"}], [on, off])
 
 
-def settings_row(name, y, icon, label, toggle_name):
-    return node(name, [rect((0, y), (860, 160))], [
-        box("Back", (0, 0), (860, 150), "#fde9efff", 48),
-        circle("IconBack", (-340, 0), 120, WHITE, children=[icon]),
-        text("Label", (-40, 0), (440, 100), label, 56, PLUM, align=3),
-        toggle(toggle_name, (310, 0), "Root/Card/Face/%s/%s" % (name, toggle_name)),
+def settings_row(name, y, icon, label, toggle_name=None, control=None):
+    return node(name, [rect((0, y), (860, 140))], [
+        box("Back", (0, 0), (860, 130), "#fde9efff", 48),
+        circle("IconBack", (-340, 0), 110, WHITE, children=[icon]),
+        text("Label", (-60, 0), (400, 100), label, 54, PLUM, align=3),
+        control or toggle(toggle_name, (310, 0), "Root/Card/Face/%s/%s" % (name, toggle_name)),
     ])
+
+
+def globe(name, pos, color):
+    return node(name, [rect(pos, (90, 90))], [
+        circle("Ball", (0, 0), 80, color, children=[
+            circle("Inner", (0, 0), 56, WHITE, children=[
+                box("Meridian", (0, 0), (14, 56), color, 7),
+                box("Equator", (0, 0), (56, 12), color, 6)])]),
+    ])
+
+
+def language_button():
+    """The language the game speaks, in its own name; a tap moves on to the next one."""
+    return wg.button("ButtonLanguage", (270, 0), (280, 110), SKY, SKY_SHADOW, [
+        text("Label", (-18, 2), (210, 90), "English", 48, WHITE, outline=(SKY_SHADOW, 2)),
+        hg.chevron("Arrow", (108, 2), 0.8, WHITE),
+    ], sound="ButtonClick")
 
 
 def window_settings():
     base = "Root/Card/Face/"
     rows = [
-        settings_row("RowSound", 210, speaker("Icon", (0, 0), SKY), "Sound", "ToggleSound"),
-        settings_row("RowVibro", 40, phone("Icon", (0, 0), PINK), "Vibration", "ToggleVibro"),
-        settings_row("RowControl", -130, target("Icon", (0, 0), GOLD_RIM), "Pull back to aim", "ToggleControl"),
+        settings_row("RowSound", 290, speaker("Icon", (0, 0), SKY), "Sound", "ToggleSound"),
+        settings_row("RowVibro", 135, phone("Icon", (0, 0), PINK), "Vibration", "ToggleVibro"),
+        settings_row("RowControl", -20, target("Icon", (0, 0), GOLD_RIM), "Pull back to aim", "ToggleControl"),
+        settings_row("RowLanguage", -175, globe("Icon", (0, 0), SKY), "Language", control=language_button()),
     ]
-    home = pill_button("ButtonHome", (0, -318), (520, 150), GREEN, GREEN_SHADOW, "Home",
+    home = pill_button("ButtonHome", (0, -335), (520, 140), GREEN, GREEN_SHADOW, "Home",
                        icon=hg.house("House", (-150, 4), 1.4, WHITE, WHITE, GREEN))
     face = rows + [
         home,
-        text("Version", (0, -440), (900, 60), "Version", 40, "#a08aa0ff"),
+        text("Version", (0, -438), (900, 56), "Version", 36, "#a08aa0ff"),
     ]
     fields = {"_root": "Root", "_homeButton": base + "ButtonHome", "_ver": base + "Version",
               "_toggleControl": base + "RowControl/ToggleControl", "_toggleSound": base + "RowSound/ToggleSound",
               "_toggleVibro": base + "RowVibro/ToggleVibro", "_homeClick": base + "ButtonHome",
+              "_languageClick": base + "RowLanguage/ButtonLanguage",
+              "_soundOnIcon": base + "RowSound/IconBack/Icon/Waves", "_soundOffIcon": base + "RowSound/IconBack/Icon/Muted",
+              "_language": base + "RowLanguage/ButtonLanguage/Face/Label",
               "_closeClick": "Root/Card/ButtonClose"}
     return wg.canvas_root("WindowSettings", "WindowSettings", fields, [
         dim(),
@@ -300,9 +327,9 @@ def no_wifi(name, pos):
     arcs = []
     for i, d in enumerate((260, 180, 100)):
         arcs.append(circle("Arc%d" % i, (0, -60), d, SKY, children=[circle("In", (0, 0), d - 40, CARD)]))
+    # The arcs' lower halves are covered by one card-coloured box that stays inside the icon.
     return node(name, [rect(pos, (300, 260))], arcs + [
-        box("CutL", (-100, -130), (300, 140), CARD, rotation=[0, 0, 45]),
-        box("CutR", (100, -130), (300, 140), CARD, rotation=[0, 0, -45]),
+        box("Cut", (0, -131), (300, 142), CARD),
         circle("Dot", (0, -60), 46, SKY),
         box("Slash", (0, 0), (300, 28), RED, 14, rotation=[0, 0, -40]),
     ])
@@ -310,10 +337,11 @@ def no_wifi(name, pos):
 
 def window_no_internet():
     face = [
-        text("Body", (0, 70), (860, 160),
+        # The icon between the words and the button, its masks inside the card.
+        text("Body", (0, 170), (860, 160),
              "Connect to the internet to watch the video. This notice closes by itself once you are online.",
              44, PLUM, extra={"_wrap": True}),
-        no_wifi("NoWifi", (0, -120)),
+        no_wifi("NoWifi", (0, -40)),
         pill_button("ButtonOk", (0, -290), (440, 150), SKY, SKY_SHADOW, "OK"),
     ]
     return wg.canvas_root("WindowNoInternet", "WindowNoInternet",
@@ -417,7 +445,7 @@ def window_agreement():
     base = "Card/Face/"
     return wg.canvas_root("WindowAgreement", "WindowAgreement", {
         "_okButton": base + "ButtonOk", "_privacyButton": base + "ButtonPrivacy", "_termsButton": base + "ButtonTerms",
-        "_privacyPolicyUrl": "https://heartbow.example/privacy"}, [
+        "_privacyPolicyUrl": "https://heartbow.example/privacy", "_termsOfUseUrl": "https://heartbow.example/terms"}, [
         dim(),
         node("Card", [rect((0, -30), (1040, 800))], [
             box("Shadow", (0, -12), (1040, 800), SHADOW, 70),
@@ -510,7 +538,7 @@ def developer_master():
     ], active=False)
     return {"name": "DeveloperMaster", "components": [
         {"type": "Canvas", "_renderMode": 1, "_sortingOrder": 30000, "_referenceResolution": [1920, 1080],
-         "_matchWidthOrHeight": 0.5},
+         "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand"},
         {"type": "DeveloperMaster", "_buttonPrefab": "Game/Prefabs/Debug/DeveloperManagerButton",
          "_dropDownPrefab": "Game/Prefabs/Debug/DeveloperManagerDropDown",
          "_emptyPrefab": "Game/Prefabs/Debug/DeveloperManagerEmpty",

@@ -159,7 +159,7 @@ def video_icon(name, pos):
 
 def gold_panel(name, pos):
     """The gold counter in the top right corner; child 0 is the icon coins fly to."""
-    return node(name, [rect(pos, (320, 110), anchor=((1, 1), (1, 1))),
+    return node(name, [dict(rect(pos, (320, 110), anchor=((1, 1), (1, 1))), _safeArea=True),
                        {"type": "CurrencyPanel", "_showReceivingMoney": True, "_title": "%s/Amount" % name}], [
         coin_icon("Icon", (-110, 4), 96),
         box("Back", (50, 0), (220, 84), "#5a3d5ccc", 42),  # beside the coin: the coin is drawn first
@@ -180,7 +180,7 @@ def confetti(name, pos, direction, colors):
 
 def canvas_root(name, window, fields, children):
     return {"name": name, "components": [
-        {"type": "Canvas", "_renderMode": 1, "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5},
+        {"type": "Canvas", "_renderMode": 1, "_referenceResolution": [1920, 1080], "_matchWidthOrHeight": 0.5, "_screenMatchMode": "Expand"},
         dict({"type": window}, **fields)], "children": children}
 
 
@@ -216,7 +216,7 @@ def house_icon(name, face):
 # The win window
 
 LINE_HEIGHT = 116
-ROW_SCALE = 1.6
+ROW_SCALE = 1.45  # a tile (110 x 0.6, scaled) and a shelf fit one line
 
 
 def slots_line():
@@ -226,7 +226,8 @@ def slots_line():
         "type": "SlotsLineForWinWindow", "_slots": ["Row/Slot%d" % i for i in range(4)]}], [
         box("Shelf", (0, -46), (640, 18), "#f7c6d6ff", 9),
         box("ShelfShine", (0, -42), (600, 6), "#ffffff80", 3),
-        node("Row", [rect((0, 0), (300, 72))], slots, scale=[ROW_SCALE, ROW_SCALE, 1]),
+        # The tiles stand on the shelf, not in it.
+        node("Row", [rect((0, 12), (300, 72))], slots, scale=[ROW_SCALE, ROW_SCALE, 1]),
     ])
 
 
@@ -272,7 +273,7 @@ def window_level_win():
     kids = node("Kids", [rect((0, -236), (1000, 470), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1)),
                          image("#ffe9f0ff", 1, 44)], [
         node("Stage", [rect((-80, -50), (700, 70), anchor=((0.5, 1), (0.5, 1))),
-                       {"type": "Text", "_text": "关卡 0 宝宝收集:", "_fontSize": 50, "_alignment": 4,
+                       {"type": "Text", "_text": "Stage 1 kids:", "_fontSize": 50, "_alignment": 4,
                         "_color": PLUM}]),
         node("Badge", [rect((350, -50), (150, 70), anchor=((0.5, 1), (0.5, 1)))], [
             box("Back", (0, 0), (150, 70), PINK, 35),
@@ -338,7 +339,7 @@ def coin_pile(name, pos):
     ])
 
 
-def window_completed(name, title, ribbon_color, ribbon_shade, declined, watched):
+def window_completed(name, title, ribbon_color, ribbon_shade, declined, watched, more_fields=None):
     base = "Card/Face/"
     fields = {
         "_icon": base + "Icon", "_stars": ["Card/Stars/Star0", "Card/Stars/Star1", "Card/Stars/Star2"],
@@ -348,6 +349,7 @@ def window_completed(name, title, ribbon_color, ribbon_shade, declined, watched)
         "_particles": ["Confetti/Left/Bits%d" % i for i in range(3)] + ["Confetti/Right/Bits%d" % i for i in range(3)],
         "_adsClick": base + "ButtonAds", "_noThanksClick": base + "ButtonNoThanks",
     }
+    fields.update(more_fields or {})
     w, h = 1080, 900
     ads = button("ButtonAds", (0, -190), (560, 170), GREEN, GREEN_SHADOW, [
         video_icon("Video", (-170, 2)),
@@ -434,7 +436,8 @@ def main():
     write(windows + "WindowLevelCompleted.json",
           window_completed("WindowLevelCompleted", "Group complete!", RED, "#b80f3dff", 420, 840))
     write(windows + "WindowLevelCompletedGreen.json",
-          window_completed("WindowLevelCompletedGreen", "Lovely date!", GREEN, GREEN_SHADOW, 1260, 2520))
+          window_completed("WindowLevelCompletedGreen", "Sweet story!", GREEN, GREEN_SHADOW, 1260, 2520,
+                           {"_title": "Card/Ribbon/Title"}))
     write(windows + "Parts/SlotsLineForWinWindow.json", slots_line())
     write(windows + "Parts/Coin.json", coin())
     couples = json.load(open(os.path.join(ROOT, "Resources", "Data", "Couples.json")))["_coupleList"]

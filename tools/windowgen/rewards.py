@@ -51,8 +51,10 @@ def rays(name, pos, length, color, count=12):
 # The chest
 
 def chest_picture():
-    """A wooden chest with gold bands and a heart lock; its pivot at the bottom so it squashes as it lands."""
-    return node("Chest", [rect((0, -30), (440, 380), pivot=(0.5, 0.0))], [
+    """A wooden chest with gold bands and a heart lock; its pivot at the bottom so it squashes as it lands.
+    The parts are drawn up from the chest's bottom edge (the Art node sits there), under the title."""
+    return node("Chest", [rect((0, -30), (440, 380), pivot=(0.5, 0.0))], [node("Art", [
+        rect((0, 0), (10, 10), anchor=((0.5, 0), (0.5, 0)))], [
         box("Shadow", (0, -5), (440, 60), "#3a103040", shape=2),
         box("BodyRim", (0, 110), (420, 230), WOOD_DARK, 34),
         box("Body", (0, 116), (400, 214), WOOD, 30, children=[
@@ -74,7 +76,7 @@ def chest_picture():
         circle("Stud1", (140, 60), 22, "#fff1b8ff"),
         circle("Stud2", (-140, 310), 22, "#fff1b8ff"),
         circle("Stud3", (140, 310), 22, "#fff1b8ff"),
-    ])
+    ])])
 
 
 def burst(name, pos):
@@ -309,12 +311,13 @@ def window_skin_shop():
         tab("TabBows", "bows", "Bows", -10, False),
         tab("TabArrows", "arrows", "Arrows", 310, False),
     ])
-    gold_for_ads = button("ButtonGoldForAds", (560, 330), (400, 140), GREEN, GREEN_SHADOW, [
+    # The green button, the close button and the screen's gold counter each keep their own corner.
+    gold_for_ads = button("ButtonGoldForAds", (455, 330), (380, 140), GREEN, GREEN_SHADOW, [
         video_icon("Video", (-120, 2)),
         coin_icon("Coin", (-20, 2), 62),
         text("Amount", (90, 4), (200, 100), "+500", 58, WHITE, outline=(GREEN_SHADOW, 3)),
     ], sound="ButtonClick")
-    close = node("ButtonClose", [rect((card_w / 2 - 20, card_h / 2 - 20), (140, 140)),
+    close = node("ButtonClose", [rect((card_w / 2 - 20, card_h / 2 - 50), (140, 140)),
                                  image("#ffffff00", 2, 0, raycast=True),
                                  {"type": "ClickTweenerPlayUi", "_data": CLICK}], [
         circle("Shadow", (0, -8), 120, "#b80f3dff"),

@@ -296,6 +296,7 @@ def settings_ui():
     panel = node("Panel", [rect(stretch=True)], [ui("Dim", (0, 0), (4000, 4000), DIM), card], active=False)
     gear = button("ButtonZombieSettings", (-130, -130), (170, 170), (1, 1), [
         circle("Shadow", (0, -12), 170, SHADOW), circle("Face", (0, 0), 170, CARD, [hg.gear("Icon", (0, 0), 1.4, PLUM, CARD)])])
+    gear["components"][0]["_safeArea"] = True  # clear of a notch
     return canvas("SettingsCanvas", 20, [gear, panel], [{
         "type": "CustomSettingsZS", "_styleDropdown": "SettingsCanvas/Panel/Card/Style",
         "_zombieHealthDropdown": "SettingsCanvas/Panel/Card/ZombieHealth",
