@@ -281,15 +281,16 @@ def settings_ui():
         ui("Shadow", (0, -12), (1160, 900), SHADOW, 1, 60), ui("Face", (0, 0), (1160, 900), CARD, 1, 60),
         label("Title", (0, 370), (900, 110), "Settings", 80, RED),
         stepper("Style", 250, "Sky style", options=["1", "2", "3"]),
-        stepper("ZombieHealth", 120, "Zombie health", options=[str(i) for i in range(13)], value=6),
-        stepper("Quantity", -10, "Zombies a second", options=["1", "2", "3", "4"], value=1),
-        stepper("Cooldown", -140, "Shot cooldown", lo=0.02, hi=0.3, step=0.01, value=0.08),
-        label("CooldownView", (0, -225), (1000, 70), "", 42, PLUM),
-        button("ButtonClose", (230, -345), (420, 150), (0.5, 0.5), [
+        stepper("ZombieHealth", 110, "Zombie health", options=[str(i) for i in range(13)], value=6),
+        stepper("Quantity", -30, "Zombies a second", options=["1", "2", "3", "4"], value=1),
+        stepper("Cooldown", -170, "Shot cooldown", lo=0.02, hi=0.3, step=0.01, value=0.08),
+        label("CooldownView", (0, -250), (1000, 60), "", 42, PLUM),
+        # Inside the card: its lower edge is 450 down.
+        button("ButtonClose", (230, -360), (420, 150), (0.5, 0.5), [
             ui("Shadow", (0, -12), (420, 150), GREEN_SHADOW, 1, 75), ui("Face", (0, 0), (420, 150), GREEN, 1, 75),
             label("Text", (0, 4), (380, 120), "Play", 70, WHITE, outline=GREEN_SHADOW)], shape=1, radius=75),
         # Leaves the round for the home screen; the gold shot so far is kept.
-        button("ButtonHome", (-230, -345), (420, 150), (0.5, 0.5), [
+        button("ButtonHome", (-230, -360), (420, 150), (0.5, 0.5), [
             ui("Shadow", (0, -12), (420, 150), SHADOW, 1, 75), ui("Face", (0, 0), (420, 150), PINK, 1, 75),
             label("Text", (0, 4), (380, 120), "Home", 70, WHITE)], shape=1, radius=75),
     ])
