@@ -107,13 +107,7 @@ bool Text::Fits(TTF_Font* font, const std::vector<std::string>& lines, Vector2 p
 }
 
 const std::string& Text::ShownText() {
-    UiSystem& ui = gameObject().GetWorld()->GetSystem<UiSystem>();
-    if (_shownSerial != ui.TranslationSerial() || _shownFrom != _text) {
-        _shown = ui.Translate(_text);
-        _shownFrom = _text;
-        _shownSerial = ui.TranslationSerial();
-    }
-    return _shown;
+    return _shownText.Of(_text, *gameObject().GetWorld());
 }
 
 bool Text::Overflowing(TTF_Font* font, const std::string& shown, Vector2 pixels) const {

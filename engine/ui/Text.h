@@ -7,6 +7,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TranslatedText.h"
 
 namespace engine {
 
@@ -92,9 +93,7 @@ private:
     Color _outlineColor = Color::Black();
     float _outlineWidth = 2.f;
 
-    std::string _shown;
-    std::string _shownFrom;
-    unsigned long _shownSerial = ~0ul;
+    TranslatedText _shownText;
     std::string _cacheKey;
     std::shared_ptr<Texture> _fill;
     std::shared_ptr<Texture> _outlineTexture;

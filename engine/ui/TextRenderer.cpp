@@ -14,13 +14,7 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(TextRenderer);
 
 const std::string& TextRenderer::ShownText() {
-    UiSystem& ui = gameObject().GetWorld()->GetSystem<UiSystem>();
-    if (_shownSerial != ui.TranslationSerial() || _shownFrom != _text) {
-        _shown = ui.Translate(_text);
-        _shownFrom = _text;
-        _shownSerial = ui.TranslationSerial();
-    }
-    return _shown;
+    return _shownText.Of(_text, *gameObject().GetWorld());
 }
 
 void TextRenderer::Rebuild(Graphics& g, int pixelSize, int outline) {

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/TranslatedText.h"
 
 namespace engine {
 
@@ -61,9 +62,7 @@ private:
     Color _outlineColor = Color::Black();
     float _outlineWidth = 0.f;  // world units; 0 draws no outline
 
-    std::string _shown;
-    std::string _shownFrom;
-    unsigned long _shownSerial = ~0ul;
+    TranslatedText _shownText;
     std::string _cacheKey;
     std::shared_ptr<Texture> _fill;
     std::shared_ptr<Texture> _outline;
