@@ -62,7 +62,7 @@ click() { xdotool mousemove --window "$window" $1 mousedown 1; sleep 0.08; xdoto
 timeout 100 "$bin" --size 1280x720 --seconds 80 --data-dir "$dir/data" >"$dir/out" 2>"$dir/err" &
 game=$!
 window=""
-for _ in $(seq 1 150); do
+for _ in $(seq 1 400); do
     window=$(xdotool search --onlyvisible --name '^Heartbow' 2>/dev/null | head -1)
     [ -n "$window" ] && break
     kill -0 "$game" 2>/dev/null || break

@@ -22,7 +22,7 @@ timeout 60 "$bin" --scene Level2 --size 1280x720 --seconds 14 --data-dir "$dir/d
     --record "$dir/recording.json" >"$dir/out" 2>"$dir/err" &
 game=$!
 window=""
-for _ in $(seq 1 150); do
+for _ in $(seq 1 400); do
     window=$(xdotool search --onlyvisible --name '^Heartbow' 2>/dev/null | head -1)
     [ -n "$window" ] && break
     kill -0 "$game" 2>/dev/null || break

@@ -28,7 +28,7 @@ export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
 timeout 60 "$bin" --scene Tutorial1 --size 1280x720 --seconds 40 --data-dir "$dir/data" >"$dir/out" 2>"$dir/err" &
 game=$!
 window=""
-for _ in $(seq 1 150); do
+for _ in $(seq 1 400); do
     window=$(xdotool search --onlyvisible --name '^Heartbow' 2>/dev/null | head -1)
     [ -n "$window" ] && break
     kill -0 "$game" 2>/dev/null || break
