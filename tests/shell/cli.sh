@@ -67,6 +67,21 @@ timeout 60 "$bin" --headless --frames 5 --data-dir /proc/self >"$tmp/out" 2>"$tm
 [ $? -eq 1 ] || fail "--data-dir /proc/self did not exit 1"
 grep -q '^heartbow: progress could not be saved: /proc/self: cannot write in the data folder' "$tmp/err" || fail "/proc/self: $(cat "$tmp/err")"
 
+# SIGTERM ends a headless run that has no end of its own as a quit does: exit 0, what it saved on the disk.
+term="$tmp/term"
+mkdir -p "$term/Saves"
+echo '{"Agreement":"true"}' >"$term/prefs.json"
+echo '{"LevelNumber":2,"IsComplete":false}' >"$term/Saves/CurrentLevel"
+echo '{"Current":1,"Prev":1,"Done":false}' >"$term/Saves/GamePhase"
+"$bin" --headless --data-dir "$term" >/dev/null 2>"$tmp/err" &
+game=$!
+for _ in $(seq 1 300); do [ -f "$term/Saves/CupidonSkins" ] && break; sleep 0.1; done
+kill -TERM "$game"
+wait "$game"
+code=$?
+[ "$code" -eq 0 ] || fail "SIGTERM: exited $code: $(cat "$tmp/err")"
+[ -f "$term/Saves/CupidonSkins" ] && [ -z "$(find "$term" -name '*.tmp*')" ] || fail "SIGTERM: the saves are not whole"
+
 # --demo into a folder that cannot be written says so in one line.
 expect 1 "/proc/self/demo: cannot write the demo pictures there" --demo /proc/self/demo
 
