@@ -26,6 +26,8 @@
 #include "game/city/LevelMasterCity.h"
 #include "game/city/MapDragHandler.h"
 #include "game/core/GameMaster.h"
+#include "game/kindergarten/KindergartenPlacerUi.h"
+#include "game/kindergarten/LevelMasterKindergarten.h"
 #include "game/level/LevelMaster.h"
 #include "game/ui/ArrowCounterUi.h"
 #include "game/ui/CurrencyPanel.h"
@@ -172,6 +174,15 @@ void WriteSaves(const std::string& dir, const std::string& language = "en") {
     testing::WriteText(dir + "/Saves/Gold", "1500");
     testing::WriteText(dir + "/Saves/EnteredCity", "true");
     testing::WriteText(dir + "/Saves/RateUsShowed", "true");
+}
+
+// Kids of a few couples, each with the given rest of its record (its city place and nursery spot).
+void WriteKids(GamePlayer& p, const std::string& rest) {
+    std::string json = "[";
+    for (const char* id : {"Eur", "Cat", "Dog", "Tiger", "Pig"})
+        json += std::string(json.size() > 1 ? "," : "") + "{\"Id\":\"" + id +
+                "\",\"Seen\":true,\"Place\":" + rest + "}";
+    testing::WriteText(p.world.Options().dataDir + "/Saves/Kinds", json + "]");
 }
 
 struct Screen {
@@ -342,7 +353,30 @@ const std::vector<Screen>& Screens() {
              p.Wait(0.8f);
              return true;
          }},
+        {"CitySettle",
+         [](GamePlayer& p) {
+             WriteKids(p, "-1,\"KindergartenPlace\":-1");
+             testing::WriteText(p.world.Options().dataDir + "/Saves/Buildings", R"(["Building3_1"])");
+             if (!InScene(p, "City", 2.5f)) return false;
+             BuildPlace* place = LevelMasterCity::Instance()->FindPlace(3);
+             if (!place || !place->GetBuilding()) return false;
+             LevelMasterCity::Instance()->ClickBuiding(*place->GetBuilding());
+             p.Wait(1.5f);
+             engine::GameObject* window = testing::FindPath(p.world, "CityUi/Settler/SettleWindow");
+             return window && window->ActiveInHierarchy();
+         }},
         {"Kindergarten", [](GamePlayer& p) { return InScene(p, "Kindergarten", 1.5f); }},
+        {"KindergartenChooser",
+         [](GamePlayer& p) {
+             WriteKids(p, "-1,\"KindergartenPlace\":-1");
+             if (!InScene(p, "Kindergarten", 1.5f)) return false;
+             auto* master = LevelMasterKindergarten::Instance();
+             if (!master || master->Places().empty()) return false;
+             master->ClickPlace(*master->Places().front());
+             p.Wait(1.f);
+             auto* chooser = engine::FindObjectOfType<KindergartenPlacerUi>();
+             return chooser && chooser->PlaceBeingFilled() == 0;
+         }},
         {"MiniGameStart", [](GamePlayer& p) { return InMiniGame(p, 0); }},
         {"MiniGameCharacters", [](GamePlayer& p) { return InMiniGame(p, 1); }},
         {"MiniGameOutfits", [](GamePlayer& p) { return InMiniGame(p, 2); }},

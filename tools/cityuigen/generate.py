@@ -487,6 +487,7 @@ def settler(couples):
         text("Label", (-30, 4), (280, 110), "Settle", 64, WHITE, outline=(GREEN_SHADOW, 3)),
         node("Check", [rect((140, 2), (90, 90))], [HOME.check_mark("Mark", 90, WHITE)]),
     ], anchor=(1, 0), extra=[{"type": "CanvasGroup", "_alpha": 0.5}], sound=False)
+    settle["components"][0]["_safeArea"] = True  # clear of a notch
     window = node("SettleWindow", [stretch()], [
         node("Fade", [stretch(), WIN.image("#3a103055", raycast=True)]),
         title, clouds, kids, settle,
