@@ -40,7 +40,7 @@ void CityBuildUi::Awake() {
         _continueClick = _continueButton->OnClick.Subscribe([this] {
             if (_ui) _ui->Exit();
         });
-    if (_closeButton) _closeClick = _closeButton->OnClick.Subscribe([this] { OnClickDeSelect(); });
+    if (_closeButton) _closeClick = _closeButton->OnClick.Subscribe([this] { OnClickClose(); });
     if (_skipButton) _skipClick = _skipButton->OnClick.Subscribe([this] { OnClickSkip(); });
 }
 
@@ -168,6 +168,14 @@ void CityBuildUi::OnClickDeSelect() {
     if (!_ui) return;
     Init(*_ui);
     Show();
+}
+
+// The cross folds the menu away to show the whole town; a tap on the town brings it back.
+void CityBuildUi::OnClickClose() {
+    OnClickDeSelect();
+    ShowObject(_scroll, false);
+    ShowObject(_freeLabel, false);
+    ShowObject(_closeButton, false);
 }
 
 void CityBuildUi::OnClickZoom() {

@@ -41,6 +41,7 @@ public:
     // True when the press built the record (build), or for a selection.
     bool OnClick(CityBuildItemUi& item, const data::Building& record, bool build);
     void OnClickDeSelect();
+    void OnClickClose();
     void OnClickZoom();
     void OnClickSkip();
 

@@ -148,7 +148,7 @@ void LevelMasterCity::SelectBuildPlace(int number, std::function<void()> onMoveD
     place->Select();
     if (!camera) return;
     camera->ZoomIn(true);
-    camera->Move(place->transform().Position(), true);
+    camera->Move(place->transform().Position() + _selectOffset, true);
     camera->OnMovePlaceDoneEvent.push_back(std::move(onMoveDone));
 }
 

@@ -75,7 +75,8 @@ public:
             .Field("_wayPointController", &LevelMasterCity::_wayPointController)
             .Field("_citizenPrefab", &LevelMasterCity::_citizenPrefab)
             .Field("_settleEffectPrefab", &LevelMasterCity::_settleEffectPrefab)
-            .Field("_settleUi", &LevelMasterCity::_settleUi);
+            .Field("_settleUi", &LevelMasterCity::_settleUi)
+            .Field("_selectOffset", &LevelMasterCity::_selectOffset);
     }
 
 private:
@@ -84,6 +85,8 @@ private:
     std::shared_ptr<const engine::Template> _citizenPrefab;
     std::shared_ptr<const engine::Template> _settleEffectPrefab;
     engine::Ref<ICitySettleUi> _settleUi;
+    // Where the camera looks from a selected place: in front of it, so the place stands above the build menu.
+    engine::Vector3 _selectOffset{0.f, 0.f, -5.f};
     std::vector<engine::Ref<Citizen>> _citizens;
     std::vector<BuildPlace*> _buildPlaces;
 };

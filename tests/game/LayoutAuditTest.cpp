@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/Network.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +21,13 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/city/BuildPlace.h"
+#include "game/city/CityBuildItemUi.h"
+#include "game/city/LevelMasterCity.h"
+#include "game/city/MapDragHandler.h"
 #include "game/core/GameMaster.h"
+#include "game/kindergarten/KindergartenPlacerUi.h"
+#include "game/kindergarten/LevelMasterKindergarten.h"
 #include "game/level/LevelMaster.h"
 #include "game/ui/ArrowCounterUi.h"
 #include "game/ui/CurrencyPanel.h"
@@ -167,6 +174,15 @@ void WriteSaves(const std::string& dir, const std::string& language = "en") {
     testing::WriteText(dir + "/Saves/Gold", "1500");
     testing::WriteText(dir + "/Saves/EnteredCity", "true");
     testing::WriteText(dir + "/Saves/RateUsShowed", "true");
+}
+
+// Kids of a few couples, each with the given rest of its record (its city place and nursery spot).
+void WriteKids(GamePlayer& p, const std::string& rest) {
+    std::string json = "[";
+    for (const char* id : {"Eur", "Cat", "Dog", "Tiger", "Pig"})
+        json += std::string(json.size() > 1 ? "," : "") + "{\"Id\":\"" + id +
+                "\",\"Seen\":true,\"Place\":" + rest + "}";
+    testing::WriteText(p.world.Options().dataDir + "/Saves/Kinds", json + "]");
 }
 
 struct Screen {
@@ -337,7 +353,30 @@ const std::vector<Screen>& Screens() {
              p.Wait(0.8f);
              return true;
          }},
+        {"CitySettle",
+         [](GamePlayer& p) {
+             WriteKids(p, "-1,\"KindergartenPlace\":-1");
+             testing::WriteText(p.world.Options().dataDir + "/Saves/Buildings", R"(["Building3_1"])");
+             if (!InScene(p, "City", 2.5f)) return false;
+             BuildPlace* place = LevelMasterCity::Instance()->FindPlace(3);
+             if (!place || !place->GetBuilding()) return false;
+             LevelMasterCity::Instance()->ClickBuiding(*place->GetBuilding());
+             p.Wait(1.5f);
+             engine::GameObject* window = testing::FindPath(p.world, "CityUi/Settler/SettleWindow");
+             return window && window->ActiveInHierarchy();
+         }},
         {"Kindergarten", [](GamePlayer& p) { return InScene(p, "Kindergarten", 1.5f); }},
+        {"KindergartenChooser",
+         [](GamePlayer& p) {
+             WriteKids(p, "-1,\"KindergartenPlace\":-1");
+             if (!InScene(p, "Kindergarten", 1.5f)) return false;
+             auto* master = LevelMasterKindergarten::Instance();
+             if (!master || master->Places().empty()) return false;
+             master->ClickPlace(*master->Places().front());
+             p.Wait(1.f);
+             auto* chooser = engine::FindObjectOfType<KindergartenPlacerUi>();
+             return chooser && chooser->PlaceBeingFilled() == 0;
+         }},
         {"MiniGameStart", [](GamePlayer& p) { return InMiniGame(p, 0); }},
         {"MiniGameCharacters", [](GamePlayer& p) { return InMiniGame(p, 1); }},
         {"MiniGameOutfits", [](GamePlayer& p) { return InMiniGame(p, 2); }},
@@ -438,6 +477,61 @@ TEST(LayoutAuditFaults, AGivenSafeAreaKeepsTheButtonsInside) {
         EXPECT_EQ(safe, (engine::Rect{180.f, 60.f, 2070.f, 980.f}));
         for (const std::string& fault : Audit(player.world))
             ADD_FAILURE() << scene << " with a safe area of 180,40,150,60: " << fault;
+    }
+}
+
+// The town stands above the build menu: every place on a first look, and the place of a pressed building
+// once the camera has flown there; the cross folds the menu away and a tap on the town brings it back.
+TEST(CityFraming, ThePlacesStandAboveTheBuildMenu) {
+    for (const Size& size : kSizes) {
+        testing::TempFolder data;
+        WriteSaves(data.Path());
+        engine::WorldOptions options = testing::Options(data.Path());
+        options.width = size.width;
+        options.height = size.height;
+        GamePlayer player(options);
+        std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+        ASSERT_TRUE(InScene(player, "City", 2.5f)) << where;
+        auto* sheet = testing::FindPath(player.world, "CityUi/BuildMenu/Root/Sheet");
+        auto* label = testing::FindPath(player.world, "CityUi/BuildMenu/Root/FreeLabel");
+        auto* master = LevelMasterCity::Instance();
+        ASSERT_TRUE(sheet && label && master && engine::Camera::Main()) << where;
+        auto menuTop = [&] {
+            player.world.GetSystem<engine::UiSystem>().UpdateLayout();
+            float top = 0.f;
+            for (engine::GameObject* part : {sheet, label})
+                if (part && part->ActiveInHierarchy())
+                    top = std::max(
+                        top, engine::UiSystem::ScreenBounds(
+                                 part->transform(), part->GetComponent<engine::RectTransform>()->GetRect())
+                                 .YMax());
+            return top;
+        };
+        auto above = [&](int number) {
+            BuildPlace* place = master->FindPlace(number);
+            // The front edge of its pad: a building rises behind it.
+            engine::Vector3 front = place->transform().Position() + engine::Vector3{0.f, 0.f, -4.f};
+            engine::Vector3 at = engine::Camera::Main()->WorldToScreenPoint(front);
+            return at.y > menuTop() && at.y < float(size.height);
+        };
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_TRUE(above(n)) << where << ": place " << n << " is hidden";
+
+        std::vector<CityBuildItemUi*> items = player.world.FindObjectsOfType<CityBuildItemUi>();
+        ASSERT_FALSE(items.empty()) << where;
+        int number = items.back()->Data()->Place();
+        testing::Press(player.world, PathOf(items.back()->transform()) + "/Root/ButtonSelect");
+        player.Wait(2.f);
+        EXPECT_TRUE(above(number)) << where << ": the selected place " << number << " is under the menu";
+
+        ASSERT_TRUE(player.Press("ButtonClose")) << where;
+        player.Wait(0.3f);
+        EXPECT_FALSE(sheet->ActiveInHierarchy()) << where << ": the cross left the menu open";
+        engine::GameObject* drag = testing::FindPath(player.world, "CityUi/MapDrag");
+        ASSERT_TRUE(drag && drag->GetComponent<MapDragHandler>()) << where;
+        drag->GetComponent<MapDragHandler>()->OnClickEvent.Invoke();
+        player.Wait(0.3f);
+        EXPECT_TRUE(sheet->ActiveInHierarchy()) << where << ": a tap on the town did not bring the menu back";
     }
 }
 

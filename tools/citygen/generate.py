@@ -881,13 +881,13 @@ def scene():
         obj("LevelMasterCity", comps=[{
             "type": "LevelMasterCity", "_camera": "CityCamera", "_wayPointController": "WayPoints",
             "_settleUi": "CityUi/Settler" if HAS_CITY_UI else "", "_citizenPrefab": CITY_PREFABS + "Citizen",
-            "_settleEffectPrefab": CITY_PREFABS + "SettleEffect"}]),
-        obj("CityCamera", pos=(0, 0, 1), rot=(50, 0, 0), comps=[
+            "_settleEffectPrefab": CITY_PREFABS + "SettleEffect", "_selectOffset": [0, 0, -5]}]),
+        obj("CityCamera", pos=(0, 0, -8), rot=(50, 0, 0), comps=[
             {"type": "CityCamera", "_camera": "CityCamera/Camera"},
             {"type": "CityCameraController", "_camera": "CityCamera", "_moveSpeed": 100, "_inertiaSpeed": 4,
-             "_minPosition": [-22, 0, -12], "_maxPosition": [22, 0, 22], "_zoomIn": [0, 0, -32],
-             "_zoomOut": [0, 0, -56]}],
-            children=[obj("Camera", tag="MainCamera", pos=(0, 0, -56), comps=[
+             "_minPosition": [-22, 0, -21], "_maxPosition": [22, 0, 13], "_zoomIn": [0, 0, -32],
+             "_zoomOut": [0, 0, -62]}],
+            children=[obj("Camera", tag="MainCamera", pos=(0, 0, -62), comps=[
                 {"type": "Camera", "_orthographic": False, "_fieldOfView": 40, "_nearClipPlane": 0.3,
                  "_farClipPlane": 1000, "_backgroundColor": SKY}])]),
         obj("Light", rot=(55, -35, 0), comps=[{"type": "Light", "_color": "#fff1dcff", "_intensity": 1.0,

@@ -115,17 +115,37 @@ def puff(name, pos, w, h, color, children=()):
 
 
 # ---------------------------------------------------------------------------------------------------------
-# The buildings' pictures in the menu: one look per place, one more storey and more finery per level
+# The buildings' pictures in the menu: each place's picture draws the model that goes up there (the same
+# colours, roof, storeys and extras per level), seen from the front.
 
-PLACE_LOOKS = {
-    # wall, wall shade, roof, roof shade, door, trim
-    1: ("#ffe0b5ff", "#f2c48aff", RED, "#b80f3dff", PLUM, WHITE),
-    2: ("#ffd1dcff", "#f4a9bcff", "#b07be8ff", "#8350c0ff", "#8350c0ff", WHITE),
-    3: ("#d8f0ffff", "#aad6f2ff", SKY, SKY_SHADOW, "#2f6fa8ff", WHITE),
-    4: ("#fff1a8ff", "#f5d86aff", GREEN, GREEN_SHADOW, "#1f8f47ff", WHITE),
-    5: ("#f5e6ffff", "#dcc4f0ff", PINK, PINK_DARK, PLUM, GOLD),
-    6: ("#e9ffe0ff", "#c6ebb5ff", GOLD_RIM, "#c27a0cff", "#a8743fff", WHITE),
-}
+def building_look(place, level):
+    """What the front of a place's building shows at a level: colours, width, storeys, roof and extras."""
+    look = {"wall": "#fff0d9ff", "roof": "#ef5b4cff", "trim": WHITE, "window": "#7fd0ffff", "door": "#a8743fff",
+            "width": 110, "floors": 1 if level == 1 else 2, "roof_kind": "gable", "extras": []}
+    if place == 1:  # the cottage: a chimney, then a storey and flower boxes, then a turret
+        look.update(wall="#ffe1e1ff" if level == 2 else "#fff0d9ff", width=100 + 10 * min(level, 2))
+        look["extras"] = ["chimney"] if level < 3 else ["turret"]
+        if level == 3:
+            look["trim"] = GOLD
+    elif place == 2:  # the bakery: a striped awning, a hip roof, a cupcake on top at the last level
+        look.update(wall="#fff3c4ff", roof="#d9824aff", window="#ffe9a8ff", roof_kind="hip", width=106 + 8 * level)
+        look["extras"] = ["awning:#ff7aa2ff"] + (["chimney"] if level == 2 else []) + (
+            ["cupcake"] if level == 3 else [])
+    elif place == 3:  # the school: wide, teal roof, a little tower, then a clock tower
+        look.update(wall="#dff3ffff", roof="#3aa6a0ff", roof_kind="hip", width=130 + 8 * level)
+        look["extras"] = [[], ["belfry"], ["clock"]][level - 1]
+    elif place == 4:  # the tower: narrow, one storey more per level, a dome at the last
+        look.update(wall="#e9dcffff", roof="#7a5cd6ff", trim=GOLD, roof_kind="dome" if level == 3 else "hip",
+                    width=84, floors=level + 1)
+        look["extras"] = ["flag"] if level >= 2 else []
+    elif place == 5:  # the sweet shop: a green awning, pink gable, a windmill at the last level
+        look.update(wall="#d9f7e4ff", roof="#ff8fa8ff", window="#fff0a8ff", width=96 + 8 * min(level, 2),
+                    floors=2 if level == 2 else 1)
+        look["extras"] = ["awning:#5ccfa0ff"] + (["windmill"] if level == 3 else [])
+    elif place == 6:  # the palace: wide, blue roof, side towers, then a porch
+        look.update(wall="#fff6e0ff", roof="#4f8de0ff", trim=GOLD, roof_kind="hip", width=118 + 6 * level, floors=2)
+        look["extras"] = (["towers"] if level >= 2 else []) + (["porch"] if level == 3 else [])
+    return look
 
 
 def window(name, pos, s, trim, glass="#7fd0ffff"):
@@ -135,12 +155,26 @@ def window(name, pos, s, trim, glass="#7fd0ffff"):
     ])
 
 
+def darker(color, k=0.78):
+    c = [int(color[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join("%02x" % int(v * k) for v in c) + color[7:9]
+
+
+def cone(name, pos, w, h, color):
+    """A pointed cap: a square turned on its corner, squashed to w by h, its lower half behind what it tops."""
+    side = w / math.sqrt(2)
+    return box(name, pos, (side, side), color, 4, rotation=[0, 0, 45], scale=[1.0, h / w, 1])
+
+
 def building_icon(place, level):
-    wall, wall_shade, roof, roof_shade, door, trim = PLACE_LOOKS[place]
-    s = 1.0
-    floors = level
-    width = 96 + 14 * level
-    floor_h = 40
+    look = building_look(place, level)
+    wall, roof, trim, glass = look["wall"], look["roof"], look["trim"], look["window"]
+    wall_shade, roof_shade = darker(wall, 0.9), darker(roof)
+    extras = look["extras"]
+    s = 0.85 if look["floors"] >= 3 else 1.0
+    floors = look["floors"]
+    width = look["width"]
+    floor_h = 40 if floors <= 2 else 112 / floors
     ground_y = -66
     body_h = floors * floor_h + 10
     body_y = ground_y + body_h / 2
@@ -150,37 +184,90 @@ def building_icon(place, level):
         circle("GroundLight", (-10, ground_y), 150, "#a8e283ff", size=(150, 30)),
         circle("Shade", (6, ground_y + 2), 120, "#00000022", size=(width + 20, 18)),
     ]
-    # The roof: a square turned on its corner, its lower half hidden by the wall.
-    roof_side = width * 0.72
-    parts.append(box("RoofShade", (0, top - 2), (roof_side, roof_side), roof_shade, 10, rotation=[0, 0, 45],
-                     scale=[1.0, 0.62, 1]))
-    parts.append(box("Roof", (0, top + 4), (roof_side, roof_side), roof, 10, rotation=[0, 0, 45],
-                     scale=[1.0, 0.62, 1]))
-    if place in (1, 6):
-        parts.insert(3, box("Chimney", (width * 0.26, top + 22), (16, 40), roof_shade, 4))
+    behind, front = [], []
+    if "towers" in extras:  # the palace's side towers stand behind its wings
+        for k, x in (("L", -width / 2 - 6), ("R", width / 2 + 6)):
+            th = body_h + 26
+            behind.append(box("Tower" + k, (x, ground_y + th / 2), (30, th), darker(wall, 0.95), 6))
+            behind.append(cone("TowerRoof" + k, (x, ground_y + th + 2), 40, 34, roof))
+            behind.append(box("TowerFlag" + k, (x + 8, ground_y + th + 26), (14, 10), PINK, 2))
+    if "turret" in extras:
+        th = body_h + 54
+        behind.append(box("Turret", (width / 2 + 4, ground_y + th / 2), (30, th), "#ffd9b3ff", 8))
+        behind.append(cone("TurretRoof", (width / 2 + 4, ground_y + th + 4), 42, 40, "#8e6cffff"))
+        behind.append(box("TurretFlag", (width / 2 + 12, ground_y + th + 30), (14, 10), PINK, 2))
+    if "windmill" in extras:
+        th = body_h + 70
+        mx = -width / 2 - 4
+        behind.append(box("Mill", (mx, ground_y + th / 2), (34, th), "#fff6e8ff", 8))
+        behind.append(cone("MillRoof", (mx, ground_y + th + 4), 44, 30, "#ef5b4cff"))
+        for k, a in enumerate((45, 135)):
+            behind.append(box("Sail%d" % k, (mx, ground_y + th - 12), (84, 12), "#fff6e8ff", 3,
+                              rotation=[0, 0, a]))
+        behind.append(circle("Hub", (mx, ground_y + th - 12), 12, "#a8743fff"))
+    if "chimney" in extras:
+        behind.append(box("Chimney", (width * 0.26, top + 22), (16, 40), "#c0704aff", 4))
+    if look["roof_kind"] == "gable":
+        side = width * 0.72
+        behind.append(box("RoofShade", (0, top - 2), (side, side), roof_shade, 10, rotation=[0, 0, 45],
+                          scale=[1.0, 0.62, 1]))
+        behind.append(box("Roof", (0, top + 4), (side, side), roof, 10, rotation=[0, 0, 45],
+                          scale=[1.0, 0.62, 1]))
+        roof_top = top + side * 0.62 * 0.7
+    elif look["roof_kind"] == "hip":
+        front.append(box("RoofShade", (0, top + 8), (width + 14, 22), roof_shade, 8))
+        front.append(box("Roof", (0, top + 12), (width + 10, 20), roof, 8))
+        front.append(box("RoofTop", (0, top + 28), (width * 0.62, 16), roof, 7))
+        roof_top = top + 36
+    else:
+        front.append(box("Rim", (0, top + 2), (width + 10, 10), trim, 4))
+        front.append(circle("Dome", (0, top + width * 0.32), width * 0.9, roof, size=(width * 0.9, width * 0.76)))
+        front.append(circle("DomeLight", (-width * 0.16, top + width * 0.44), width * 0.22, "#8e6cffff"))
+        roof_top = top + width * 0.66
+    parts += behind
     parts.append(box("WallShade", (4, body_y - 4), (width, body_h), wall_shade, 10))
     parts.append(box("Wall", (0, body_y), (width, body_h), wall, 10))
     for f in range(floors):
         y = ground_y + 10 + floor_h * f + floor_h / 2
         if f == 0:
-            parts.append(box("Door", (0, ground_y + 22), (24, 40), door, 10, children=[
+            parts.append(box("Door", (0, ground_y + 22), (24, 40), look["door"], 10, children=[
                 circle("Knob", (6, 0), 5, GOLD)]))
-            parts.append(window("Window0L", (-width * 0.3, y + 2), s, trim))
-            parts.append(window("Window0R", (width * 0.3, y + 2), s, trim))
+            parts.append(window("Window0L", (-width * 0.3, y + 2), s, trim, glass))
+            parts.append(window("Window0R", (width * 0.3, y + 2), s, trim, glass))
         else:
             for k, x in enumerate((-width * 0.3, 0, width * 0.3)):
-                parts.append(window("Window%d%d" % (f, k), (x, y), s, trim))
-        if f > 0:
+                parts.append(window("Window%d%d" % (f, k), (x, y), s, trim, glass))
             parts.append(box("Ledge%d" % f, (0, ground_y + 10 + floor_h * f), (width + 8, 6), wall_shade, 3))
-    if level >= 2:
-        parts.append(circle("RoofWindow", (0, top + 22), 24, trim, children=[circle("Glass", (0, 0), 16,
-                                                                                   "#7fd0ffff")]))
+    for e in extras:
+        if e.startswith("awning:"):
+            stripe, n = e.split(":")[1], 6
+            w = (width + 10) / n
+            for k in range(n):
+                parts.append(box("Awning%d" % k, (-(width + 10) / 2 + w * (k + 0.5), ground_y + 55), (w, 12),
+                                 stripe if k % 2 == 0 else WHITE, 3))
+    parts += front
+    if "belfry" in extras:
+        parts.append(box("Belfry", (0, roof_top + 14), (30, 30), "#fff6e8ff", 4))
+        parts.append(cone("BelfryRoof", (0, roof_top + 30), 40, 26, "#ef5b4cff"))
+    if "clock" in extras:
+        parts.append(box("ClockTower", (0, roof_top + 22), (36, 48), "#fff6e8ff", 4, children=[
+            circle("Face", (0, 4), 24, GOLD)]))
+        parts.append(cone("ClockRoof", (0, roof_top + 46), 46, 30, "#ef5b4cff"))
+        parts.append(box("ClockFlag", (10, roof_top + 68), (14, 10), GOLD, 2))
+    if "cupcake" in extras:
+        parts.append(box("CupcakeBase", (0, roof_top + 8), (34, 18), "#ffb36bff", 4))
+        parts.append(circle("Icing", (0, roof_top + 20), 40, "#ff9ec2ff", size=(42, 28)))
+        parts.append(circle("Cherry", (0, roof_top + 36), 12, "#ff3d5aff"))
+    if "porch" in extras:
+        parts.append(box("Porch", (0, ground_y + 34), (44, 68), "#ffe9c4ff", 6, children=[
+            box("PorchDoor", (0, -12), (24, 40), "#ff5c7aff", 10)]))
+        parts.append(cone("PorchRoof", (0, ground_y + 70), 56, 30, "#ff5c7aff"))
+    if "flag" in extras:
+        parts.append(box("Pole", (0, roof_top + 18), (5, 36), PLUM, 2))
+        parts.append(box("Flag", (13, roof_top + 28), (22, 16), PINK, 4))
     if level >= 3:
-        parts.append(box("Pole", (0, top + 56), (5, 44), PLUM, 2))
-        parts.append(box("Flag", (14, top + 68), (26, 18), GOLD, 4, children=[
-            HOME.heart("Heart", (0, 0), 8, RED)]))
-        parts.append(circle("BushL", (-width / 2 - 14, ground_y + 8), 34, "#4caf50ff"))
-        parts.append(circle("BushR", (width / 2 + 14, ground_y + 6), 28, "#4caf50ff"))
+        parts.append(circle("BushL", (-width / 2 - 22, ground_y + 8), 34, "#4caf50ff"))
+        parts.append(circle("BushR", (width / 2 + 22, ground_y + 6), 28, "#4caf50ff"))
     return node("Building%d_%d" % (place, level), [rect((0, 0), (200, 200))], parts)
 
 
@@ -400,6 +487,7 @@ def settler(couples):
         text("Label", (-30, 4), (280, 110), "Settle", 64, WHITE, outline=(GREEN_SHADOW, 3)),
         node("Check", [rect((140, 2), (90, 90))], [HOME.check_mark("Mark", 90, WHITE)]),
     ], anchor=(1, 0), extra=[{"type": "CanvasGroup", "_alpha": 0.5}], sound=False)
+    settle["components"][0]["_safeArea"] = True  # clear of a notch
     window = node("SettleWindow", [stretch()], [
         node("Fade", [stretch(), WIN.image("#3a103055", raycast=True)]),
         title, clouds, kids, settle,
