@@ -84,7 +84,9 @@ void CupidonZS::Update() {
         _lineAim->SetPosition(1, p);
     }
     engine::Vector3 euler = t.EulerAngles();
-    float angle = std::atan2(p.y - at.y, p.x - at.x) * engine::mathf::Rad2Deg - 90.f;
+    // The archer faces along its x axis, so at rest (no turn) it stands upright; aiming left, its figure is
+    // mirrored top to bottom to stay head up.
+    float angle = std::atan2(p.y - at.y, p.x - at.x) * engine::mathf::Rad2Deg;
     engine::Quaternion target = engine::Quaternion::Euler({euler.x, euler.y, angle});
     float k = std::clamp(engine::Time::DeltaTime() * _rotationSpeed, 0.f, 1.f);
     t.SetRotation(Nlerp(t.Rotation(), target, k));

@@ -66,6 +66,10 @@ TEST_F(LocalizationTest, FindsTextsByTheirWordsWithTheNumbersPutBack) {
         {"Shot cooldown: 0.08 s", Language::Russian, "Кулдаун оружия - 0.08 сек."},
         {"Select 3 kids", Language::English, "Select 3 kids"},
         {"650", Language::Chinese, nullptr},
+        // A partner's name fills the {0} of the match window's title.
+        {"Misty liked you.", Language::Chinese, "Misty 喜欢你！"},
+        {"Sir Lancelot liked you.", Language::Russian, "Вы понравились: Sir Lancelot."},
+        {"liked you.", Language::Chinese, nullptr},
         {"Anna", Language::Russian, nullptr},
         {"", Language::Russian, nullptr},
     };

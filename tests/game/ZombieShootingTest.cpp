@@ -145,9 +145,9 @@ TEST_F(ZombieShootingTest, AHeldPointerFiresAtTheCooldownAndOnlyWhileHeldAndNotP
     Run(1.0);
     // One arrow every 0.08 s: 13 in the first second (one at once, then every 0.08 s).
     EXPECT_NEAR(archer->Shots(), 13, 1);
-    // It has turned towards the finger: up and to the right is -90 + 33.7 degrees about z.
+    // It has turned towards the finger: up and to the right is 46.8 degrees about z.
     float z = archer->transform().EulerAngles().z;
-    EXPECT_NEAR(z, 360.f - 90.f + std::atan2(3.2f, 3.f) * 57.29578f, 3.f);
+    EXPECT_NEAR(z, std::atan2(3.2f, 3.f) * 57.29578f, 3.f);
     CustomSettingsZS::SetPause(true);
     int shots = archer->Shots();
     Run(0.5);
@@ -158,6 +158,33 @@ TEST_F(ZombieShootingTest, AHeldPointerFiresAtTheCooldownAndOnlyWhileHeldAndNotP
     shots = archer->Shots();
     Run(0.5);
     EXPECT_EQ(archer->Shots(), shots) << "released";
+}
+
+// The archer's figure stands head up at rest and whichever way it aims, low aims included.
+TEST_F(ZombieShootingTest, TheArcherStaysHeadUpAtRestAndAimingAnyWay) {
+    Run(2.2);
+    auto* archer = Find<CupidonZS>();
+    ASSERT_TRUE(archer);
+    engine::Transform* figure = archer->transform().Find("Figure");
+    ASSERT_NE(figure, nullptr);
+    auto headUp = [&] {
+        return (figure->TransformPoint({0.f, 1.f, 0.f}) - figure->Position()).Normalized().y;
+    };
+    EXPECT_GT(headUp(), 0.95f) << "at rest";
+    struct Case {
+        const char* name;
+        engine::Vector2 at;  // the finger, beside the archer at (0, -1.2)
+    };
+    const Case cases[] = {{"up right", {3.f, 2.f}},      {"up left", {-3.f, 2.f}},
+                          {"low right", {4.f, -3.f}},    {"low left", {-4.f, -3.f}},
+                          {"level left", {-4.f, -1.2f}}, {"level right", {4.f, -1.2f}}};
+    for (const Case& c : cases) {
+        Pointer(Kind::PointerDown, c.at);
+        Run(0.6);
+        EXPECT_GT(headUp(), 0.4f) << c.name;
+        Pointer(Kind::PointerUp, c.at);
+        Run(0.1);
+    }
 }
 
 TEST_F(ZombieShootingTest, AZombieDiesOnItsHealthPlusFirstBodyHitOrOneHeadShotAndTakesItsArrows) {

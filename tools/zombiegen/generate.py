@@ -188,9 +188,9 @@ def archer():
         flash("Flash1", (0.45, 0.45), WHITE, 30),
         particles("Sparks", 6, 0.18, (2, 4), "#ffd54fff", "#ff8f0000", 0.08, gravity=0, spread=50, radius=0.05,
                   play=False),
-    ], pos=(0, 1.05), components=[{"type": "FireshotZS", "_particleSystem": "Archer/Fireshot/Sparks",
+    ], pos=(1.05, 0), components=[{"type": "FireshotZS", "_particleSystem": "Archer/Fireshot/Sparks",
                                     "_spriteRenderer": ["Archer/Fireshot/Flash0", "Archer/Fireshot/Flash1"]}])
-    figure = {"name": "Figure", "template": "Game/Prefabs/Cupidon/Cupidon", "rotation": [0, 0, 90], "scale": [0.9, 0.9, 1]}
+    figure = {"name": "Figure", "template": "Game/Prefabs/Cupidon/Cupidon", "scale": [0.9, 0.9, 1]}
     return {"name": "Archer", "position": [0, -1.2, 0], "components": [{
         "type": "CupidonZS", "_arrowPrefab": "Game/Prefabs/Cupidon/Arrow", "_rotationSpeed": 12, "_throwForce": 2.4,
         "_aim": "Aim", "_lineAim": "AimLine", "_fireshot": "Archer/Fireshot", "_figure": "Archer/Figure"}], "children": [figure, fire]}

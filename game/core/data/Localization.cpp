@@ -56,9 +56,14 @@ const std::string& Localization::Text::In(Language language) const {
 
 void Localization::Init(DataBase&) {
     _index.clear();
+    _onePlaceEntries.clear();
     for (size_t i = 0; i < _texts.size(); ++i) {
         if (!_texts[i].Key.empty()) _index.emplace(_texts[i].Key, i);
         if (!_texts[i].English.empty()) _index.emplace(_texts[i].English, i);
+        const std::string& english = _texts[i].English;
+        size_t at = english.find("{0}");
+        if (at != std::string::npos && english.find('{', at + 1) == std::string::npos)
+            _onePlaceEntries.push_back(i);
     }
 }
 
@@ -72,10 +77,29 @@ const std::string* Localization::Translate(const std::string& words, Language la
     if (const Text* text = Find(words)) return &text->In(language);
     std::string pattern;
     std::vector<std::string> numbers;
-    if (!ToPattern(words, pattern, numbers)) return nullptr;
-    const Text* text = Find(pattern);
-    if (!text) return nullptr;
-    scratch = Fill(text->In(language), numbers);
+    if (ToPattern(words, pattern, numbers))
+        if (const Text* text = Find(pattern)) {
+            scratch = Fill(text->In(language), numbers);
+            return &scratch;
+        }
+    // Words put into an entry's {0}, such as a name; the longest fixed part wins. Texts are translated once
+    // when they change, so the walk over these few entries stays out of the frame.
+    const Text* best = nullptr;
+    size_t bestFixed = 0;
+    std::string fill;
+    for (size_t i : _onePlaceEntries) {
+        const std::string& english = _texts[i].English;
+        size_t at = english.find("{0}");
+        size_t fixed = english.size() - 3;
+        if (fixed == 0 || words.size() <= fixed || fixed <= bestFixed) continue;
+        if (words.compare(0, at, english, 0, at) != 0) continue;
+        if (words.compare(words.size() - (fixed - at), fixed - at, english, at + 3) != 0) continue;
+        best = &_texts[i];
+        bestFixed = fixed;
+        fill = words.substr(at, words.size() - fixed);
+    }
+    if (!best) return nullptr;
+    scratch = Fill(best->In(language), {fill});
     return &scratch;
 }
 

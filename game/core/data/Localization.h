@@ -11,7 +11,8 @@ namespace game::data {
 
 // The table of every text the player sees, in each language the game speaks. A text is found by its key
 // or by its English words as a template or scene holds them; numbers in the words stand for {0}, {1}, ...
-// so "Stage 3" is shown as the entry "Stage {0}" with the 3 put back.
+// so "Stage 3" is shown as the entry "Stage {0}" with the 3 put back, and words with no entry of their own
+// may fill an entry's one {0} (a partner's name: "Mia liked you." is the entry "{0} liked you.").
 class Localization : public Data {
 public:
     static constexpr const char* ClassName = "Localization";
@@ -62,6 +63,7 @@ public:
 private:
     std::vector<Text> _texts;
     std::unordered_map<std::string, size_t> _index;  // keys and English words
+    std::vector<size_t> _onePlaceEntries;            // entries whose English holds a single {0}
 };
 
 }  // namespace game::data
