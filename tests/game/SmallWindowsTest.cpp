@@ -155,7 +155,7 @@ class RateUsTest : public SettingsTest, public ::testing::WithParamInterface<Rat
 TEST_P(RateUsTest, StarsRateOnceAndThePromptStaysAnswered) {
     const RateCase& c = GetParam();
     engine::World world(testing::Options(data.Path()));
-    ASSERT_TRUE(world.LoadSceneNow("Level9"));  // the first level from the prompt's level number on
+    ASSERT_TRUE(world.LoadSceneNow("Level11"));  // the first level from the prompt's level number on
     world.RunSeconds(0.5f);
     auto* window = WindowManager::Instance()->Get<WindowRateUs>();
     ASSERT_NE(window, nullptr) << "offered at the start of the level";

@@ -121,7 +121,7 @@ TEST_F(StoryFlow, ThreeStageEndsTellTheLonelyOnesStoryUpToTheWeddingsKid) {
     EXPECT_EQ(Story().Stage, 1);
     EXPECT_EQ(Story().Vehicle, "CharacterVehicle2");
     VisitCity(1);
-    PlayLevels({"Level7", "Level8", "Level9", "Level10", "Level11", "Level12"});
+    PlayLevels({"Level7", "Level8", "Level11", "Level10", "Level9", "Level12"});
 
     // Second: three partners liked, a present and a place.
     ASSERT_TRUE(GoOnTo("MiniGame"));
@@ -137,7 +137,7 @@ TEST_F(StoryFlow, ThreeStageEndsTellTheLonelyOnesStoryUpToTheWeddingsKid) {
     EXPECT_NE(Story().PartnerCard, "");
     ASSERT_TRUE(player->Press("ButtonContinue")) << "the date is set";
     VisitCity(2);
-    PlayLevels({"Level13", "Level14", "Level15", "Level16", "Level17", "Level18", "Level19", "Level20"});
+    PlayLevels({"Level13", "Level16", "Level15", "Level14", "Level18", "Level20", "Level17", "Level19"});
 
     // Third: the date, every question answered right, and the wedding.
     ASSERT_TRUE(GoOnTo("MiniGame"));

@@ -360,9 +360,14 @@ TEACHES = {"Level13": "Glass", "Level14": "LandMine", "Level15": "LoveBomb", "Le
            "Level31": "Zombie"}
 
 
-# Stages 5 and 6 bring no new object, so their levels play in the order of their measured difficulty
-# (levelcheck --difficulty, docs/levels.md): the easiest first, the hardest last.
+# Each stage plays its levels in the order of their measured difficulty (levelcheck --difficulty,
+# docs/levels.md), the easiest first and the hardest last, as far as its lessons allow: the stage's first
+# level stays first (it opens the stage), and each object and special character is met alone before the
+# levels that combine it.
 RAMP = {
+    2: ["Level13", "Level16", "Level15", "Level14", "Level18", "Level20", "Level17", "Level19"],
+    3: ["Level21", "Level27", "Level22", "Level23", "Level25", "Level26", "Level24"],
+    4: ["Level28", "Level30", "Level29", "Level31", "Level33", "Level32", "Level34"],
     5: ["Level42", "Level43", "Level37", "Level38", "Level39", "Level48", "Level40", "Level41", "Level46", "Level36",
         "Level45", "Level35", "Level44", "Level47"],
     6: ["Level49", "Level61", "Level50", "Level58", "Level53", "Level60", "Level51", "Level57", "Level56", "Level52",
@@ -372,8 +377,7 @@ RAMP = {
 
 def main():
     stages = [(2, 1, stage2()), (3, 2, stage3()), (4, 0, stage4()), (5, 1, stage5()), (6, 2, stage6())]
-    stages = [(n, style, sorted(levels, key=lambda l: RAMP[n].index(l[0])) if n in RAMP else levels)
-              for n, style, levels in stages]
+    stages = [(n, style, sorted(levels, key=lambda l: RAMP[n].index(l[0]))) for n, style, levels in stages]
     cat_path = os.path.join(ROOT, "Resources", "Data", "Levels.json")
     catalogue = json.load(open(cat_path))
     catalogue["_stages"] = [s for s in catalogue["_stages"] if s["Number"] < 2]
