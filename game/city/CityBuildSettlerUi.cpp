@@ -64,7 +64,13 @@ void CityBuildSettlerUi::Awake() {
 }
 
 void CityBuildSettlerUi::Start() {
-    if (_kidCounterTitle) _kidCounterTitle->SetText(std::to_string(GetProfile().GetKids().size()));
+    // The badge counts the kids the collection shows: a saved kid of no couple in the catalogue has no tile.
+    const data::Couples* couples = CouplesData();
+    int shown = 0;
+    if (couples)
+        for (const auto& couple : couples->CoupleList())
+            shown += GetProfile().GetKid(couple.Id()).has_value();
+    if (_kidCounterTitle) _kidCounterTitle->SetText(std::to_string(shown));
 }
 
 LevelMasterCity* CityBuildSettlerUi::Master() const {

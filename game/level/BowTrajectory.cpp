@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/Bow.h"
 #include "game/level/BowTrajectoryIgnore.h"
@@ -33,6 +36,24 @@ void BowTrajectory::Awake() {
         dot->SetActive(false);
     }
     _disabled = true;
+    // The flight passes under the HUD (the heart slots, the tutorial's power bar): the dots are drawn by a
+    // pass of their own after the interface, not by the camera under it.
+    auto* world = gameObject().GetWorld();
+    auto* render = world ? world->FindSystem<engine::RenderSystem>() : nullptr;
+    if (!render) return;
+    _overInterface = render->AddPass(1, [this](engine::Graphics& g) { DrawOverInterface(g); });
+    for (auto& point : _points)
+        point->SetEnabled(false);
+}
+
+void BowTrajectory::DrawOverInterface(engine::Graphics& g) {
+    if (_disabled || !IsActiveAndEnabled()) return;
+    engine::Camera* cam = engine::Camera::Main();
+    if (!cam || !cam->Orthographic()) return;
+    engine::DrawContext ctx{g, cam, cam->WorldToScreenMatrix(), cam->PixelsPerUnit()};
+    for (auto& point : _points)
+        if (point && point->gameObject().ActiveInHierarchy() && cam->Sees(point->gameObject().Layer()))
+            point->Render(ctx);
 }
 
 void BowTrajectory::Start() {

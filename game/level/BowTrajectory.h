@@ -6,12 +6,14 @@
 #include "engine/content/Reflection.h"
 #include "engine/content/Template.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "game/level/LevelLayers.h"
 
 namespace engine {
 class Collider2D;
+class Graphics;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -63,6 +65,7 @@ private:
 
     bool Blocks(const engine::Collider2D* col) const;
     void Hide();
+    void DrawOverInterface(engine::Graphics& g);
 
     int _ignoreLayers = LayerMask({8, 9, 10});
     engine::Ref<Bow> _bow;
@@ -76,6 +79,7 @@ private:
     std::vector<engine::Color> _colors;  // each dot's own colour, before the fade
     std::vector<engine::Vector3> _path;
     bool _disabled = false;
+    engine::Subscription _overInterface;  // the dots' own pass, after the interface
 };
 
 }  // namespace game

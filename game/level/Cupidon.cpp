@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -93,6 +94,7 @@ void Cupidon::OnGameAwake() {
 }
 
 void Cupidon::Update() {
+    if (_backToRest && !_press) StandUp(engine::Time::DeltaTime());
     if (_isDisable || !_clicked || !_playStarted) return;
     // The level's camera, held while it lives and shows the level.
     if (!_camera || !_camera->IsActiveAndEnabled()) _camera = engine::Camera::Main();
@@ -102,6 +104,7 @@ void Cupidon::Update() {
     engine::Vector3 p = camera->ScreenToWorldPoint(engine::Input::PointerPosition());
     p.z = 0.f;
     if (engine::Input::GetPointerDown()) {
+        _backToRest = false;
         if (auto* audio = AudioManager::Instance()) audio->PlayOneShot("BowStretching");
         _clickPos = p;
         bow->Load();
@@ -128,6 +131,7 @@ void Cupidon::Update() {
         // armed so that the first touch after the pause aims again.
         bool cancelled = engine::Input::GetPointerCancelled();
         _press = false;
+        _backToRest = true;
         _clicked = cancelled;
         TeasPercent = 0.f;
         if (_teaseArrowPivot) _teaseArrowPivot->SetActive(false);
@@ -166,7 +170,21 @@ void Cupidon::KeepHandsOnString() {
 void Cupidon::Face(engine::Vector3 xAxis, bool mirrored) {
     if (xAxis.SqrMagnitude() <= 0.f) return;
     transform().SetEulerAngles({0.f, 0.f, std::atan2(xAxis.y, xAxis.x) * engine::mathf::Rad2Deg});
+    _mirrored = mirrored;
     if (auto* model = _model.Get()) model->SetLocalEulerAngles({mirrored ? 180.f : 0.f, 0.f, 0.f});
+}
+
+void Cupidon::StandUp(float deltaTime) {
+    // Upright, still facing the side it aimed at (a mirrored model turned half round).
+    float angle = transform().EulerAngles().z, rest = _mirrored ? 180.f : 0.f;
+    float step = engine::mathf::DeltaAngle(angle, rest);
+    float turn = StandUpDegreesPerSecond * deltaTime;
+    if (std::fabs(step) <= turn) {
+        _backToRest = false;
+        turn = std::fabs(step);
+    }
+    transform().SetEulerAngles({0.f, 0.f, angle + (step < 0.f ? -turn : turn)});
+    KeepHandsOnString();
 }
 
 void Cupidon::RotateTo(engine::Vector3 target) {

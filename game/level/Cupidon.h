@@ -93,6 +93,9 @@ private:
     float FullDrawDistance(const engine::Camera& camera) const;
     void KeepHandsOnString();
     void Face(engine::Vector3 xAxis, bool mirrored);
+    // After a shot the archer turns back upright at this speed.
+    static constexpr float StandUpDegreesPerSecond = 360.f;
+    void StandUp(float deltaTime);
     // The steps of a strike after the struck subject fell in love (with p, or waiting when p is none).
     void FinishStrike(ILoveSubject& s, ILoveSubject* p);
     void WatchDeath(ILoveSubject& subject);
@@ -121,6 +124,8 @@ private:
     engine::Ref<ILoveSubject> _hit;
     engine::Vector3 _clickPos;
     bool _press = false;
+    bool _backToRest = false;  // turning upright after a shot
+    bool _mirrored = false;    // facing left
     bool _isDisable = false;
     bool _clicked = false;
     // Aiming waits for play to start (a stage card or a prompt over the level holds it back).

@@ -46,6 +46,7 @@ void WindowLevelWin::Awake() {
              _fade.Get(), _amazingText.Get(), _restartButton.Get(), _cityButton.Get()})
         if (g) _faded.push_back({g, g->GetColor()});
     if (_nextButtonTransform) _nextScale = _nextButtonTransform->LocalScale();
+    if (_card) _cardSize = _card->SizeDelta();
     auto bind = [this](const engine::Ref<ClickTweenerPlayUi>& button, void (WindowLevelWin::*handler)()) {
         if (button) _clicks.push_back(button->OnClick.Subscribe([this, handler] { (this->*handler)(); }));
     };
@@ -95,15 +96,16 @@ engine::Routine WindowLevelWin::Show(Couples newChildren) {
     if (_stageText) _stageText->SetText(StageTitle(level ? level->Stage : 0));
     for (auto& o : _objectForDisable)
         SetActive(o, false);
+    // Nothing to show in the kids' panel: it goes, and the card folds up round the stars and the buttons.
+    for (auto& o : _hideObjects)
+        SetActive(o, showKidsPanel);
+    if (_panel) _panel->SetEnabled(showKidsPanel);
+    if (_card && _cardHeightWithoutKids > 0.f)
+        _card->SetSizeDelta(showKidsPanel ? _cardSize : engine::Vector2{_cardSize.x, _cardHeightWithoutKids});
     co_await engine::Wait(0.3f);
 
     co_await ShowButtons();
     StartRoutine(ShowStars());
-    if (!showKidsPanel) {
-        for (auto& o : _hideObjects)
-            SetActive(o, false);
-        if (_panel) _panel->SetEnabled(false);
-    }
     co_await FillLines(newChildren);
     co_await AddNewKids(std::move(newChildren));
     PulseNext();

@@ -73,7 +73,9 @@ public:
             .Field("_scrollViewRectTransform", &WindowLevelWin::_scrollViewRectTransform)
             .Field("_nextClick", &WindowLevelWin::_nextClick)
             .Field("_restartClick", &WindowLevelWin::_restartClick)
-            .Field("_cityClick", &WindowLevelWin::_cityClick);
+            .Field("_cityClick", &WindowLevelWin::_cityClick)
+            .Field("_card", &WindowLevelWin::_card)
+            .Field("_cardHeightWithoutKids", &WindowLevelWin::_cardHeightWithoutKids);
     }
 
 protected:
@@ -91,6 +93,10 @@ private:
     LevelMaster* Master();
 
     engine::Ref<engine::RectTransform> _rect;
+    // Without kids to show the card folds up to this height (0: it keeps its size).
+    engine::Ref<engine::RectTransform> _card;
+    float _cardHeightWithoutKids = 0.f;
+    engine::Vector2 _cardSize;
     engine::Ref<engine::Text> _kidsCount;
     engine::Ref<engine::Text> _amazingText;
     engine::Ref<engine::Text> _stageText;

@@ -1,5 +1,8 @@
 #include "game/ui/WindowSettings.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/World.h"
 #include "game/core/GameMaster.h"
 #include "game/core/SceneManager.h"
@@ -22,6 +25,20 @@ data::Settings* GameSettings() {
     return db ? db->LoadData<data::Settings>() : nullptr;
 }
 
+// The compiler's day ("Jan  3 2027") as 2027-01-03.
+std::string CompiledDay() {
+    static constexpr const char* Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::string compiled = __DATE__;
+    int month = 0;
+    while (month < 12 && compiled.compare(0, 3, Months[month]) != 0)
+        ++month;
+    int day = std::atoi(compiled.c_str() + 4);
+    char out[16];
+    std::snprintf(out, sizeof out, "%s-%02d-%02d", compiled.substr(7, 4).c_str(), month % 12 + 1, day);
+    return out;
+}
+
 }  // namespace
 
 void WindowSettings::Awake() {
@@ -33,11 +50,9 @@ void WindowSettings::Awake() {
     ShowSoundIcon(ServiceProfile::Read<Key::SoundOn>());
     if (settings) {
         const data::PlotBuildSettings& build = settings->BuildSettings();
-        // A build that did not stamp its time shows the day this window was compiled.
-        std::string date = build.LastBuildTime.empty() ? std::string(__DATE__) : build.LastBuildTime;
-        // The compiler pads a one-digit day with a second space ("Jan  3 2027").
-        for (size_t at = date.find("  "); at != std::string::npos; at = date.find("  "))
-            date.erase(at, 1);
+        // A build that did not stamp its time shows the day this window was compiled, in digits: the
+        // table has the line in every language, the numbers put back.
+        std::string date = build.LastBuildTime.empty() ? CompiledDay() : build.LastBuildTime;
         _versionLine = "Version: " + build.Version + "(" + build.BuildNumber + ") Date: " + date;
     }
     if (_ver) _ver->SetText(_versionLine);

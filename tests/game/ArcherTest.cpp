@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/data/Cupidon.h"
@@ -63,6 +64,35 @@ TEST_F(ArcherTest, DragLengthDecidesTurnShotAndLaunchSpeed) {
         EXPECT_NEAR(ArcherAngle(), turned, 0.05f);
         EXPECT_EQ(bow->LoadPercent, 0.f);
         EXPECT_NE(bow->CurrentArrow(), nullptr) << "a new arrow is loaded";
+    }
+}
+
+// A shot leaves the archer lying in its aim only for a moment: it turns back upright, still facing the side
+// it shot at, and a new drag aims from there.
+TEST_F(ArcherTest, AfterAShotTheArcherStandsUpFacingItsSide) {
+    struct Case {
+        const char* name;
+        Vector2 dir;
+        bool mirrored;
+    } cases[] = {{"up right", {0.6f, 0.8f}, false},
+                 {"down right", {1.f, -0.5f}, false},
+                 {"up left", {-0.6f, 0.8f}, true},
+                 {"steep down left", {-0.2f, -1.f}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shoot(c.dir);
+        ASSERT_GT(std::fabs(engine::mathf::DeltaAngle(ArcherAngle(), c.mirrored ? 180.f : 0.f)), 10.f)
+            << "aimed at the release";
+        Step(60);
+        EXPECT_NEAR(engine::mathf::DeltaAngle(ArcherAngle(), c.mirrored ? 180.f : 0.f), 0.f, 0.05f);
+        EXPECT_EQ(Mirrored(), c.mirrored);
+        cupidon->Click();
+        Down({-2.f, -2.f});
+        Move(Vector2{-2.f, -2.f} - Vector2{0.6f, 0.8f} * 2.f);
+        Step(30);
+        EXPECT_NEAR(ArcherAngle(), std::atan2(0.8f, 0.6f) * engine::mathf::Rad2Deg, 0.05f)
+            << "a held aim stays";
+        Up(Vector2{-2.f, -2.f} - Vector2{0.6f, 0.8f} * 2.f);
     }
 }
 

@@ -520,9 +520,10 @@ TEST_F(CityUiTest, ABuildingWithoutRoomsClosesTheSettleWindowAtOnce) {
 
 // The collection shows one tile per couple of the catalogue, in catalogue order: an owned kid with its
 // picture on its couple's colour (checked while it lives in a building), the others with the unknown mark.
+// The badge counts the owned tiles: a saved kid of a couple the catalogue no longer has shows no tile.
 TEST_F(CityUiTest, CollectionShowsEveryCouple) {
-    ASSERT_TRUE(
-        Enter({.kids = R"([{"Place":4,"Id":"Afro","Seen":true},{"Place":-1,"Id":"Eur","Seen":true}])"}));
+    ASSERT_TRUE(Enter({.kids = R"([{"Place":4,"Id":"Afro","Seen":true},{"Place":-1,"Id":"Eur","Seen":true},)"
+                               R"({"Place":-1,"Id":"NoSuchCouple","Seen":true}])"}));
     EXPECT_EQ(TextOf("CityUi/Settler/ButtonCollection/Badge/Dot/Count"), "2");
     ASSERT_TRUE(Press("ButtonCollection"));
     world.RunSeconds(4.f);

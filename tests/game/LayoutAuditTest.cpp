@@ -384,6 +384,7 @@ const std::vector<Screen>& Screens() {
         {"MiniGameResult", [](GamePlayer& p) { return InMiniGame(p, 4); }},
         {"MiniGameCards", [](GamePlayer& p) { return InStory(p, kRider, 4.f); }},
         {"MiniGameDate", [](GamePlayer& p) { return InStory(p, kDate, 8.f); }},
+        {"MonsterFlight", [](GamePlayer& p) { return InScene(p, "MegaMonsters", 2.f); }},
         {"Zombies", [](GamePlayer& p) { return InScene(p, "ZombieShooting", 2.f); }},
         {"ZombieEndCard",
          [](GamePlayer& p) {

@@ -127,13 +127,20 @@ TEST_F(LocalizationTest, TheSettingsWindowChangesEveryTextAtOnce) {
     const std::string label =
         "WindowManager/WindowSettings/Root/Card/Face/RowLanguage/ButtonLanguage/Face/Label";
     EXPECT_EQ(Shown(player->world, label), "English");
-    const std::pair<const char*, const char*> steps[] = {
-        {"中文", "关卡 1"}, {"Русский", "Этап 1"}, {"English", "Stage 1"}};
-    for (const auto& [name, stage] : steps) {
+    const std::string version = "WindowManager/WindowSettings/Root/Card/Face/Version";
+    struct Step {
+        const char* name;
+        const char* stage;
+        const char* version;  // the version line's start, the build's numbers put back
+    } steps[] = {{"中文", "关卡 1", "版本: 0.1.0(1) 日期: 20"},
+                 {"Русский", "Этап 1", "Версия: 0.1.0(1) Дата: 20"},
+                 {"English", "Stage 1", "Version: 0.1.0(1) Date: 20"}};
+    for (const auto& [name, stage, versionLine] : steps) {
         ASSERT_TRUE(player->Press("ButtonLanguage"));
         player->Wait(0.5f);
         EXPECT_EQ(Shown(player->world, label), name);
         EXPECT_EQ(Shown(player->world, title), stage) << name;
+        EXPECT_EQ(Shown(player->world, version).rfind(versionLine, 0), 0u) << Shown(player->world, version);
     }
     ASSERT_TRUE(player->Press("ButtonLanguage"));
     player->Wait(0.5f);

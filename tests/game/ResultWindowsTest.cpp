@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameMaster.h"
 #include "game/core/data/Couples.h"
 #include "game/core/data/DataBase.h"
@@ -147,6 +149,47 @@ TEST_F(ResultWindows, AWinShowsTheNewKidARestartKeepsItAndNextGoesOn) {
     ASSERT_TRUE(P().Press("ButtonNext"));
     EXPECT_TRUE(P().WaitForScene("Level2"));
     EXPECT_EQ(Gold(), 0) << "only the last level of a group pays";
+}
+
+// A win that brings no kid to a stage without kids shows no empty panel: the kids' panel goes and the card
+// folds up round the stars and the buttons, which stay wholly on it. Shown again with a kid, it unfolds.
+TEST_F(ResultWindows, AWinWithoutKidsFoldsTheCardUp) {
+    ASSERT_TRUE(StartIn("Level1"));
+    ASSERT_TRUE(GetProfile().GetKidsInStage().empty());
+    auto* win = WindowManager::Instance()->Show<WindowLevelWin>();
+    ASSERT_NE(win, nullptr);
+    auto card = [&] {
+        return win->transform().Find("Card")->gameObject().GetComponent<engine::RectTransform>();
+    };
+    float fullHeight = card()->SizeDelta().y;
+    win->Init(false, {}, false);
+    ASSERT_TRUE(P().StepUntil([&] { return win->IsShown(); }));
+    EXPECT_LT(card()->SizeDelta().y, fullHeight * 0.7f);
+    engine::Transform* kids = win->transform().Find("Card/Face/Kids");
+    ASSERT_NE(kids, nullptr);
+    EXPECT_FALSE(kids->gameObject().GetComponent<engine::Image>()->Enabled());
+    EXPECT_FALSE(kids->Find("Viewport")->gameObject().ActiveInHierarchy());
+    engine::Rect face = engine::UiSystem::ScreenBounds(
+        *win->transform().Find("Card/Face"),
+        win->transform().Find("Card/Face")->gameObject().GetComponent<engine::RectTransform>()->GetRect());
+    for (const char* path :
+         {"Card/Face/Buttons/ButtonNext", "Card/Face/Buttons/ButtonRestart", "Card/Stars"}) {
+        SCOPED_TRACE(path);
+        engine::Transform* t = win->transform().Find(path);
+        ASSERT_NE(t, nullptr);
+        engine::Rect r = engine::UiSystem::ScreenBounds(
+            *t, t->gameObject().GetComponent<engine::RectTransform>()->GetRect());
+        EXPECT_GE(r.x, face.x);
+        EXPECT_LE(r.x + r.width, face.x + face.width);
+        EXPECT_GE(r.y + r.height * 0.5f, face.y) << "stands on the card";
+        EXPECT_LE(r.y + r.height * 0.5f, face.y + face.height);
+    }
+
+    win->Init(false, {&GameMaster::Instance()->Data()->LoadData<data::Couples>()->CoupleList().front()},
+              false);
+    ASSERT_TRUE(P().StepUntil([&] { return win->IsShown(); }));
+    EXPECT_EQ(card()->SizeDelta().y, fullHeight);
+    EXPECT_TRUE(kids->Find("Viewport")->gameObject().ActiveInHierarchy());
 }
 
 // The rows by the old kids of the stage and the new kids of the level: old ones fill from the bottom

@@ -514,6 +514,7 @@ def scene_ui():
     home = button("ButtonHome", (120, -110), (150, 150), (0, 1), [
         circle("Shadow", (0, -10), 150, SHADOW), circle("Face", (0, 0), 150, CARD, [
             hg.house("Icon", (0, 4), 1.0, RED, PINK, CARD)])])
+    home["components"][0]["_safeArea"] = True  # clear of a notch
     cards = node("Buttons", [rect(stretch=True), {"type": "CanvasGroup"}, {
         "type": "MM_ArrowFlyImprovement", "_powerUpView": "Ui/Buttons/ButtonPower/Face/Text",
         "_speedUpView": "Ui/Buttons/ButtonSpeed/Face/Text", "_bounceUpView": "Ui/Buttons/ButtonBounce/Face/Text",

@@ -125,10 +125,10 @@ def star_back(name, pos, d):
     ], active=False)
 
 
-def ribbon(name, pos, width, color, shade, label_node):
+def ribbon(name, pos, width, color, shade, label_node, anchor=None):
     h = 140
     tail = "#b80f3dff" if color == RED else "#1f8f47ff"
-    return node(name, [rect(pos, (width, h))], [
+    return node(name, [rect(pos, (width, h), anchor)], [
         box("TailL", (-width / 2 + 10, -26), (160, 110), tail, 18, rotation=[0, 0, 8]),
         box("TailR", (width / 2 - 10, -26), (160, 110), tail, 18, rotation=[0, 0, -8]),
         box("Shade", (0, -10), (width, h), shade, 36),
@@ -268,6 +268,7 @@ def window_level_win():
         "_nextClick": "Card/Face/Buttons/ButtonNext",
         "_restartClick": "Card/Face/Buttons/ButtonRestart",
         "_cityClick": "Card/Face/Buttons/ButtonCity",
+        "_card": "Card", "_cardHeightWithoutKids": 520,
     }
     w, h = 1180, 900
     kids = node("Kids", [rect((0, -236), (1000, 470), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1)),
@@ -290,7 +291,10 @@ def window_level_win():
                            "_childForceExpandWidth": True, "_childForceExpandHeight": False}]),
         ]),
     ])
-    buttons = node("Buttons", [rect((0, -h / 2 + 110), (1000, 180))], [
+    # The stars and the ribbon hang from the card's top, the buttons stand on its bottom: without kids the
+    # card folds up between them.
+    top, bottom = ((0.5, 1), (0.5, 1)), ((0.5, 0), (0.5, 0))
+    buttons = node("Buttons", [rect((0, 110), (1000, 180), anchor=bottom)], [
         button("ButtonRestart", (-300, 0), (160, 160), SKY, "#3a8fcfff", [restart_icon("Icon", SKY)]),
         button("ButtonCity", (-480, 0), (160, 160), "#b07be8ff", "#8350c0ff", [house_icon("Icon", "#b07be8ff")],
                active=False),
@@ -300,14 +304,14 @@ def window_level_win():
         ]),
     ])
     card = node("Card", [rect((0, -60), (w, h))], [
-        box("Shadow", (0, -12), (w, h), SHADOW, 70),
-        box("Face", (0, 0), (w, h), CARD, 70, children=[kids, buttons]),
-        node("Stars", [rect((0, h / 2 - 125), (600, 200))], [
+        node("Shadow", [rect((0, -12), (0, 0), anchor=((0, 0), (1, 1))), image(SHADOW, 1, 70)]),
+        node("Face", [stretch(), image(CARD, 1, 70)], [kids, buttons]),
+        node("Stars", [rect((0, -125), (600, 200), anchor=top)], [
             star_back("Back0", (-170, -12), 150), star_back("Back1", (0, 8), 190), star_back("Back2", (170, -12), 150),
             star("Star0", (-170, -12), 120, 14), star("Star1", (0, 8), 155), star("Star2", (170, -12), 120, -14),
         ]),
-        ribbon("Ribbon", (0, h / 2 + 20), 800, RED, "#b80f3dff",
-               text("Title", (0, 4), (760, 120), "Amazing!", 88, WHITE, outline=("#b80f3dff", 4))),
+        ribbon("Ribbon", (0, 20), 800, RED, "#b80f3dff",
+               text("Title", (0, 4), (760, 120), "Amazing!", 88, WHITE, outline=("#b80f3dff", 4)), anchor=top),
     ])
     return canvas_root("WindowLevelWin", "WindowLevelWin", fields, [
         node("Fade", [stretch(), image(DIM, raycast=True)]),
