@@ -40,6 +40,16 @@ void Bow::Awake() {
     if (auto skin = WornArrow()) _arrowPrefab = skin;
 }
 
+void Bow::WearArrowSkin() {
+    auto skin = WornArrow();
+    if (!skin || skin == _arrowPrefab) return;
+    _arrowPrefab = skin;
+    if (!_currentArrow) return;
+    engine::Destroy(&_currentArrow->gameObject());
+    _currentArrow = engine::Ref<Arrow>();
+    Load();
+}
+
 void Bow::Load() {
     if (_currentArrow || !_arrowPrefab) return;
     engine::GameObject* copy = engine::Instantiate(_arrowPrefab, _arrowContainer.Get());

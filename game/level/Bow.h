@@ -32,6 +32,9 @@ public:
     float LoadPercent = 0.f;
 
     void Load();
+    // Takes the arrow skin worn now (the shop may have changed it); a loaded arrow of another skin is
+    // swapped.
+    void WearArrowSkin();
     void Press(float draw);
     void Release();
 

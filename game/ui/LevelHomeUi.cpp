@@ -13,6 +13,7 @@
 #include "game/core/SceneManager.h"
 #include "game/core/data/Cupidon.h"
 #include "game/core/data/Paths.h"
+#include "game/level/Bow.h"
 #include "game/level/Cupidon.h"
 #include "game/level/CupidonBase.h"
 #include "game/services/ServiceProfile.h"
@@ -260,6 +261,8 @@ void LevelHomeUi::BackHome() {
         base->UpdateSkin();
         base->UpdateBow();
     }
+    // and holding an arrow of the arrow skin now worn.
+    if (auto* bow = _cupidon->gameObject().GetComponentInChildren<Bow>()) bow->WearArrowSkin();
 }
 
 }  // namespace game

@@ -229,6 +229,18 @@ TEST_F(SkinShopTest, BadgesCountWhatGoldBuysAndVideosPayGold) {
     EXPECT_EQ(Count(R"("video_ads_started")"), 4);
 }
 
+// Whether the archer's loaded arrow is the fifth skin's, which has a leaf for a head: the only arrow with a
+// green tip.
+bool HoldsLeafArrow(engine::GameObject& archer) {
+    for (auto* arrow : archer.GetComponentsInChildren<Arrow>()) {
+        if (!arrow->IsAlive()) continue;
+        engine::Transform* tip = arrow->transform().Find("Model/TipPicture");
+        return tip && tip->gameObject().GetComponent<engine::SpriteRenderer>()->FillColor() ==
+                          engine::Color::FromHex(0x7ed957ffu);
+    }
+    return false;
+}
+
 // Closing the shop brings home back with the archer in what was bought; the next level's archer wears
 // the skin and bow, and its bow holds an arrow of the worn arrow skin.
 TEST_F(SkinShopTest, WhatIsWornShowsAtHomeAndInTheNextLevel) {
@@ -245,6 +257,8 @@ TEST_F(SkinShopTest, WhatIsWornShowsAtHomeAndInTheNextLevel) {
     ASSERT_TRUE(home && home->Skin() && home->BowSkin());
     EXPECT_EQ(home->Skin()->Id(), "CupidonSkin3");
     EXPECT_EQ(home->BowSkin()->Id(), "CupidonBowSkin1");
+    P().Wait(0.1f);
+    EXPECT_TRUE(HoldsLeafArrow(home->gameObject())) << "the home archer's arrow changes at once";
 
     ASSERT_TRUE(P().Press("ButtonContinue"));
     ASSERT_TRUE(P().WaitForScene("Level1", 5.f)) << P().Scene();
@@ -255,13 +269,7 @@ TEST_F(SkinShopTest, WhatIsWornShowsAtHomeAndInTheNextLevel) {
     ASSERT_TRUE(base && base->Skin() && base->BowSkin());
     EXPECT_EQ(base->Skin()->Id(), "CupidonSkin3");
     EXPECT_EQ(base->BowSkin()->Id(), "CupidonBowSkin1");
-    auto* arrow = archer->gameObject().GetComponentInChildren<Arrow>();
-    ASSERT_NE(arrow, nullptr);
-    engine::Transform* tip = arrow->transform().Find("Model/TipPicture");
-    ASSERT_NE(tip, nullptr);
-    // The fifth arrow has a leaf for a head: the only arrow with a green tip.
-    EXPECT_EQ(tip->gameObject().GetComponent<engine::SpriteRenderer>()->FillColor(),
-              engine::Color::FromHex(0x7ed957ffu));
+    EXPECT_TRUE(HoldsLeafArrow(archer->gameObject()));
 }
 
 }  // namespace
