@@ -149,7 +149,7 @@ TEST_F(LocalizationTest, TheSettingsWindowChangesEveryTextAtOnce) {
     EXPECT_EQ(Shown(player->world, "WindowManager/WindowSettings/Root/Card/Face/RowSound/Label"), "声音");
 }
 
-// The win window's title names the stage counted from 1, in the specification's own Chinese words.
+// The win window's title names the stage counted from 1, in the game's own Chinese words.
 TEST_F(LocalizationTest, TheWinWindowNamesTheStageFromOne) {
     Start("zh", "Level5");
     auto* win = WindowManager::Instance()->Show<WindowLevelWin>();

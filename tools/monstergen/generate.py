@@ -379,38 +379,38 @@ def mouth(pos, w, h, teeth=2):
 def monsters():
     k = 1.0
     outline = lambda c: (cg.darker(c), 1.2)
-    specs = {}
+    looks = {}
     g = "#7bd65aff"
-    specs["Monster1"] = (60, [shape("Body", "Ellipse", (46, 56), g, order=1, line=outline(g), gradient=("#4fae3fff", 270)),
+    looks["Monster1"] = (60, [shape("Body", "Ellipse", (46, 56), g, order=1, line=outline(g), gradient=("#4fae3fff", 270)),
                               shape("HornL", "Polygon", (10, 14), "#fff1c9ff", order=0, points=[(-16, 22), (-8, 25), (-15, 38)]),
                               shape("HornR", "Polygon", (10, 14), "#fff1c9ff", order=0, points=[(16, 22), (8, 25), (15, 38)]),
                               shape("Belly", "Ellipse", (28, 26), "#c8f2a8ff", pos=(0, -12), order=2)]
                              + eye("Eye", (0, 10), 20) + mouth((0, -6), 18, 7, 3), (44, 60, 40))
     p = "#a678f0ff"
-    specs["Monster2"] = (70, [shape("Body", "RoundedBox", (48, 62), p, order=1, corner=16, line=outline(p), gradient=("#7a4fd0ff", 270)),
+    looks["Monster2"] = (70, [shape("Body", "RoundedBox", (48, 62), p, order=1, corner=16, line=outline(p), gradient=("#7a4fd0ff", 270)),
                               shape("ArmL", "RoundedBox", (10, 30), p, pos=(-28, -4), rot=20, corner=5, order=0),
                               shape("ArmR", "RoundedBox", (10, 30), p, pos=(28, -4), rot=-20, corner=5, order=0),
                               shape("HornL", "Polygon", (10, 16), "#ffd23dff", order=2, points=[(-18, 28), (-8, 30), (-22, 44)]),
                               shape("HornR", "Polygon", (10, 16), "#ffd23dff", order=2, points=[(18, 28), (8, 30), (22, 44)])]
                              + eye("EyeL", (-10, 14), 14) + eye("EyeR", (10, 14), 14) + mouth((0, -4), 26, 9, 4), (50, 70, 40))
     o = "#ff9a3dff"
-    specs["Monster3"] = (56, [shape("Body", "Circle", (50, 50), o, pos=(0, 6), order=1, line=outline(o), gradient=("#ff6f3dff", 270))]
+    looks["Monster3"] = (56, [shape("Body", "Circle", (50, 50), o, pos=(0, 6), order=1, line=outline(o), gradient=("#ff6f3dff", 270))]
                              + [shape("Leg%d" % i, "RoundedBox", (8, 22), o, pos=(-18 + i * 12, -22), rot=(-15 + i * 10), corner=4, order=0)
                                 for i in range(4)]
                              + eye("Eye", (0, 12), 24) + mouth((0, -8), 16, 6, 2), (48, 56, 40))
     b = "#5fb8ffff"
-    specs["Monster4"] = (66, [shape("Body", "Ellipse", (44, 64), b, order=1, line=outline(b), gradient=("#3d88e0ff", 270)),
+    looks["Monster4"] = (66, [shape("Body", "Ellipse", (44, 64), b, order=1, line=outline(b), gradient=("#3d88e0ff", 270)),
                               shape("Spikes", "Polygon", (60, 74), "#2f6fc0ff", order=0, points=star(9, 36, 26)),
                               shape("Belly", "Ellipse", (26, 30), "#d6efffff", pos=(0, -12), order=2)]
                              + eye("EyeL", (-9, 14), 13) + eye("EyeR", (9, 14), 13) + mouth((0, 0), 20, 8, 2), (46, 66, 40))
     y = "#f4f1ffff"
-    specs["Monster5"] = (72, [shape("Body", "Ellipse", (52, 70), y, order=1, line=outline("#c9c2e8ff"), gradient=("#d9d2f5ff", 270)),
+    looks["Monster5"] = (72, [shape("Body", "Ellipse", (52, 70), y, order=1, line=outline("#c9c2e8ff"), gradient=("#d9d2f5ff", 270)),
                               shape("Face", "Ellipse", (34, 30), "#7fc4f0ff", pos=(0, 12), order=2),
                               shape("ArmL", "Ellipse", (14, 32), y, pos=(-28, -6), rot=25, order=0),
                               shape("ArmR", "Ellipse", (14, 32), y, pos=(28, -6), rot=-25, order=0)]
                              + eye("EyeL", (-7, 16), 10) + eye("EyeR", (7, 16), 10) + mouth((0, 4), 14, 6, 2), (52, 72, 40))
     d = "#6b4f8cff"
-    specs["Monster6"] = (50, [shape("Body", "Circle", (36, 36), d, pos=(0, 4), order=1, line=outline(d), gradient=("#4a3566ff", 270)),
+    looks["Monster6"] = (50, [shape("Body", "Circle", (36, 36), d, pos=(0, 4), order=1, line=outline(d), gradient=("#4a3566ff", 270)),
                               shape("WingL", "Polygon", (40, 30), "#4a3566ff", order=0,
                                     points=[(-14, 8), (-48, 22), (-40, 4), (-46, -8), (-16, -4)]),
                               shape("WingR", "Polygon", (40, 30), "#4a3566ff", order=0,
@@ -420,13 +420,13 @@ def monsters():
                              + eye("EyeL", (-6, 8), 10, color="#fff59dff") + eye("EyeR", (6, 8), 10, color="#fff59dff")
                              + mouth((0, -4), 12, 5, 2), (70, 50, 40))
     pk = "#ff7fb8ff"
-    specs["Monster7"] = (64, [shape("Body", "RoundedBox", (50, 56), pk, order=1, corner=24, line=outline(pk), gradient=("#ff4f9aff", 270)),
+    looks["Monster7"] = (64, [shape("Body", "RoundedBox", (50, 56), pk, order=1, corner=24, line=outline(pk), gradient=("#ff4f9aff", 270)),
                               shape("Antenna", "RoundedBox", (3, 18), "#3b2a33ff", pos=(0, 34), order=0, corner=1.5),
                               shape("Ball", "Circle", (8, 8), "#ffd23dff", pos=(0, 44), order=0)]
                              + eye("EyeL", (-13, 10), 12) + eye("Eye", (0, 16), 14) + eye("EyeR", (13, 10), 12)
                              + mouth((0, -8), 24, 8, 3), (50, 64, 40))
     out = {}
-    for name, (height, parts, hitbox) in specs.items():
+    for name, (height, parts, hitbox) in looks.items():
         # The first one stops soon, where even a weak first shot comes down.
         out[name] = monster(name, height, parts, hitbox, 100 if name == "Monster1" else 650)
     return out
