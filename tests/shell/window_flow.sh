@@ -61,13 +61,8 @@ wait_for() { for _ in $(seq 1 300); do grep -q "$1" "$nav" 2>/dev/null && return
 click() { xdotool mousemove --window "$window" $1 mousedown 1; sleep 0.08; xdotool mouseup 1; }
 timeout 100 "$bin" --size 1280x720 --seconds 80 --data-dir "$dir/data" >"$dir/out" 2>"$dir/err" &
 game=$!
-window=""
-for _ in $(seq 1 400); do
-    window=$(xdotool search --onlyvisible --name '^Heartbow' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
+source "$dir/game_window.sh"
+window=$(game_window "$game" 40)
 [ -n "$window" ] || { echo "no game window appeared: $(cat "$dir/err")" >"$dir/failure"; kill "$game"; exit 0; }
 wait_for '"LoadSceneDone_Home"' || { echo "the home screen did not open" >"$dir/failure"; kill "$game"; exit 0; }
 sleep 1
@@ -94,6 +89,7 @@ kill -TERM "$game"
 wait "$game"
 SESSION
 
+cp "$(dirname "$0")/lib/game_window.sh" "$tmp/"
 timeout 150 xvfb-run -a -s "-screen 0 1600x1000x24" bash "$tmp/session.sh" "$bin" "$tmp" "$continue_at" "$next_at" || {
     echo "FAIL: the window session did not finish"
     exit 1

@@ -21,13 +21,8 @@ bin="$1"; dir="$2"
 timeout 60 "$bin" --scene Level2 --size 1280x720 --seconds 14 --data-dir "$dir/data" \
     --record "$dir/recording.json" >"$dir/out" 2>"$dir/err" &
 game=$!
-window=""
-for _ in $(seq 1 400); do
-    window=$(xdotool search --onlyvisible --name '^Heartbow' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
+source "$dir/game_window.sh"
+window=$(game_window "$game" 40)
 [ -n "$window" ] || { echo "no game window appeared: $(cat "$dir/err")" >"$dir/failure"; exit 0; }
 root=$(xwininfo -root | awk '/Window id/ { print $4 }')
 sleep 2
@@ -50,6 +45,7 @@ xdotool mouseup 1
 wait "$game"
 echo "$?" >"$dir/rc"
 SESSION
+cp "$(dirname "$0")/lib/game_window.sh" "$tmp/"
 xvfb-run -a -s "-screen 0 1280x720x24" bash "$tmp/session.sh" "$bin" "$tmp"
 [ -f "$tmp/failure" ] && { echo "FAIL: $(cat "$tmp/failure")"; exit 1; }
 [ "$(cat "$tmp/rc" 2>/dev/null)" = "0" ] || { echo "FAIL: the game exited $(cat "$tmp/rc" 2>/dev/null): $(tail -3 "$tmp/err")"; exit 1; }

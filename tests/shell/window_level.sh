@@ -27,13 +27,8 @@ dir="$2"
 export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
 timeout 60 "$bin" --scene Tutorial1 --size 1280x720 --seconds 40 --data-dir "$dir/data" >"$dir/out" 2>"$dir/err" &
 game=$!
-window=""
-for _ in $(seq 1 400); do
-    window=$(xdotool search --onlyvisible --name '^Heartbow' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
+source "$dir/game_window.sh"
+window=$(game_window "$game" 40)
 if [ -z "$window" ]; then
     echo "no game window appeared: $(cat "$dir/err")" >"$dir/failure"
     kill "$game" 2>/dev/null
@@ -58,6 +53,7 @@ kill -TERM "$game"
 wait "$game"
 SESSION
 
+cp "$(dirname "$0")/lib/game_window.sh" "$tmp/"
 timeout 90 xvfb-run -a -s "-screen 0 1600x1000x24" bash "$tmp/session.sh" "$bin" "$tmp" || {
     echo "FAIL: the window session did not finish"
     exit 1

@@ -22,13 +22,8 @@ export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
 timeout 40 "$bin" --scene Home --size 1280x720 --seconds 6 --data-dir "$dir/data" --script "$dir/script.json" \
     --record "$dir/session.json" --screenshot "$dir/last.png" >"$dir/out" 2>"$dir/err" &
 game=$!
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Heartbow' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
+source "$dir/game_window.sh"
+window=$(game_window "$game" 10)
 if [ -z "$window" ]; then
     echo "FAIL: no game window appeared: $(cat "$dir/err")"
     kill "$game" 2>/dev/null
@@ -40,6 +35,7 @@ wait "$game"
 echo "exit=$?" >"$dir/exit"
 SESSION
 
+cp "$(dirname "$0")/lib/game_window.sh" "$tmp/"
 timeout 90 xvfb-run -a -s "-screen 0 2600x1200x24" bash "$tmp/session.sh" "$bin" "$tmp" || {
     echo "FAIL: the window session did not finish"
     exit 1

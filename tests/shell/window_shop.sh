@@ -94,13 +94,8 @@ fail() { echo "$1" >"$dir/failure"; kill -TERM "$game"; wait "$game"; exit 0; }
 click() { xdotool mousemove --window "$window" ${1/,/ } mousedown 1; sleep 0.08; xdotool mouseup 1; }
 timeout 100 "$bin" --size 1280x720 --seconds 80 --data-dir "$dir/data" --screenshot "$dir/level.png" >"$dir/out" 2>"$dir/err" &
 game=$!
-window=""
-for _ in $(seq 1 400); do
-    window=$(xdotool search --onlyvisible --name '^Heartbow' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
+source "$dir/game_window.sh"
+window=$(game_window "$game" 40)
 [ -n "$window" ] || { echo "no game window appeared: $(cat "$dir/err")" >"$dir/failure"; exit 0; }
 wait_for '"LoadSceneDone_Home"' "$nav" || fail "the home screen did not open"
 sleep 1.5
@@ -120,6 +115,7 @@ kill -TERM "$game"
 wait "$game"
 SESSION
 
+cp "$(dirname "$0")/lib/game_window.sh" "$tmp/"
 timeout 150 xvfb-run -a -s "-screen 0 1600x1000x24" bash "$tmp/session.sh" "$bin" "$tmp" \
     "$skins_at" "$shop_item_at" "$close_at" "$continue_at" || { echo "FAIL: the window session did not finish"; exit 1; }
 [ -f "$tmp/failure" ] && { echo "FAIL: $(cat "$tmp/failure")"; tail -5 "$tmp/data/analytics/navigation.jsonl" 2>/dev/null; exit 1; }

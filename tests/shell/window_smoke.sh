@@ -18,13 +18,8 @@ export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
 timeout 30 "$bin" --size 400x300 --seconds 25 --data-dir "$dir/data" --record "$dir/session.json" \
     >"$dir/out" 2>"$dir/err" &
 game=$!
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Heartbow' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
+source "$dir/game_window.sh"
+window=$(game_window "$game" 10)
 if [ -z "$window" ]; then
     echo "FAIL: no game window appeared: $(cat "$dir/err")"
     kill "$game" 2>/dev/null
@@ -39,6 +34,7 @@ wait "$game"
 echo "exit=$?" >"$dir/exit"
 SESSION
 
+cp "$(dirname "$0")/lib/game_window.sh" "$tmp/"
 timeout 60 xvfb-run -a -s "-screen 0 800x600x24" bash "$tmp/session.sh" "$bin" "$tmp" || {
     echo "FAIL: the window session did not finish"
     exit 1
