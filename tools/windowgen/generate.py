@@ -408,22 +408,14 @@ def darker(hex_color, f=0.7):
     return "#%02x%02x%02xff" % tuple(int(v * f) for v in (r, g, b))
 
 
-def kid_2d(couple_id, color):
-    body = color[:7] + "ff"
-    skin = lighter(color[:7], 0.35)
-    ink = "#3b2a33ff"
+def kid_2d(couple_id):
+    """The kid's own figure (tools/charactergen draws it from its parents' kinds) laid flat on a halo; the
+    picture reads the figure's template, so the two never differ and the figure's shapes ship once."""
     return node("Baby%sUi" % couple_id, [rect((0, 0), (280, 280))], [
         circle("Halo", (0, 0), 280, "#fffaf5ee"),
-        box("BodyLine", (0, -72), (196, 150), darker(body), shape=2),
-        box("Body", (0, -70), (184, 140), body, shape=2),
-        circle("HeadLine", (0, 34), 182, darker(skin, 0.8)),
-        circle("Head", (0, 34), 172, skin),
-        circle("Curl", (6, 122), 40, darker(body, 0.8)),
-        box("EyeL", (-34, 42), (34, 12), ink, 6),
-        box("EyeR", (34, 42), (34, 12), ink, 6),
-        box("CheekL", (-56, 10), (34, 22), "#ff8fa8b0", shape=2),
-        box("CheekR", (56, 10), (34, 22), "#ff8fa8b0", shape=2),
-        circle("Pacifier", (0, 2), 40, "#2f7de1ff", children=[circle("Inner", (0, 0), 26, "#7fd0ffff")]),
+        node("Figure", [rect((0, -4), (236, 236)),
+                        {"type": "TemplateImage", "_template": "Game/Prefabs/Kid/3D/Baby" + couple_id,
+                         "_raycastTarget": False}]),
     ])
 
 
@@ -446,7 +438,7 @@ def main():
     write(windows + "Parts/Coin.json", coin())
     couples = json.load(open(os.path.join(ROOT, "Resources", "Data", "Couples.json")))["_coupleList"]
     for c in couples:
-        write("Resources/Game/Prefabs/Kid/2D/Baby%sUi.json" % c["_id"], kid_2d(c["_id"], c["_childColor"]))
+        write("Resources/Game/Prefabs/Kid/2D/Baby%sUi.json" % c["_id"], kid_2d(c["_id"]))
 
 
 if __name__ == "__main__":
