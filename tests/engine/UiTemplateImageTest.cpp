@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <stdlib.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -47,10 +50,17 @@ protected:
         picture->SetTemplate("Test/Picture");
         At(0, 0);  // the canvas pass joins the render system at the first frame and draws from the next
     }
-    ~UiTemplateImage() override { fs::remove_all(content.parent_path()); }
+    ~UiTemplateImage() override {
+        std::error_code ec;
+        fs::remove_all(content.parent_path(), ec);
+    }
 
+    // A folder of each test's own (tests run in parallel processes).
+    static fs::path NewContent() {
+        std::string pattern = (fs::temp_directory_path() / "heartbow-template-image-XXXXXX").string();
+        return fs::path(::mkdtemp(pattern.data())) / "content";
+    }
     static WorldOptions Options(const fs::path& content) {
-        fs::remove_all(content.parent_path());
         WorldOptions o;
         o.width = 200;
         o.height = 100;
@@ -64,7 +74,7 @@ protected:
         return world.GetSystem<RenderSystem>().GetGraphics().ReadPixel(x, y);
     }
 
-    fs::path content = fs::path(::testing::TempDir()) / "heartbow-template-image" / "content";
+    fs::path content = NewContent();
     World world{Options(content)};
     RectTransform* rect = nullptr;
     TemplateImage* picture = nullptr;
