@@ -1641,7 +1641,7 @@ def kid(couple_id, color, body1, body2=None, whole=False, swim=False, extra=()):
         if take:
             borrowed = json.loads(json.dumps([p for p in body2[0] if p["name"].startswith(take)]))
             grafted = {p["name"] for p in borrowed}
-            parts += borrowed
+            parts = borrowed + parts  # drawn first: the first parent's own parts of the same order lie on top
         for p in parts:
             if a and b and p["name"] == "Head":
                 p["components"][0]["_fillColor"] = mix(a, b)
