@@ -395,18 +395,13 @@ def coin():
     return node("Coin", [rect((0, 0), (70, 70))], [coin_icon("Icon", (0, 0), 70)])
 
 
-# ---------------------------------------------------------------------------------------------------------
-# The kids' 2D pictures for the win window's slots
-
-def lighter(hex_color, f):
-    r, g, b = (int(hex_color[i:i + 2], 16) for i in (1, 3, 5))
-    return "#%02x%02x%02xff" % tuple(int(v + (255 - v) * f) for v in (r, g, b))
-
-
 def darker(hex_color, f=0.7):
     r, g, b = (int(hex_color[i:i + 2], 16) for i in (1, 3, 5))
     return "#%02x%02x%02xff" % tuple(int(v * f) for v in (r, g, b))
 
+
+# ---------------------------------------------------------------------------------------------------------
+# The kids' 2D pictures (the win window's slots, the city's collection and settle window, the kindergarten)
 
 def kid_2d(couple_id):
     """The kid's own figure (tools/charactergen draws it from its parents' kinds) laid flat on a halo; the
