@@ -58,6 +58,11 @@ public:
     void SetTweenAlpha(float a) override { _color.a = a; }
 
     void Render(DrawContext& ctx) override;
+    // The sprite's triangles in its own units, before flips and tint (made again after a change).
+    const Mesh& LocalMesh() {
+        if (_dirty) Rebuild();
+        return _mesh;
+    }
 
     template <class B>
     static void Reflect(B& b) {

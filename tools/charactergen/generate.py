@@ -1614,13 +1614,34 @@ def fill_of(parts, name):
     return None
 
 
+# What a mixed kid takes from its second parent: the first parent's parts it loses (by name start) and the
+# second parent's parts it wears instead, so the kid shows both kinds.
+MIXED_TRAITS = {
+    "EurAfro": ((), ("Afro",)),
+    "EurOrk": ((), ("PointyEar", "Tusk", "Brow")),
+    "AlienMix": (("Head",), ("Head",)),
+    "CatDog": (("Ear",), ("Ear",)),
+    "Pirate": ((), ("HairBack",)),
+    "Hero": ((), ("TailL", "TailR", "Tie")),
+}
+
+
 def kid(couple_id, color, body1, body2=None, whole=False, swim=False, extra=()):
-    """body1, body2: the kinds' (parts, eyes, mouth); a mixed kid takes the first kind's head in between skins."""
+    """body1, body2: the kinds' (parts, eyes, mouth); a mixed kid takes the first kind's head in between skins
+    and wears the second parent's traits of MIXED_TRAITS."""
     romper = color[:7] + "ff"
     parts, eyes, mouth = body1[:3]
     parts = json.loads(json.dumps(parts))
+    grafted = set()
     if body2 is not None:
         a, b = fill_of(parts, "Head"), fill_of(body2[0], "Head")
+        drop, take = MIXED_TRAITS.get(couple_id, ((), ()))
+        if drop:
+            parts = [p for p in parts if not p["name"].startswith(drop)]
+        if take:
+            borrowed = json.loads(json.dumps([p for p in body2[0] if p["name"].startswith(take)]))
+            grafted = {p["name"] for p in borrowed}
+            parts = borrowed + parts  # drawn first: the first parent's own parts of the same order lie on top
         for p in parts:
             if a and b and p["name"] == "Head":
                 p["components"][0]["_fillColor"] = mix(a, b)
@@ -1638,7 +1659,7 @@ def kid(couple_id, color, body1, body2=None, whole=False, swim=False, extra=()):
         head_parts = []
         for p in parts:
             y = (p.get("position") or [0, 0])[1]
-            if y < -0.05 or p["name"].startswith(NOT_HEAD):
+            if p["name"] not in grafted and (y < -0.05 or p["name"].startswith(NOT_HEAD)):
                 continue
             q = dict(p)
             q["position"] = r((q.get("position", [0, 0])[0], y - HEAD_Y))
@@ -1719,6 +1740,15 @@ def hexfix(parts):
             return v + "ff"
         return v
     return walk(parts)
+
+
+def uncoloured(v):
+    """The shapes without their colours."""
+    if isinstance(v, dict):
+        return {k: uncoloured(x) for k, x in v.items() if not k.endswith("Color")}
+    if isinstance(v, list):
+        return [uncoloured(x) for x in v]
+    return v
 
 
 def write(path, obj):
@@ -1949,6 +1979,13 @@ def main():
         if rec["_id"] in kinds3d:
             write("Resources/%s%s.json" % (MODELS3D, rec["_id"]), model3d(rec["_id"], build()))
     couples = kids(made)
+    drawings = {}
+    for couple_id, k in couples:
+        # Every couple's kid is a drawing of its own, more than a tint of another (its 2D picture shows the
+        # same pieces).
+        same = drawings.setdefault(json.dumps(uncoloured(k["children"]), sort_keys=True), couple_id)
+        if same != couple_id:
+            raise SystemExit("charactergen: the kids of %s and %s are the same drawing" % (same, couple_id))
     for couple_id, k in couples:
         write("Resources/Game/Prefabs/Kid/3D/Baby%s.json" % couple_id, k)
     write("Resources/Game/Prefabs/Level/Dummy.json", dummy())

@@ -395,35 +395,22 @@ def coin():
     return node("Coin", [rect((0, 0), (70, 70))], [coin_icon("Icon", (0, 0), 70)])
 
 
-# ---------------------------------------------------------------------------------------------------------
-# The kids' 2D pictures for the win window's slots
-
-def lighter(hex_color, f):
-    r, g, b = (int(hex_color[i:i + 2], 16) for i in (1, 3, 5))
-    return "#%02x%02x%02xff" % tuple(int(v + (255 - v) * f) for v in (r, g, b))
-
-
 def darker(hex_color, f=0.7):
     r, g, b = (int(hex_color[i:i + 2], 16) for i in (1, 3, 5))
     return "#%02x%02x%02xff" % tuple(int(v * f) for v in (r, g, b))
 
 
-def kid_2d(couple_id, color):
-    body = color[:7] + "ff"
-    skin = lighter(color[:7], 0.35)
-    ink = "#3b2a33ff"
+# ---------------------------------------------------------------------------------------------------------
+# The kids' 2D pictures (the win window's slots, the city's collection and settle window, the kindergarten)
+
+def kid_2d(couple_id):
+    """The kid's own figure (tools/charactergen draws it from its parents' kinds) laid flat on a halo; the
+    picture reads the figure's template, so the two never differ and the figure's shapes ship once."""
     return node("Baby%sUi" % couple_id, [rect((0, 0), (280, 280))], [
         circle("Halo", (0, 0), 280, "#fffaf5ee"),
-        box("BodyLine", (0, -72), (196, 150), darker(body), shape=2),
-        box("Body", (0, -70), (184, 140), body, shape=2),
-        circle("HeadLine", (0, 34), 182, darker(skin, 0.8)),
-        circle("Head", (0, 34), 172, skin),
-        circle("Curl", (6, 122), 40, darker(body, 0.8)),
-        box("EyeL", (-34, 42), (34, 12), ink, 6),
-        box("EyeR", (34, 42), (34, 12), ink, 6),
-        box("CheekL", (-56, 10), (34, 22), "#ff8fa8b0", shape=2),
-        box("CheekR", (56, 10), (34, 22), "#ff8fa8b0", shape=2),
-        circle("Pacifier", (0, 2), 40, "#2f7de1ff", children=[circle("Inner", (0, 0), 26, "#7fd0ffff")]),
+        node("Figure", [rect((0, -4), (236, 236)),
+                        {"type": "TemplateImage", "_template": "Game/Prefabs/Kid/3D/Baby" + couple_id,
+                         "_raycastTarget": False}]),
     ])
 
 
@@ -446,7 +433,7 @@ def main():
     write(windows + "Parts/Coin.json", coin())
     couples = json.load(open(os.path.join(ROOT, "Resources", "Data", "Couples.json")))["_coupleList"]
     for c in couples:
-        write("Resources/Game/Prefabs/Kid/2D/Baby%sUi.json" % c["_id"], kid_2d(c["_id"], c["_childColor"]))
+        write("Resources/Game/Prefabs/Kid/2D/Baby%sUi.json" % c["_id"], kid_2d(c["_id"]))
 
 
 if __name__ == "__main__":
