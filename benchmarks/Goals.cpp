@@ -4,7 +4,6 @@
 #include <box2d/box2d.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,10 +130,8 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-// Runs the program and returns its wall time in microseconds, or a negative number when it failed; its
-// peak resident memory in MB goes into peakMb when asked.
-double TimeProcess(const std::vector<std::string>& args, std::string* out = nullptr,
-                   double* peakMb = nullptr) {
+// Runs the program and returns its wall time in microseconds, or a negative number when it failed.
+double TimeProcess(const std::vector<std::string>& args, std::string* out = nullptr) {
     int pipeFd[2];
     if (pipe(pipeFd) != 0) return -1.0;
     auto start = std::chrono::steady_clock::now();
@@ -158,9 +155,7 @@ double TimeProcess(const std::vector<std::string>& args, std::string* out = null
         text.append(buf, size_t(n));
     close(pipeFd[0]);
     int status = 0;
-    struct rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    if (peakMb) *peakMb = double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    waitpid(pid, &status, 0);
     double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     if (out) *out = text;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? us : -1.0;
@@ -184,7 +179,7 @@ std::string ReturningPlayer() {
     std::vector<engine::InputAction> script;
     std::string error;
     engine::ReadInputScript(HEARTBOW_CONTENT_DIR "/solutions/Level11.json", script, error);
-    game::LevelReplay play("Level11", dir, script);
+    game::LevelReplay play("Level11", dir, script, false, "", false);
     play.RunUntilEnd(30.0);
     play.RunUntil(play.Time() + 3.0);  // the win window's saves
     play.World().Saves().Flush();
@@ -211,7 +206,7 @@ BENCH(Load) {
     const std::string profile = ReturningPlayer();
     if (profile.empty()) returning.figure.error = "Level11's stored solution no longer wins";
     enum Kind { New, Evicted, Returning };
-    for (int run = 0; run < 12; ++run) {
+    for (int run = 0; run < 20; ++run) {
         for (Kind kind : {New, Evicted, Returning}) {
             bench::Row& row = kind == New ? cold : kind == Evicted ? evicted : returning;
             if (!row.figure.error.empty()) continue;
@@ -221,11 +216,11 @@ BENCH(Load) {
             if (kind == Evicted) args.push_back("--evict");
             std::string out;
             double peak = 0, parse = 0, first = 0, second = 0;
-            if (TimeProcess(args, &out, &peak) < 0) {
+            if (TimeProcess(args, &out) < 0) {
                 row.figure.error = "the loading process failed";
                 continue;
             }
-            if (std::sscanf(out.c_str(), "%lf %lf %lf", &parse, &first, &second) != 3) {
+            if (std::sscanf(out.c_str(), "%lf %lf %lf %lf", &parse, &first, &second, &peak) != 4) {
                 row.figure.error = "the loading process printed no figures";
                 continue;
             }
@@ -288,7 +283,7 @@ BENCH(Start) {
     windowed.limitName = "bare SDL window with video and audio, one frame";
     std::string game = std::string(HEARTBOW_BINARY_DIR) + "/heartbow";
     std::string bare = bench::BinaryDir() + "/bare_sdl";
-    for (int run = 0; run < 15; ++run) {
+    for (int run = 0; run < 20; ++run) {
         double g = TimeProcess({game, "--headless", "--frames", "1", "--data-dir", DataDir()});
         double b = TimeProcess({bare});
         if (g < 0 || b < 0) {
@@ -308,7 +303,7 @@ BENCH(Start) {
     }
     setenv("DISPLAY", display.name.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    for (int run = 0; run < 15; ++run) {
+    for (int run = 0; run < 20; ++run) {
         double g = TimeProcess({game, "--frames", "1", "--data-dir", DataDir()});
         double b = TimeProcess({bare, "--window"});
         if (g < 0 || b < 0) {
@@ -458,8 +453,9 @@ int ProfileDraw(const std::string& scene, double seconds) {
 
 // `heartbow_bench --child-load SCENE DATADIR [LOADS] [--evict]`: parses the scene file alone, loads the level
 // in a world on that data folder, loads it again (LOADS times in all, 2 by default: more give a profiler the
-// warm loads), and prints the parse and the first two load times in milliseconds. --evict drops the content
-// from the page cache before the parse and before the first load. Returns -1 when not asked.
+// warm loads), and prints the parse and the first two load times in milliseconds and its peak memory in MB.
+// --evict drops the content from the page cache before the parse and before the first load. Returns -1 when
+// not asked.
 int BenchChildMain(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--profile-frames") {
         engine::Log::SetQuiet(true);
@@ -494,6 +490,12 @@ int BenchChildMain(int argc, char** argv) {
         if (!ok) return 1;
         if (i < 2) times[i] = t;
     }
-    std::printf("%f %f %f\n", parse[0] / 1000.0, times[0] / 1000.0, times[1] / 1000.0);
+    // The peak of this program's own memory: the rusage of the process would count the benchmark it was
+    // forked from.
+    double peakKb = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) peakKb = std::atof(line.c_str() + 6);
+    std::printf("%f %f %f %f\n", parse[0] / 1000.0, times[0] / 1000.0, times[1] / 1000.0, peakKb / 1024.0);
     return 0;
 }

@@ -32,7 +32,7 @@ std::atomic<long> gSyncs = 0;
 // The levels played: the busiest of the first stage, lovers hung on ropes (joints, a rope cut by a shot),
 // and the prude who marches on a new couple.
 constexpr const char* kLevels[] = {"Level12", "Level22", "Level43"};
-constexpr int kPlays = 5;
+constexpr int kPlays = 10;
 // The win window has arrived this long after the level ended.
 constexpr double kWinWindowAfter = 3.0;
 
@@ -310,7 +310,7 @@ BENCH(WholePlay) {
     for (const char* level : kLevels) {
         bench::Row frame{std::string("headless frame, whole play of ") + level + " (load to win window)",
                          "us"};
-        frame.goal = "mean <=1.5x, p99 <=500us";
+        frame.goal = "mean <=1.5x, p99 <=0.5ms";
         frame.limitName = "bare Box2D world: same bodies, joints, layer filter";
         frame.ratioOf = bench::Stat::Mean;
         auto script = Solution(level);
