@@ -1,7 +1,6 @@
 // The figures the game is held to: a drawn frame, a level load, the start and the download, each beside the
 // nearest thing to its limit measured in the same run (the headless frame is WholePlayBench.cpp's).
 #include <SDL.h>
-#include <box2d/box2d.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -22,7 +21,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics2DWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/SaveWriter.h"
 #include "game/level/LevelReplay.h"
