@@ -43,7 +43,7 @@ std::vector<engine::InputAction> Solution(const std::string& level) {
     return script;
 }
 
-// Steps one frame of the play; false once the win window has arrived (or the play ran 40 s).
+// Whether the play has another frame to step: false once the win window has arrived (or after 40 s).
 struct PlayClock {
     double end = 0.0;
     bool More(game::LevelReplay& play) {
