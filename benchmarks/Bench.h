@@ -14,8 +14,14 @@ struct Samples {
     bool Ok() const { return error.empty() && !values.empty(); }
     double Min() const;
     double Median() const;
+    double Mean() const;
+    double Quantile(double q) const;  // q in [0, 1], between the nearest samples
     double Max() const;
 };
+
+// Which figure of a row its ratio to the limit compares.
+enum class Stat { Median, Mean, P99, Worst };
+double Of(const Samples& s, Stat stat);
 
 // One line of the table: a figure, its goal and the nearest thing to its limit measured in the same run.
 struct Row {
@@ -23,9 +29,10 @@ struct Row {
     std::string name;
     std::string unit;
     Samples figure;
-    std::string goal;       // e.g. "<= 3x limit"; empty when the row has none
+    std::string goal;       // e.g. "mean <=1.5x limit"; empty when the row has none
     std::string limitName;  // empty when there is no limit to compare with
     Samples limit;
+    Stat ratioOf = Stat::Median;  // the figure the ratio column compares
 };
 
 // A benchmark adds one or more rows to the table.
@@ -52,8 +59,15 @@ inline std::vector<double> Scaled(std::vector<double> v, double factor) {
     return v;
 }
 
+// A line printed under the table (what a row's name has no room for).
+void Note(std::string text);
+
 // Heap allocations made through operator new by the whole process so far.
 long Allocations();
+
+// A new, empty data folder for one figure, removed when the benchmark exits: no figure sees the saves another
+// left (a save of unchanged bytes is skipped, so a kept folder makes every run after the first kinder).
+std::string FreshDataDir(const std::string& name);
 
 // The folder of the running benchmark binary (the executables built beside it live there).
 std::string BinaryDir();

@@ -1,8 +1,8 @@
-// The figures the game is held to: a frame, a drawn frame, a level load, the start and the download, each
-// beside the nearest thing to its limit measured in the same run.
+// The figures the game is held to: a drawn frame, a level load, the start and the download, each beside the
+// nearest thing to its limit measured in the same run (the headless frame is WholePlayBench.cpp's).
 #include <SDL.h>
-#include <box2d/box2d.h>
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,16 +11,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "benchmarks/Bench.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics2DWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/SaveWriter.h"
 #include "game/level/LevelReplay.h"
 
 namespace {
@@ -29,14 +31,9 @@ namespace fs = std::filesystem;
 
 // The busiest shipped level: two couples, walls of every surface and the archer.
 constexpr const char* kLevel = "Level12";
-// After the first scripted shot has struck and while the lovers walk, before the second shot.
-constexpr double kPlayFrom = 2.0;
-constexpr double kPlayTo = 6.0;
-
+// Each figure plays in a data folder of its own, made empty for it.
 std::string DataDir() {
-    auto dir = fs::temp_directory_path() / "heartbow-bench";
-    fs::create_directories(dir);
-    return dir.string();
+    return bench::FreshDataDir("data");
 }
 
 std::vector<engine::InputAction> Solution() {
@@ -45,97 +42,6 @@ std::vector<engine::InputAction> Solution() {
     engine::ReadInputScript(std::string(HEARTBOW_CONTENT_DIR "/solutions/") + kLevel + ".json", script,
                             error);
     return script;
-}
-
-// A Box2D world with copies of the level's bodies and shapes, every body awake and kept awake: what the
-// physics alone costs.
-std::unique_ptr<b2World> BareCopy(b2World& from) {
-    auto copy = std::make_unique<b2World>(from.GetGravity());
-    copy->SetAllowSleeping(false);
-    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef def;
-        def.type = b->GetType();
-        def.position = b->GetPosition();
-        def.angle = b->GetAngle();
-        def.linearVelocity = b->GetLinearVelocity();
-        def.angularVelocity = b->GetAngularVelocity();
-        def.linearDamping = b->GetLinearDamping();
-        def.angularDamping = b->GetAngularDamping();
-        def.gravityScale = b->GetGravityScale();
-        def.fixedRotation = b->IsFixedRotation();
-        def.bullet = b->IsBullet();
-        def.awake = true;
-        def.allowSleep = false;
-        def.enabled = b->IsEnabled();
-        b2Body* body = copy->CreateBody(&def);
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.restitution = f->GetRestitution();
-            fd.isSensor = f->IsSensor();
-            fd.filter = f->GetFilterData();
-            body->CreateFixture(&fd);
-        }
-        b2MassData mass;
-        b->GetMassData(&mass);
-        body->SetMassData(&mass);
-    }
-    return copy;
-}
-
-// Frames of the level in play, each timed alone; the level is loaded and played to kPlayFrom first.
-BENCH(Frame) {
-    bench::Row row{"headless frame, Level12 in play", "us"};
-    row.goal = "<=3x, <=20us";
-    row.limitName = "bare Box2D world of its bodies, all awake";
-    bench::Row allocations{"heap allocations per headless frame, Level12", "n"};
-    auto script = Solution();
-    for (int run = 0; run < 5; ++run) {
-        game::LevelReplay play(kLevel, DataDir(), script);
-        if (!play.Loaded()) {
-            row.figure.error = "level missing";
-            break;
-        }
-        play.RunUntil(kPlayFrom);
-        int frames = int((kPlayTo - kPlayFrom) * game::LevelReplay::Fps);
-        const long before = bench::Allocations();
-        auto t = bench::TimeEach(frames, [&] { play.Step(); });
-        allocations.figure.values.push_back(double(bench::Allocations() - before) / frames);
-        row.figure.values.insert(row.figure.values.end(), t.begin(), t.end());
-
-        // The same frames of a bare world: the engine's fixed step on the same clock.
-        game::LevelReplay at(kLevel, DataDir(), script);
-        at.RunUntil(kPlayFrom);
-        auto& clock = at.World().GetClock();
-        auto bare = BareCopy(at.World().GetSystem<engine::Physics2DWorld>().Box2D());
-        double accumulator = clock.fixedAccumulator;
-        const float dt = clock.fixedDeltaTime;
-        auto b = bench::TimeEach(frames, [&] {
-            accumulator += 1.0 / game::LevelReplay::Fps;
-            while (accumulator >= dt - 1e-7) {
-                bare->Step(dt, 8, 3);
-                accumulator -= dt;
-            }
-        });
-        row.limit.values.insert(row.limit.values.end(), b.begin(), b.end());
-    }
-    rows.push_back(std::move(row));
-    rows.push_back(std::move(allocations));
-
-    // Whole levels played by their stored shots after the load (what the level checker pays per try).
-    bench::Row win{"play Level12 to its win (load not counted)", "ms"};
-    for (int run = 0; run < 5; ++run) {
-        game::LevelReplay play(kLevel, DataDir(), script);
-        auto t = bench::TimeEach(1, [&] { play.RunUntilEnd(30.0); });
-        if (!play.Won()) {
-            win.figure.error = "the stored solution no longer wins";
-            break;
-        }
-        win.figure.values.push_back(t[0] / 1000.0);
-    }
-    rows.push_back(std::move(win));
 }
 
 // One full-screen copy of an opaque texture: every pixel of the frame touched once by the same renderer.
@@ -222,10 +128,8 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-// Runs the program and returns its wall time in microseconds, or a negative number when it failed; its
-// peak resident memory in MB goes into peakMb when asked.
-double TimeProcess(const std::vector<std::string>& args, std::string* out = nullptr,
-                   double* peakMb = nullptr) {
+// Runs the program and returns its wall time in microseconds, or a negative number when it failed.
+double TimeProcess(const std::vector<std::string>& args, std::string* out = nullptr) {
     int pipeFd[2];
     if (pipe(pipeFd) != 0) return -1.0;
     auto start = std::chrono::steady_clock::now();
@@ -249,68 +153,167 @@ double TimeProcess(const std::vector<std::string>& args, std::string* out = null
         text.append(buf, size_t(n));
     close(pipeFd[0]);
     int status = 0;
-    struct rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    if (peakMb) *peakMb = double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    waitpid(pid, &status, 0);
     double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     if (out) *out = text;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? us : -1.0;
 }
 
-// Loads: each in a fresh process (the first load of a run is the cold one), then a second load in it.
+// Drops the content's files from the page cache (their pages are clean, so the kernel lets go of them
+// without root), so the next read of each comes from the disk.
+void EvictContent() {
+    for (auto& e : fs::recursive_directory_iterator(HEARTBOW_CONTENT_DIR)) {
+        if (!e.is_regular_file()) continue;
+        int fd = open(e.path().c_str(), O_RDONLY);
+        if (fd < 0) continue;
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        close(fd);
+    }
+}
+
+// A returning player's data folder: Level11 won by its stored shots, its saves on the disk.
+std::string ReturningPlayer() {
+    std::string dir = bench::FreshDataDir("returning");
+    std::vector<engine::InputAction> script;
+    std::string error;
+    engine::ReadInputScript(HEARTBOW_CONTENT_DIR "/solutions/Level11.json", script, error);
+    game::LevelReplay play("Level11", dir, script, false, "", false);
+    play.RunUntilEnd(30.0);
+    play.RunUntil(play.Time() + 3.0);  // the win window's saves
+    play.World().Saves().Flush();
+    return play.Won() ? dir : "";
+}
+
+// Loads: each run in a fresh process (the first load in it is the cold one, the second the warm one) with a
+// fresh data folder: empty for a new player, a copy of a returning player's for a returning one.
 BENCH(Load) {
-    bench::Row cold{"level load Level12, cold (first in the process)", "ms"};
+    bench::Row cold{"level load Level12, cold, new player (empty data folder)", "ms"};
     cold.goal = "<=5ms";
     cold.limitName = "read and parse Level12.json alone";
+    bench::Row evicted{"  the same, content evicted from the page cache", "ms"};
+    evicted.goal = "<=5ms";
+    evicted.limitName = "read and parse Level12.json alone, evicted";
+    bench::Row returning{"level load Level12, cold, returning player's new level", "ms"};
+    returning.goal = "<=3ms";
+    returning.limitName = "read and parse Level12.json alone";
     bench::Row warm{"level load Level12, warm (second in the process)", "ms"};
-    warm.goal = "<=2ms";
+    warm.goal = "<=1.5ms";
     warm.limitName = "read and parse Level12.json alone";
     bench::Row memory{"peak memory of a process that loads Level12 twice", "MB"};
     std::string self = bench::BinaryDir() + "/heartbow_bench";
-    for (int run = 0; run < 15; ++run) {
-        std::string out;
-        double peak = 0;
-        if (TimeProcess({self, "--child-load", kLevel}, &out, &peak) < 0) {
-            cold.figure.error = warm.figure.error = memory.figure.error = "the loading process failed";
-            break;
+    const std::string profile = ReturningPlayer();
+    if (profile.empty()) returning.figure.error = "Level11's stored solution no longer wins";
+    enum Kind { New, Evicted, Returning };
+    for (int run = 0; run < 20; ++run) {
+        for (Kind kind : {New, Evicted, Returning}) {
+            bench::Row& row = kind == New ? cold : kind == Evicted ? evicted : returning;
+            if (!row.figure.error.empty()) continue;
+            std::string data = bench::FreshDataDir("load");
+            if (kind == Returning) fs::copy(profile, data, fs::copy_options::recursive);
+            std::vector<std::string> args{self, "--child-load", kLevel, data};
+            if (kind == Evicted) args.push_back("--evict");
+            std::string out;
+            double peak = 0, parse = 0, first = 0, second = 0;
+            if (TimeProcess(args, &out) < 0) {
+                row.figure.error = "the loading process failed";
+                continue;
+            }
+            if (std::sscanf(out.c_str(), "%lf %lf %lf %lf", &parse, &first, &second, &peak) != 4) {
+                row.figure.error = "the loading process printed no figures";
+                continue;
+            }
+            row.limit.values.push_back(parse);
+            row.figure.values.push_back(first);
+            if (kind != New) continue;
+            memory.figure.values.push_back(peak);
+            warm.figure.values.push_back(second);
         }
-        double parse = 0, first = 0, second = 0;
-        if (std::sscanf(out.c_str(), "%lf %lf %lf", &parse, &first, &second) != 3) {
-            cold.figure.error = warm.figure.error = memory.figure.error =
-                "the loading process printed no figures";
-            break;
-        }
-        memory.figure.values.push_back(peak);
-        cold.limit.values.push_back(parse);
-        cold.figure.values.push_back(first);
-        warm.figure.values.push_back(second);
     }
     warm.limit = cold.limit;
+    if (!cold.figure.error.empty()) warm.figure.error = memory.figure.error = cold.figure.error;
     rows.push_back(std::move(cold));
+    rows.push_back(std::move(evicted));
+    rows.push_back(std::move(returning));
     rows.push_back(std::move(warm));
     rows.push_back(std::move(memory));
 }
 
+// A virtual X display for the windowed start, killed when it goes out of scope.
+struct VirtualDisplay {
+    pid_t pid = -1;
+    std::string name;  // ":N", empty when Xvfb could not start
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, 2);
+            std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes the display's number once it takes connections.
+        char buf[32] = {};
+        ssize_t n = read(fds[0], buf, sizeof buf - 1);
+        close(fds[0]);
+        if (n > 0) name = ":" + std::string(buf, size_t(n - (buf[n - 1] == '\n' ? 1 : 0)));
+    }
+    ~VirtualDisplay() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+};
+
+// The start of the game beside the bare SDL program: headless (neither writes a picture: that would be
+// PNG encoding timed on both sides), and with a window on a virtual display, both opening the audio device
+// on SDL's dummy driver (the same for both; this machine has no sound card).
 BENCH(Start) {
-    bench::Row row{"process start to first drawn frame, headless", "ms"};
-    row.goal = "<=2x";
-    row.limitName = "bare SDL program: init, one frame to PNG";
+    bench::Row headless{"process start to first frame, headless, no PNG", "ms"};
+    headless.goal = "<=1.5x";
+    headless.limitName = "bare SDL program: init, one software frame";
+    bench::Row windowed{"process start to first frame, window under Xvfb", "ms"};
+    windowed.goal = "<=1.3x";
+    windowed.limitName = "bare SDL window with video and audio, one frame";
     std::string game = std::string(HEARTBOW_BINARY_DIR) + "/heartbow";
     std::string bare = bench::BinaryDir() + "/bare_sdl";
-    // Headless, a frame is drawn when it is written out, so both write theirs as a PNG.
-    std::string shot = (fs::temp_directory_path() / "heartbow-bench-start.png").string();
-    for (int run = 0; run < 15; ++run) {
-        double g = TimeProcess(
-            {game, "--headless", "--frames", "1", "--screenshot", shot, "--data-dir", DataDir() + "/start"});
-        double b = TimeProcess({bare, shot});
+    for (int run = 0; run < 20; ++run) {
+        double g = TimeProcess({game, "--headless", "--frames", "1", "--data-dir", DataDir()});
+        double b = TimeProcess({bare});
         if (g < 0 || b < 0) {
-            row.figure.error = g < 0 ? "heartbow failed" : "bare_sdl failed";
+            headless.figure.error = g < 0 ? "heartbow failed" : "bare_sdl failed";
             break;
         }
-        row.figure.values.push_back(g / 1000.0);
-        row.limit.values.push_back(b / 1000.0);
+        headless.figure.values.push_back(g / 1000.0);
+        headless.limit.values.push_back(b / 1000.0);
     }
-    rows.push_back(std::move(row));
+    rows.push_back(std::move(headless));
+
+    VirtualDisplay display;
+    if (display.name.empty()) {
+        windowed.figure.error = "Xvfb did not start (scripts/common.sh lists it among BENCH_PACKAGES)";
+        rows.push_back(std::move(windowed));
+        return;
+    }
+    setenv("DISPLAY", display.name.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (int run = 0; run < 20; ++run) {
+        double g = TimeProcess({game, "--frames", "1", "--data-dir", DataDir()});
+        double b = TimeProcess({bare, "--window"});
+        if (g < 0 || b < 0) {
+            windowed.figure.error = g < 0 ? "heartbow failed in a window" : "bare_sdl failed in a window";
+            break;
+        }
+        windowed.figure.values.push_back(g / 1000.0);
+        windowed.limit.values.push_back(b / 1000.0);
+    }
+    unsetenv("DISPLAY");
+    unsetenv("SDL_AUDIODRIVER");
+    rows.push_back(std::move(windowed));
 }
 
 std::uintmax_t TreeSize(const fs::path& dir) {
@@ -320,50 +323,104 @@ std::uintmax_t TreeSize(const fs::path& dir) {
     return total;
 }
 
+// The output of a command, empty when it could not run.
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            text.append(buf, n);
+        pclose(p);
+    }
+    return text;
+}
+
+// The C and C++ runtime every phone has (or the toolchain links in): not counted as added.
+bool Runtime(const std::string& lib) {
+    for (const char* name : {"libc.so", "libm.so", "libstdc++", "libgcc_s", "ld-linux", "libpthread",
+                             "libdl.so", "librt.so", "linux-vdso"})
+        if (lib.rfind(name, 0) == 0) return true;
+    return false;
+}
+
+// The shared libraries the binary needs (its own list, and everything they need in turn), the runtime left
+// out, with the bytes of their files.
+void SharedLibraries(const std::string& binary, std::vector<bench::Row>& rows) {
+    // "libSDL2-2.0.so.0 => /lib/x86_64-linux-gnu/libSDL2-2.0.so.0 (0x...)"
+    std::map<std::string, std::string> paths;
+    std::istringstream ldd(Output("ldd '" + binary + "' 2>/dev/null"));
+    for (std::string line; std::getline(ldd, line);) {
+        std::istringstream words(line);
+        std::string name, arrow, path;
+        if (words >> name >> arrow >> path && arrow == "=>" && !Runtime(name)) paths[name] = path;
+    }
+    std::set<std::string> needed;
+    std::istringstream elf(Output("readelf -d '" + binary + "' 2>/dev/null"));
+    for (std::string line; std::getline(elf, line);) {
+        auto at = line.find("Shared library: [");
+        if (at == std::string::npos) continue;
+        std::string name = line.substr(at + 17, line.find(']', at) - at - 17);
+        if (!Runtime(name)) needed.insert(name);
+    }
+    bench::Row direct{"  shared libraries it needs, not in it (" + std::to_string(needed.size()) + " files)",
+                      "MB"};
+    bench::Row all{"  with what those need in turn on Debian (" + std::to_string(paths.size()) + " files)",
+                   "MB"};
+    double directBytes = 0, allBytes = 0;
+    std::string names;
+    for (auto& [name, path] : paths) {
+        std::error_code ec;
+        double bytes = double(fs::file_size(fs::canonical(path, ec), ec));
+        if (ec) continue;
+        allBytes += bytes;
+        if (!needed.count(name)) continue;
+        directBytes += bytes;
+        names += " " + name;
+    }
+    bench::Note("The shared libraries a phone build adds (the binary's own list, C/C++ runtime left out):" +
+                names);
+    if (paths.empty()) {
+        direct.figure.error = all.figure.error = "ldd found no libraries";
+    } else {
+        direct.figure.values.push_back(directBytes / 1e6);
+        all.figure.values.push_back(allBytes / 1e6);
+    }
+    rows.push_back(std::move(direct));
+    rows.push_back(std::move(all));
+}
+
 BENCH(Download) {
-    bench::Row row{"release binary plus content on disk", "MB"};
+#ifdef HEARTBOW_PHYSICS3D
+    bench::Row row{"release binary plus content, monster mode in", "MB"};
+#else
+    bench::Row row{"release binary plus content, WITHOUT the monster mode", "MB"};
+#endif
     row.goal = "<=6MB";
     std::error_code ec;
-    auto binary = fs::file_size(std::string(HEARTBOW_BINARY_DIR) + "/heartbow", ec);
+    const std::string binaryPath = std::string(HEARTBOW_BINARY_DIR) + "/heartbow";
+    auto binary = fs::file_size(binaryPath, ec);
     if (ec) {
         row.figure.error = "no release binary";
-    } else {
-        // The shipped content: everything but the levels' stored solutions, which only the checker reads.
-        auto content =
-            TreeSize(HEARTBOW_CONTENT_DIR) - TreeSize(fs::path(HEARTBOW_CONTENT_DIR) / "solutions");
-        row.figure.values.push_back(double(binary + content) / 1e6);
-        bench::Row font{"  of which the font files", "MB"};
-        font.figure.values.push_back(double(TreeSize(fs::path(HEARTBOW_CONTENT_DIR) / "Fonts")) / 1e6);
-        bench::Row bin{"  of which the binary", "MB"};
-        bin.figure.values.push_back(double(binary) / 1e6);
         rows.push_back(std::move(row));
-        rows.push_back(std::move(bin));
-        rows.push_back(std::move(font));
         return;
     }
+    // The shipped content: everything but the levels' stored solutions, which only the checker reads.
+    auto content = TreeSize(HEARTBOW_CONTENT_DIR) - TreeSize(fs::path(HEARTBOW_CONTENT_DIR) / "solutions");
+    row.figure.values.push_back(double(binary + content) / 1e6);
+    bench::Row font{"  of which the font files", "MB"};
+    font.figure.values.push_back(double(TreeSize(fs::path(HEARTBOW_CONTENT_DIR) / "Fonts")) / 1e6);
+    bench::Row bin{"  of which the binary", "MB"};
+    bin.figure.values.push_back(double(binary) / 1e6);
     rows.push_back(std::move(row));
+    rows.push_back(std::move(bin));
+    rows.push_back(std::move(font));
+    SharedLibraries(binaryPath, rows);
 }
 
 }  // namespace
 
-// The frames a profile looks at; a function of its own, so a profiler's stacks can be filtered by it.
-[[gnu::noinline]] void ProfiledFrames(game::LevelReplay& play) {
-    play.RunUntil(kPlayTo);
-    asm volatile("" ::: "memory");  // keeps the call from becoming a jump, so it stays on the stack
-}
-
-// `heartbow_bench --profile-frames`: the frames of the Frame figure, many times over, for a profiler
-// (`perf record -g`, then keep the stacks through ProfiledFrames).
-int ProfileFrames() {
-    engine::Log::SetQuiet(true);
-    auto script = Solution();
-    for (int run = 0; run < 60; ++run) {
-        game::LevelReplay play(kLevel, DataDir(), script);
-        play.RunUntil(kPlayFrom);
-        ProfiledFrames(play);
-    }
-    return 0;
-}
+int ProfileFrames();  // the whole plays of WholePlayBench.cpp, for a profiler
 
 // Frames as the Draw figure takes them: the world steps, then its frame is drawn.
 [[gnu::noinline]] void ProfiledDraws(game::LevelReplay& play) {
@@ -392,29 +449,38 @@ int ProfileDraw(const std::string& scene, double seconds) {
     return 0;
 }
 
-// `heartbow_bench --child-load SCENE [LOADS]`: parses the scene file alone, loads the level, loads it again
-// (LOADS times in all, 2 by default: more give a profiler the warm loads), and prints the parse and the first
-// two load times in milliseconds. Returns -1 when not asked.
+// `heartbow_bench --child-load SCENE DATADIR [LOADS] [--evict]`: parses the scene file alone, loads the level
+// in a world on that data folder, loads it again (LOADS times in all, 2 by default: more give a profiler the
+// warm loads), and prints the parse and the first two load times in milliseconds and its peak memory in MB.
+// --evict drops the content from the page cache before the parse and before the first load. Returns -1 when
+// not asked.
 int BenchChildMain(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "--profile-frames") return ProfileFrames();
+    if (argc == 2 && std::string(argv[1]) == "--profile-frames") {
+        engine::Log::SetQuiet(true);
+        return ProfileFrames();
+    }
     if (argc == 4 && std::string(argv[1]) == "--profile-draw")
         return ProfileDraw(argv[2], std::atof(argv[3]));
-    if ((argc != 3 && argc != 4) || std::string(argv[1]) != "--child-load") return -1;
-    const int loads = argc == 4 ? std::max(2, std::atoi(argv[3])) : 2;
+    if (argc < 4 || argc > 6 || std::string(argv[1]) != "--child-load") return -1;
+    bool evict = std::string(argv[argc - 1]) == "--evict";
+    const int given = argc - (evict ? 1 : 0);
+    const int loads = given == 5 ? std::max(2, std::atoi(argv[4])) : 2;
     engine::Log::SetQuiet(true);
     std::string scene = argv[2];
     std::string file = std::string(HEARTBOW_CONTENT_DIR) + "/Scenes/" + scene + ".json";
+    if (evict) EvictContent();
     auto parse = bench::TimeEach(1, [&] {
         auto json = nlohmann::json::parse(ReadFile(file), nullptr, false);
         if (json.is_discarded()) std::exit(1);
     });
     // The world as the game makes it before its first scene; only the scene loads are timed.
     engine::WorldOptions options;
-    options.dataDir = DataDir();
+    options.dataDir = argv[3];
     engine::World world(options);
     world.GetSystem<engine::RenderSystem>();
     world.GetSystem<engine::InputSystem>();
     world.GetSystem<engine::AudioSystem>();
+    if (evict) EvictContent();
     double times[2];
     for (int i = 0; i < loads; ++i) {
         bool ok = false;
@@ -422,6 +488,12 @@ int BenchChildMain(int argc, char** argv) {
         if (!ok) return 1;
         if (i < 2) times[i] = t;
     }
-    std::printf("%f %f %f\n", parse[0] / 1000.0, times[0] / 1000.0, times[1] / 1000.0);
+    // The peak of this program's own memory: the rusage of the process would count the benchmark it was
+    // forked from.
+    double peakKb = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) peakKb = std::atof(line.c_str() + 6);
+    std::printf("%f %f %f %f\n", parse[0] / 1000.0, times[0] / 1000.0, times[1] / 1000.0, peakKb / 1024.0);
     return 0;
 }

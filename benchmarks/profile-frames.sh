@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Profiles the frames of the headless-frame figure with perf and prints their top costs, self and inclusive
+# Profiles the frames of the whole-play figures (Level12, Level22, Level43 from the load to the win window)
+# with perf and prints their top costs, self and inclusive
 # (only the stacks through ProfiledFrames count: the loads around them do not). Build with ./bench first.
 # Usage: benchmarks/profile-frames.sh [perf.data]
 set -euo pipefail

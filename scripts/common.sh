@@ -7,6 +7,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev lib
 # clang-format checks the house style of the code in ./test; the font generator (re-run by the
 # generated-content check) cuts Debian's font with fonttools.
 TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool python3-fonttools clang-format fonts-wqy-microhei)
+# ./bench times a windowed start on a virtual display; readelf (binutils) lists the binary's libraries.
+BENCH_PACKAGES=(xvfb binutils)
 # The fuzz targets are built with clang: libFuzzer (in libclang-rt-14-dev) comes with clang only.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
