@@ -6,7 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameMaster.h"
 #include "game/core/MiniGame.h"
 #include "game/core/SceneManager.h"
@@ -224,6 +226,13 @@ TEST_F(MiniGameSceneTest, NobodyKnownToDateClearsTheStoryAndShowsTheResult) {
     EXPECT_FALSE(testing::Exists(SavePath("MiniGame")));
     EXPECT_FALSE(Shown("MiniGame1"));
     EXPECT_TRUE(Shown("ResultCanvas/Root"));
+    // The panel's title is a canvas of its own: drawn over the panel, not under it.
+    auto* result = world.Find("ResultCanvas")->GetComponent<engine::Canvas>();
+    auto* title = Object("ResultCanvas/Root/Panel/Title")->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(result && title);
+    auto& canvases = world.GetSystem<engine::UiSystem>().SortedCanvases();
+    EXPECT_GT(std::find(canvases.begin(), canvases.end(), title) - canvases.begin(),
+              std::find(canvases.begin(), canvases.end(), result) - canvases.begin());
 }
 
 TEST_F(MiniGameSceneTest, AStoredStageOutsideTheStoryIsItsStart) {

@@ -331,10 +331,11 @@ def canvas(name, order, comps=(), children=(), active=True):
                         "_sortingOrder": order}] + list(comps), list(children), active=active)
 
 
-def title(name, value, pos=(0, 440)):
-    # A canvas of its own, drawn after its parent's: the figures and effects on the stage (drawn at their
-    # sorting orders) stay under it.
-    return node(name, [rect(pos, (1200, 150), anchor=((0.5, 0.5), (0.5, 0.5))), {"type": "Canvas"}], [
+def title(name, value, pos=(0, 440), order=0):
+    # A canvas of its own in its parent canvas's order, drawn after the parent: the figures and effects on
+    # the stage (drawn at their sorting orders) stay under it.
+    return node(name, [rect(pos, (1200, 150), anchor=((0.5, 0.5), (0.5, 0.5))),
+                       {"type": "Canvas", "_sortingOrder": order}], [
         box("Ribbon", (0, -8), (900, 130), "#c2305cff", 65),
         box("Face", (0, 0), (900, 130), PINK, 65),
         text("Text", (0, 0), (860, 120), value, 70, WHITE, outline=("#c2305cff", 3)),
@@ -475,11 +476,14 @@ def padlock(name, pos):
         box("Body", (0, -14), (70, 50), WHITE, 12)])
 
 
+RESULT_ORDER = 1  # above the games' canvases, below the windows
+
+
 def result_canvas():
     panel = node("Panel", [rect((0, -1200), (1100, 760))], [
         box("Shadow", (0, -14), (1100, 760), SHADOW, 64),
         box("Card", (0, 0), (1100, 760), CARD, 64),
-        title("Title", "Sweet story!", (0, 330)),
+        title("Title", "Sweet story!", (0, 330), order=RESULT_ORDER),
         node("Kids", [rect((0, 110), (800, 200))], [
             box("Plate", (0, 0), (640, 180), "#ffe1ebff", 90),
             node("Heart", [rect((-170, 0), (130, 130)), {"type": "Text", "_text": "♥", "_fontSize": 130,
@@ -507,7 +511,7 @@ def result_canvas():
            "_cityClick": "ResultCanvas/Root/Panel/ButtonCity",
            "_settingsButton": "ResultCanvas/Root/Panel/ButtonSettings", "_title": "ResultCanvas/Root/Panel/Title/Text"}
     # Below the windows, which the manager gives orders from 2.
-    return canvas("ResultCanvas", 1, [win], [root])
+    return canvas("ResultCanvas", RESULT_ORDER, [win], [root])
 
 
 def scene():
