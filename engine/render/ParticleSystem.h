@@ -35,6 +35,8 @@ public:
     // Emitting or still showing particles.
     bool IsAlive() const { return _playing || !_particles.empty(); }
     int ParticleCount() const { return int(_particles.size()); }
+    // Where a live particle is, in world space (0 <= i < ParticleCount()).
+    Vector2 ParticlePosition(int i) const { return _particles[size_t(i)].position; }
 
     void SetBursts(std::vector<ParticleBurst> bursts) { _bursts = std::move(bursts); }
     void SetRate(float perSecond) { _rateOverTime = perSecond; }

@@ -132,8 +132,28 @@ void RenderSystem::Render() {
     _graphics->EndFrameList();
 }
 
-// Sorting layer, then order in the layer, then creation order.
+// A renderer in a sorting group takes the group's layer and order, and its group stands at the place of
+// its first renderer; alone, a renderer is its own group.
+RenderSystem::Item RenderSystem::MakeItem(Renderer& r, int index, unsigned long pass) {
+    const int layer = LayerIndex(r.SortingLayerName());
+    Item item{&r, layer, index, layer, r.SortingOrder(), index};
+    if (SortingGroup* group = r.Group()) {
+        if (group->_flatStamp != pass) {
+            group->_flatStamp = pass;
+            group->_flatKey = index;
+        }
+        item.groupLayer = LayerIndex(group->SortingLayerName());
+        item.groupOrder = group->SortingOrder();
+        item.groupKey = group->_flatKey;
+    }
+    return item;
+}
+
+// The group's sorting layer, order and place, then the renderer's own layer, order and creation order.
 bool RenderSystem::DrawsBefore(const Item& a, const Item& b) {
+    if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
+    if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+    if (a.groupKey != b.groupKey) return a.groupKey < b.groupKey;
     if (a.layer != b.layer) return a.layer < b.layer;
     const int orderA = a.renderer->SortingOrder(), orderB = b.renderer->SortingOrder();
     if (orderA != orderB) return orderA < orderB;
@@ -166,11 +186,12 @@ void RenderSystem::DrawCameras() {
     if (_cameras.empty() && _pictureCameras.empty()) return;
 
     _items.clear();
+    unsigned long pass = ++_flatPass;
     for (Component* c : _world.ComponentsOfType<Renderer>()) {
         if (!c->IsAlive() || !c->gameObject().ActiveInHierarchy()) continue;
         auto* r = ComponentCast<Renderer>(c);
         if (r->Enabled() && !(_cameraPassFilter && _cameraPassFilter(*r)))
-            _items.push_back({r, LayerIndex(r->SortingLayerName()), int(_items.size())});
+            _items.push_back(MakeItem(*r, int(_items.size()), pass));
     }
     std::sort(_items.begin(), _items.end(), DrawsBefore);
 
@@ -196,9 +217,10 @@ void RenderSystem::DrawPicture(Camera& cam) {
     _pictureRenderers.clear();
     cam.gameObject().GetComponentsInChildren<Renderer>(_pictureRenderers);
     _pictureItems.clear();
+    unsigned long pass = ++_flatPass;
     for (auto* r : _pictureRenderers)
         if (r->Enabled() && cam.Sees(r->gameObject().Layer()))
-            _pictureItems.push_back({r, LayerIndex(r->SortingLayerName()), int(_pictureItems.size())});
+            _pictureItems.push_back(MakeItem(*r, int(_pictureItems.size()), pass));
     std::sort(_pictureItems.begin(), _pictureItems.end(), DrawsBefore);
     g.SetRenderTarget(cam.TargetTexture().get());
     g.Clear(cam.Clear() == Camera::ClearFlags::SolidColor ? cam.BackgroundColor() : Color::Clear());

@@ -70,11 +70,15 @@ private:
     };
     void CreateWindow();
     void CreateHeadless();
+    // Flat painters' order: the group's (or the renderer's own) layer and order, then which group, then the
+    // renderer's own layer and order.
     struct Item {
         Renderer* renderer;
         int layer;
         int index;  // creation order, which breaks ties
+        int groupLayer, groupOrder, groupKey;
     };
+    Item MakeItem(Renderer& r, int index, unsigned long pass);
     static bool DrawsBefore(const Item& a, const Item& b);
     // A picture of the frame after the first renderers, and which they were.
     void DrawCameras();
@@ -110,6 +114,7 @@ private:
         int index;  // last: creation order
     };
     unsigned long _perspectivePass = 0;
+    unsigned long _flatPass = 0;
     std::vector<DepthItem> _depthItems;
     PerspectiveDrawer _perspective;
     bool _drawWasRequested = false;

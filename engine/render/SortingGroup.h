@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// Makes every renderer on its object and below sort as one item under a perspective camera: by the
-// group's sorting layer and order and the depth of its object, and by their own layer and order inside
-// (a figure made of many sprites stands whole in front of or behind a house).
+// Makes every renderer on its object and below sort as one item: by the group's sorting layer and order
+// (and, under a perspective camera, the depth of its object), and by their own layer and order inside (a
+// figure made of many sprites stands whole in front of or behind a house, a rider whole in its seat).
 class SortingGroup : public Component {
 public:
     ENGINE_COMPONENT(SortingGroup)
@@ -37,6 +37,9 @@ private:
     int _passKey = 0;
     int _passLayer = 0;
     float _passDepth = 0.f;
+    // The same for the flat (orthographic) order.
+    unsigned long _flatStamp = 0;
+    int _flatKey = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -264,11 +265,30 @@ void UiSystem::Elements(Canvas& canvas, std::vector<Element>& out) const {
     const Transform* parent = canvas.IsRoot() ? nullptr : canvas.transform().Parent();
     CollectElements(canvas.transform(), true, {}, false,
                     parent ? CanvasGroup::Combined(*parent) : CanvasGroup::State{}, out);
-    // World renderers keep their place in the hierarchy at order 0 and move above or below it by their order.
-    auto order = [](const Element& e) { return e.renderer ? e.renderer->SortingOrder() : 0; };
-    if (std::all_of(out.begin(), out.end(), [&](const Element& e) { return order(e) == 0; })) return;
-    std::stable_sort(out.begin(), out.end(),
-                     [&](const Element& a, const Element& b) { return order(a) < order(b); });
+    // World renderers keep their place in the hierarchy at order 0 and move above or below it by their order;
+    // the renderers of a sorting group move together, by the group's order, to the place of its first one.
+    // (A group's renderers lie below its object, so they come in one run of the list.)
+    bool sorted = true;
+    const SortingGroup* group = nullptr;
+    int groupPlace = 0;
+    for (int i = 0; i < int(out.size()); ++i) {
+        Element& e = out[size_t(i)];
+        const SortingGroup* g = e.renderer ? e.renderer->Group() : nullptr;
+        if (g && g != group) {
+            group = g;
+            groupPlace = i;
+        }
+        e.order = g ? g->SortingOrder() : e.renderer ? e.renderer->SortingOrder() : 0;
+        e.place = g ? groupPlace : i;
+        if (g || e.order != 0) sorted = false;
+    }
+    if (sorted) return;
+    auto own = [](const Element& e) { return e.renderer ? e.renderer->SortingOrder() : 0; };
+    std::stable_sort(out.begin(), out.end(), [&](const Element& a, const Element& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.place != b.place) return a.place < b.place;
+        return own(a) < own(b);
+    });
 }
 
 namespace {

@@ -68,6 +68,8 @@ public:
         Rect clip;
         bool clipped = false;
         float alpha = 1.f;  // of the canvas groups at and above it
+        // Where it draws: a sorting group's (or its own) order, then the group's (or its own) place.
+        int order = 0, place = 0;
     };
     // The elements of one canvas in drawing order (hierarchy order, parents first).
     std::vector<Element> Elements(Canvas& canvas) const;

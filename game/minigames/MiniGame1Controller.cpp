@@ -196,7 +196,10 @@ engine::Routine MiniGame1Controller::Closing(engine::Ref<engine::GameObject> veh
             c.SetLocalEulerAngles({0.f, 0.f, 0.f});
             if (const auto* seats = MiniGame::GetCharacterVehicleOffset(chosen))
                 for (const auto& seat : seats->Vehicles)
-                    if (seat.Id == vehicle->Name) c.SetLocalPosition(seat.Offset);
+                    if (seat.Id == vehicle->Name) {
+                        SetSeatLayer(_toBeContinueCharacterTransform.Get(), seat.Layer);
+                        c.SetLocalPosition(seat.Offset);
+                    }
         }
         c.SetParent(_toBeContinueCharacterTransform.Get(), true);
         c.SetLocalEulerAngles({0.f, -180.f, 0.f});

@@ -194,8 +194,12 @@ void MiniGame1Ui::OnClickSelect(MiniGame1Vehicle& item) {
         SpawnEffect(_selectEffectPrefab, _phase3VehicleContainer.Get(), 2.f);
         // The front part (the second child) stays in front of the rider.
         auto& kids = car->transform().Children();
-        if (kids.size() > 1) kids[1]->SetParent(_phase3VehicleContainer.Get(), true);
+        _phase3VehicleFront = kids.size() > 1 ? kids[1] : nullptr;
         Bounce(car->transform(), 80.f);
+        if (_phase3VehicleFront) {
+            _phase3VehicleFront->SetParent(_phase3VehicleContainer.Get(), true);
+            Bounce(*_phase3VehicleFront, 80.f);
+        }
     }
     item.Select();
 }
@@ -238,6 +242,16 @@ void MiniGame1Ui::Finish(bool store) {
             s.Vehicle = _selectedCar->Id();
             s.Stage = 1;
         });
+    // The ride leaves whole: its front covers the rider's legs on the road too.
+    if (_phase3Vehicle && _phase3VehicleFront) {
+        for (engine::Transform* t : {&_phase3Vehicle->transform(), _phase3VehicleFront.Get()}) {
+            engine::Tween::Kill(*t);
+            engine::Vector3 p = t->LocalPosition();
+            t->SetLocalPosition({p.x, 0.f, p.z});
+        }
+        _phase3VehicleFront->SetParent(&_phase3Vehicle->transform(), true);
+        _phase3VehicleFront->SetSiblingIndex(1);
+    }
     if (_onComplete)
         _onComplete(_phase3Vehicle.Get(), _phase3Character ? &_phase3Character->gameObject() : nullptr);
 }

@@ -78,6 +78,8 @@ private:
         _phase3VehicleContainer;
     engine::Ref<CharacterModelBase> _phase2Character, _phase3Character;
     engine::Ref<engine::GameObject> _phase3Vehicle;
+    // The vehicle's front while it stands in the container; it goes back on the vehicle that drives off.
+    engine::Ref<engine::Transform> _phase3VehicleFront;
     std::string _selectEffectPrefab, _confirmEffectPrefab;
     engine::Ref<engine::GameObject> _confetti;
     engine::Ref<ClickTweenerPlayUi> _continueButton;

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameMaster.h"
 #include "game/core/MiniGame.h"
 #include "game/core/data/Couples.h"
@@ -127,6 +128,7 @@ void MiniGame3Ui::Init(std::function<void()> onComplete) {
         offset && _vehicleModel)
         for (const auto& v : offset->Vehicles)
             if (v.Id == _story.vehicle->Id()) {
+                SetSeatLayer(_characterContainer.Get(), v.Layer);
                 engine::Transform& m = _characterModel->transform();
                 m.SetParent(&_vehicleModel->transform(), true);
                 m.SetLocalPosition(v.Offset);
@@ -142,7 +144,9 @@ void MiniGame3Ui::Init(std::function<void()> onComplete) {
     }
     SetPicture(_backgroundPicture.Get(), _story.background ? _story.background->Picture() : std::string());
 
-    // The entrance: the partner walks in, then the character rides up and steps off.
+    // The entrance: the partner walks in, then the character rides up and steps off. The marks are laid
+    // out first: on the first frame they would still stand at the stage's centre.
+    if (auto* ui = engine::World::Get().FindSystem<engine::UiSystem>()) ui->UpdateLayout();
     _phase = Phase::Entrance;
     if (_partnerContainer && _partnerMovePlace)
         engine::DOMove(*_partnerContainer, _partnerMovePlace->Position(), 2.f);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/SortingGroup.h"
 #include "game/core/data/Characters.h"
 #include "game/level/CharacterModelBase.h"
 
@@ -31,6 +32,16 @@ engine::GameObject* SpawnEffect(const std::string& prefab, engine::Transform* pa
     engine::GameObject* go = engine::Instantiate(engine::Resources::Load(prefab), parent);
     if (lifetime > 0.f) engine::Destroy(go, lifetime);
     return go;
+}
+
+void SetSeatLayer(engine::Transform* holder, int layer) {
+    auto* group = holder ? holder->gameObject().GetComponent<engine::SortingGroup>() : nullptr;
+    if (!group) {
+        engine::Log::Warning(
+            "mini game: the rider's holder has no sorting group; the seat's layer is not applied");
+        return;
+    }
+    group->SetSortingOrder(layer);
 }
 
 }  // namespace game

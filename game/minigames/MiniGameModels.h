@@ -19,6 +19,10 @@ class Character;
 CharacterModelBase* SpawnCharacterModel(const data::Character& character, engine::Transform* parent,
                                         float scale);
 
+// Gives the sorting group of holder (the rider's holder) the drawing order of a vehicle seat, so the rider
+// sits whole between the vehicle's body and its front; a holder without a group logs it.
+void SetSeatLayer(engine::Transform* holder, int layer);
+
 // An effect template under parent (or at the world position of at), removed after the given seconds.
 engine::GameObject* SpawnEffect(const std::string& prefab, engine::Transform* parent, float lifetime);
 

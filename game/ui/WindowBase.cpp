@@ -1,6 +1,7 @@
 #include "game/ui/WindowBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -12,10 +13,39 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(WindowBase);
 
+namespace {
+
+void FindRibbons(engine::Transform& t, std::vector<engine::Ref<engine::GameObject>>& out) {
+    for (auto* child : t.Children()) {
+        if (child->gameObject().Name == WindowBase::RibbonName)
+            out.emplace_back(&child->gameObject());
+        else
+            FindRibbons(*child, out);
+    }
+}
+
+}  // namespace
+
 void WindowBase::Awake() {
     Canvases.clear();
     for (auto* canvas : gameObject().GetComponentsInChildren<engine::Canvas>(true))
         Canvases.emplace_back(canvas);
+    _ribbons.clear();
+    FindRibbons(transform(), _ribbons);
+}
+
+void WindowBase::ShowRibbons(bool shown) {
+    if (shown) {
+        for (auto& ribbon : _hiddenRibbons)
+            if (ribbon) ribbon->SetActive(true);
+        _hiddenRibbons.clear();
+        return;
+    }
+    for (auto& ribbon : _ribbons)
+        if (ribbon && ribbon->ActiveSelf()) {
+            ribbon->SetActive(false);
+            _hiddenRibbons.push_back(ribbon);
+        }
 }
 
 void WindowBase::Close() {

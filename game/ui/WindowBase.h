@@ -32,6 +32,10 @@ public:
 
     // Binds every canvas to the UI camera (or the main one) unless all of them have a camera already.
     void RefreshCamera();
+    // Shows or hides the window's title ribbons (its objects named "Ribbon"): of stacked windows only the
+    // top one shows its own. Hiding remembers which were shown, and showing brings back just those.
+    void ShowRibbons(bool shown);
+    static constexpr const char* RibbonName = "Ribbon";
     void SetSortingOrder(int sortingOrder);
     // A world point as a point on the window's first canvas, in world space; zero without a canvas.
     engine::Vector3 GetWorldToUi(engine::Vector3 pos) const;
@@ -44,10 +48,13 @@ public:
     WindowManager::WindowSettings Settings;
 
 protected:
-    // Collects the canvases of the window.
+    // Collects the canvases and the ribbons of the window.
     void Awake() override;
     virtual void Ready();
     virtual void OnReady() {}
+
+private:
+    std::vector<engine::Ref<engine::GameObject>> _ribbons, _hiddenRibbons;
 };
 
 }  // namespace game

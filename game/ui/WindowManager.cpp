@@ -1,5 +1,7 @@
 #include "game/ui/WindowManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/services/AudioManager.h"
@@ -89,7 +91,10 @@ WindowBase* WindowManager::ShowByName(const std::string& typeName, WindowSetting
 WindowBase* WindowManager::Present(const std::string& typeName, WindowBase* window,
                                    const WindowSettings& settings,
                                    const std::function<bool(WindowBase&)>& isWanted) {
+    // Above every window still shown: the order a closed window gave back may be one a shown window holds.
     int order = SortingOrder() + 1;
+    for (auto* w : Windows())
+        if (w != window && IsShown(*w) && !w->IsClosing) order = std::max(order, w->SortingOrder + 1);
     SetSortingOrder(order);
     Report("ShowWindow_", typeName);
     if (window)
@@ -97,7 +102,20 @@ WindowBase* WindowManager::Present(const std::string& typeName, WindowBase* wind
     else
         window = Create(typeName, order, settings, isWanted);
     if (window && settings.Pause) SetPause(true);
+    RefreshRibbons();
     return window;
+}
+
+void WindowManager::RefreshRibbons() {
+    auto covers = [](const WindowBase& w) {
+        return IsShown(w) && !w.IsClosing && !w.gameObject().CompareTag(AboveAllTag) &&
+               !w.gameObject().CompareTag(SystemTag);
+    };
+    WindowBase* top = nullptr;
+    for (auto* w : Windows())
+        if (covers(*w) && (!top || w->SortingOrder >= top->SortingOrder)) top = w;
+    for (auto* w : Windows())
+        w->ShowRibbons(w == top);
 }
 
 void WindowManager::BringForward(WindowBase& window, int order, const WindowSettings& settings) {
@@ -165,6 +183,7 @@ void WindowManager::CloseWindow(WindowBase* window, bool withDestroy, bool withS
         w->OnBecameCurrent();
         break;
     }
+    RefreshRibbons();
 }
 
 void WindowManager::Clear() {

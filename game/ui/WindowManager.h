@@ -125,6 +125,8 @@ private:
                        const std::function<bool(WindowBase&)>& isWanted);
     void BringForward(WindowBase& window, int order, const WindowSettings& settings);
     WindowBase* LastShown() const;
+    // Only the top window shows its ribbon; a fade or splash over it (a system window) hides nothing.
+    void RefreshRibbons();
     static bool IsShown(const WindowBase& window);
     static void Report(const char* prefix, const std::string& typeName);
     static void SetPause(bool pause);

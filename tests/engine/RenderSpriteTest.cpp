@@ -5,6 +5,7 @@
 #include "RenderTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -127,6 +128,37 @@ TEST_F(RenderSpriteTest, SortingLayerThenOrderThenCreationOrder) {
         DestroyImmediate(&a->gameObject());
         DestroyImmediate(&b->gameObject());
     }
+}
+
+// A rider in a car: the car's body (order 0) and front (order 40), the rider (a body at order 0 and a
+// hat at order 30) between them once its group takes the seat's order.
+TEST_F(RenderSpriteTest, ASortingGroupSortsWholeByItsOrderUnderAFlatCamera) {
+    auto small = [&](Vector3 at, Color c, int order, Transform* parent) {
+        auto* s = Sprite(at, c, parent);
+        s->SetSize({0.4f, 0.4f});
+        s->SetSortingOrder(order);
+        return s;
+    };
+    Sprite({}, Color::FromBytes(255, 0, 0))->SetSize({4.f, 4.f});           // body, order 0
+    small({-1.f, 0.f, 0.f}, Color::FromBytes(255, 255, 255), 40, nullptr);  // front
+    auto* rider = GameObject::Create("Rider");
+    small({0.f, 0.f, 0.f}, Color::FromBytes(0, 255, 0), 0, &rider->transform());
+    small({1.f, 0.f, 0.f}, Color::FromBytes(0, 0, 255), 30, &rider->transform());
+    small({-1.f, 0.f, 0.f}, Color::FromBytes(0, 255, 0), 0, &rider->transform());
+    // Alone, the rider's body ties with the car's and comes later; its hat is above everything but the front.
+    EXPECT_EQ(At({0.f, 0.f}), kGreen);
+    EXPECT_EQ(At({-1.f, 0.f}), (Color32{255, 255, 255, 255}));
+    auto* group = rider->AddComponent<SortingGroup>();
+    group->SetSortingOrder(-1);
+    EXPECT_EQ(At({0.f, 0.f}), kRed) << "a group below the car hides the rider whole";
+    EXPECT_EQ(At({1.f, 0.f}), kRed) << "its hat too, whatever its own order";
+    group->SetSortingOrder(9);
+    EXPECT_EQ(At({0.f, 0.f}), kGreen);
+    EXPECT_EQ(At({1.f, 0.f}), kBlue);
+    EXPECT_EQ(At({-1.f, 0.f}), (Color32{255, 255, 255, 255})) << "the front stays above the seated rider";
+    group->SetEnabled(false);
+    EXPECT_EQ(At({1.f, 0.f}), kBlue);
+    EXPECT_EQ(At({0.f, 0.f}), kGreen);
 }
 
 TEST_F(RenderSpriteTest, PngSpriteMirroredByParentTurnedAboutYAndByFlip) {

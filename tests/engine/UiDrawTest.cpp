@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -114,6 +115,33 @@ TEST_F(UiDrawTest, WorldSpritesUnderACanvasDrawInItsPassAtTheirOrder) {
     EXPECT_TRUE(Near(At(115, 50), kGreen)) << "order -1 draws below it";
     // Drawn by the camera too, the red box would cover this pixel (10 world units at 10 px a unit).
     EXPECT_TRUE(Near(At(60, 10), kBlack)) << "the camera pass leaves canvas sprites alone";
+}
+
+TEST_F(UiDrawTest, ASortingGroupUnderACanvasDrawsAtItsPlaceByItsOrder) {
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    cam->gameObject().Tag = "MainCamera";
+    cam->SetBackgroundColor(Color::Black());
+    // A figure (a red body at order 5, a blue badge at order 7) placed before a green panel.
+    auto* figure = GameObject::Create("Figure", &canvas->transform());
+    Box("Panel", &canvas->transform(), {0, 0}, {40, 40})->SetColor(Color::FromBytes(0, 255, 0));
+    auto sprite = [&](Vector3 at, Color c, int order) {
+        auto* go = GameObject::Create("Part", &figure->transform());
+        go->transform().SetLocalPosition(at);
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetShape(SpriteShape::Box);
+        r->SetSize({10, 10});
+        r->SetFillColor(c);
+        r->SetSortingOrder(order);
+    };
+    sprite({0, 0, 0}, Color::FromBytes(255, 0, 0), 5);
+    sprite({8, 0, 0}, Color::FromBytes(0, 0, 255), 7);
+    EXPECT_TRUE(Near(At(97, 50), kRed)) << "by their own orders the parts draw over the panel";
+    auto* group = figure->AddComponent<SortingGroup>();
+    EXPECT_TRUE(Near(At(97, 50), kGreen)) << "at order 0 the group keeps its place, under the later panel";
+    EXPECT_TRUE(Near(At(108, 50), kGreen));
+    group->SetSortingOrder(1);
+    EXPECT_TRUE(Near(At(97, 50), kRed));
+    EXPECT_TRUE(Near(At(104, 50), Color32{0, 0, 255, 255})) << "inside the group its parts keep their orders";
 }
 
 TEST_F(UiDrawTest, TextRendersOnceUntilItChanges) {

@@ -127,6 +127,31 @@ TEST_F(ChestTest, TheFirstChestIsAFreeGiftThatIsWornAtOnce) {
     EXPECT_EQ(Loads("Home"), 1);
 }
 
+// The gold doubled by a video stays open under the chest: only the chest's ribbon shows, and the gold's
+// comes back if the chest goes first.
+TEST_F(ChestTest, OverTheGoldWindowOnlyTheChestShowsItsRibbon) {
+    StartIn("instant");
+    LevelMaster::Instance()->Complete(LevelMaster::ResultType::Win, true);
+    ASSERT_TRUE(P().Press("ButtonAds", 3.f));
+    P().Wait(0.5f);
+    auto& sdk = P().world.GetSystem<engine::LocalAdsSdk>();
+    sdk.WatchToEnd();
+    P().Wait(0.1f);
+    sdk.CloseAd();
+    ASSERT_TRUE(P().StepUntil([] { return Chest() != nullptr; }, 5.f));
+    auto* gold = WindowManager::Instance()->Get<WindowLevelCompleted>();
+    ASSERT_NE(gold, nullptr) << "the gold window stays under the chest";
+    auto shown = [](WindowBase* w, const char* path) {
+        return w->transform().Find(path)->gameObject().ActiveInHierarchy();
+    };
+    P().Wait(0.5f);
+    EXPECT_GT(Chest()->SortingOrder, gold->SortingOrder) << "the chest opens above the gold";
+    EXPECT_FALSE(shown(gold, "Card/Ribbon"));
+    EXPECT_TRUE(shown(Chest(), "Take/Ribbon"));
+    WindowManager::Instance()->Close(Chest(), false, false);
+    EXPECT_TRUE(shown(gold, "Card/Ribbon"));
+}
+
 // A paid chest: the decline shows after 1 s; a watched video opens it with a skin not owned before; a
 // skipped video, no connection or the decline leave it closed and the game goes on, once. Presses on the
 // video button while a video is on its way ask for no second one.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/storage/SaveWriter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -117,6 +119,26 @@ inline engine::GameObject* FindPath(engine::World& world, const std::string& pat
             return t ? &t->gameObject() : nullptr;
         }
     return nullptr;
+}
+
+// The live particles of every particle system at or below root: how many, and how far apart they lie (the
+// larger side of their bounding box, in world units).
+struct ParticleSpread {
+    int count = 0;
+    float extent = 0.f;
+};
+inline ParticleSpread SpreadOfParticles(engine::GameObject& root) {
+    ParticleSpread out;
+    engine::Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (auto* system : root.GetComponentsInChildren<engine::ParticleSystem>())
+        for (int i = 0; i < system->ParticleCount(); ++i) {
+            engine::Vector2 p = system->ParticlePosition(i);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            ++out.count;
+        }
+    if (out.count > 0) out.extent = std::max(hi.x - lo.x, hi.y - lo.y);
+    return out;
 }
 
 }  // namespace game::testing

@@ -29,6 +29,7 @@
 #include "game/kindergarten/KindergartenPlacerUi.h"
 #include "game/kindergarten/LevelMasterKindergarten.h"
 #include "game/level/LevelMaster.h"
+#include "game/minigames/MiniGame3Ui.h"
 #include "game/ui/ArrowCounterUi.h"
 #include "game/ui/CurrencyPanel.h"
 #include "game/ui/HeartsPanelUi.h"
@@ -483,6 +484,55 @@ TEST(LayoutAuditFaults, AGivenSafeAreaKeepsTheButtonsInside) {
 
 // The town stands above the build menu: every place on a first look, and the place of a pressed building
 // once the camera has flown there; the cross folds the menu away and a tap on the town brings it back.
+// The date on every phone: the partner walks to her mark (not to where it stood before the stage was laid
+// out), and the titles of the ending draw above her and the rest of the stage.
+TEST(DateFraming, ThePartnerStandsAtHerMarkUnderTheTitles) {
+    for (const Size& size : kSizes) {
+        testing::TempFolder data;
+        WriteSaves(data.Path());
+        engine::WorldOptions options = testing::Options(data.Path());
+        options.width = size.width;
+        options.height = size.height;
+        GamePlayer p(options);
+        std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+        ASSERT_TRUE(InStory(p, kDate, 8.f)) << where;
+        auto* partner = testing::FindPath(p.world, "GameCanvas/MiniGame3/Stage/Partner");
+        auto* mark = testing::FindPath(p.world, "GameCanvas/MiniGame3/Stage/PartnerMovePlace");
+        ASSERT_TRUE(partner && mark) << where;
+        engine::Vector3 gap = partner->transform().Position() - mark->transform().Position();
+        EXPECT_LT(std::abs(gap.x) + std::abs(gap.y), 1.f) << where << ": the partner is not at her mark";
+
+        auto* ui = testing::FindPath(p.world, "GameCanvas/MiniGame3")->GetComponent<MiniGame3Ui>();
+        for (int answer = 0; answer < 3; ++answer) {
+            const auto& q = ui->Questions()[size_t(ui->QuestionIndex())];
+            size_t right = 0;
+            while (right < q.Variants.size() && !q.Variants[right].IsRight)
+                ++right;
+            ASSERT_TRUE(p.Press("Answer" + std::to_string(right), 5.f)) << where;
+            p.Wait(4.f);
+        }
+        // Where a path's canvas draws among the shown ones (their count when it draws nowhere).
+        auto place = [&](const std::string& path) {
+            auto& canvases = p.world.GetSystem<engine::UiSystem>().SortedCanvases();
+            auto* go = testing::FindPath(p.world, path);
+            engine::Canvas* canvas = go ? engine::Canvas::Of(go->transform()) : nullptr;
+            return std::pair(int(std::find(canvases.begin(), canvases.end(), canvas) - canvases.begin()),
+                             int(canvases.size()));
+        };
+        auto titleAbovePartner = [&](const std::string& title) {
+            auto [at, shown] = place("GameCanvas/MiniGame3/" + title);
+            EXPECT_LT(at, shown) << where << ": " << title << " is not drawn";
+            EXPECT_GT(at, place("GameCanvas/MiniGame3/Stage/Partner").first) << where << ": " << title;
+        };
+        ASSERT_EQ(ui->CurrentPhase(), MiniGame3Ui::Phase::Action) << where;
+        titleAbovePartner("Action/Title");
+        ASSERT_TRUE(p.Press("ButtonMarry", 3.f)) << where;
+        p.Wait(3.5f);
+        ASSERT_EQ(ui->CurrentPhase(), MiniGame3Ui::Phase::Marriage) << where;
+        titleAbovePartner("Marriage/Title");
+    }
+}
+
 TEST(CityFraming, ThePlacesStandAboveTheBuildMenu) {
     for (const Size& size : kSizes) {
         testing::TempFolder data;

@@ -4,7 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameMaster.h"
 #include "game/core/MiniGame.h"
 #include "game/core/SceneManager.h"
@@ -174,12 +178,61 @@ INSTANTIATE_TEST_SUITE_P(MiniGame1, Game1Play,
                                            PlayCase{"LaterStoresNoRide", Outfit::Free, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The horse's seat in the car is its own drawing layer (8, where most riders sit at 9).
+TEST_F(MiniGameSceneTest, TheRideLeavesWithConfettiAndTheRiderInItsSeat) {
+    Start(R"({"CharactersNoLove":["CharacterHorseMale"],"CharactersInLove":["CharacterEurMale"]})");
+    world.RunSeconds(3.7f);
+    for (const char* name :
+         {"ButtonStart", "ItemCharacterHorseMale", "ButtonConfirm", "ItemCharacterHorseMaleSkinCap",
+          "ItemCharacterHorseMaleSkinCap/Root/ButtonFree"})
+        PressOk(name);
+    world.RunSeconds(1.2f);
+    engine::GameObject* confetti = Object("MiniGame1/UiCanvas/Phase3/Confetti");
+    ASSERT_NE(confetti, nullptr);
+    PressOk("ItemCharacterVehicle2");
+    PressOk("ItemCharacterVehicle2/Root/ButtonFree");
+    // The bits fly out over the screen (in canvas units), then fall and fade out.
+    testing::ParticleSpread spread = testing::SpreadOfParticles(*confetti);
+    EXPECT_GT(spread.count, 20);
+    EXPECT_GT(spread.extent, 400.f) << "the confetti flies over the screen";
+    world.RunSeconds(3.f);
+    EXPECT_EQ(testing::SpreadOfParticles(*confetti).count, 0) << "the confetti is over";
+
+    // On the road: the car has its front back, and the rider's group sits at the seat's layer.
+    engine::GameObject* vehicle = Object("MiniGame1/World/ToBeContinueVehicle/CharacterVehicle2");
+    ASSERT_NE(vehicle, nullptr);
+    ASSERT_GE(vehicle->transform().ChildCount(), 2);
+    EXPECT_EQ(vehicle->transform().GetChild(1)->gameObject().Name, "Front");
+    auto* seat = Object("MiniGame1/World/ToBeContinueCharacter")->GetComponent<engine::SortingGroup>();
+    ASSERT_NE(seat, nullptr);
+    const auto* offsets = MiniGame::GetCharacterVehicleOffset("CharacterHorseMale");
+    ASSERT_NE(offsets, nullptr);
+    EXPECT_EQ(seat->SortingOrder(), offsets->Vehicles[1].Layer);
+    EXPECT_EQ(seat->SortingOrder(), 8);
+    ASSERT_NE(Object("MiniGame1/World/ToBeContinueCharacter")->GetComponentInChildren<CharacterModelBase>(),
+              nullptr)
+        << "the rider is in its holder";
+    // Every figure of the crowd draws as a whole below the ride and its rider.
+    auto* spot = Object("MiniGame1/World/LovePeople/Spot0");
+    ASSERT_NE(spot->GetComponent<engine::SortingGroup>(), nullptr);
+    EXPECT_LT(spot->GetComponent<engine::SortingGroup>()->SortingOrder(), seat->SortingOrder());
+    for (auto* r : vehicle->GetComponentsInChildren<engine::Renderer>())
+        EXPECT_GT(r->SortingOrder(), spot->GetComponent<engine::SortingGroup>()->SortingOrder());
+}
+
 TEST_F(MiniGameSceneTest, NobodyKnownToDateClearsTheStoryAndShowsTheResult) {
     Start(R"({"CharactersNoLove":["CharacterNobody"],"Stage":0})");
     world.RunFrames(3);
     EXPECT_FALSE(testing::Exists(SavePath("MiniGame")));
     EXPECT_FALSE(Shown("MiniGame1"));
     EXPECT_TRUE(Shown("ResultCanvas/Root"));
+    // The panel's title is a canvas of its own: drawn over the panel, not under it.
+    auto* result = world.Find("ResultCanvas")->GetComponent<engine::Canvas>();
+    auto* title = Object("ResultCanvas/Root/Panel/Title")->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(result && title);
+    auto& canvases = world.GetSystem<engine::UiSystem>().SortedCanvases();
+    EXPECT_GT(std::find(canvases.begin(), canvases.end(), title) - canvases.begin(),
+              std::find(canvases.begin(), canvases.end(), result) - canvases.begin());
 }
 
 TEST_F(MiniGameSceneTest, AStoredStageOutsideTheStoryIsItsStart) {

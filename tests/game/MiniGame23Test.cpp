@@ -128,6 +128,10 @@ TEST_P(Game2Play, ThreeLikesAPresentAndAPlace) {
     EXPECT_EQ(ui.RemainingCards().size(), 4u) << "likes take their cards out of the stack";
     EXPECT_FALSE(Shown("MiniGame2/Phase1/Content/ButtonLike")) << "no fourth like";
     world.RunSeconds(1.5f);
+    // Confetti over the whole screen (canvas units) for the match.
+    testing::ParticleSpread confetti = testing::SpreadOfParticles(*Object("MiniGame2/Phase1/Confetti"));
+    EXPECT_GT(confetti.count, 20);
+    EXPECT_GT(confetti.extent, 400.f);
     EXPECT_EQ(Object("MiniGame2/Phase1/Content/Hearts/Slots")
                   ->transform()
                   .Find("Heart2/Filled")
@@ -168,6 +172,8 @@ TEST_P(Game2Play, ThreeLikesAPresentAndAPlace) {
     MiniGame state = State();
     EXPECT_EQ(state.Background, place);
     EXPECT_EQ(state.Stage, 2) << "stored before the continue button shows";
+    EXPECT_GT(testing::SpreadOfParticles(*Object("MiniGame2/Phase3/Confetti")).extent, 100.f)
+        << "confetti for the place";
     world.RunSeconds(1.8f);
     PressOk("ButtonContinue");
     world.RunSeconds(1.f);
@@ -240,6 +246,8 @@ TEST_P(Game3Play, QuestionsThenTheEnding) {
         EXPECT_EQ(Game3().CurrentPhase(),
                   e == Ending::Marry ? MiniGame3Ui::Phase::Marriage : MiniGame3Ui::Phase::ForeverAlone);
         if (e == Ending::Marry) {
+            EXPECT_GT(testing::SpreadOfParticles(*Object("MiniGame3/Marriage/Confetti")).extent, 400.f)
+                << "confetti for the wedding";
             world.RunSeconds(2.5f);
             EXPECT_TRUE(Shown("MiniGame3/Marriage/Kid"));
             EXPECT_TRUE(GameMaster::Instance()->GetProfile().HasKid("Eur"))

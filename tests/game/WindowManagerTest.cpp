@@ -75,7 +75,11 @@ protected:
                                type + R"(" } ],
                 "children": [ { "name": "Back", "components": [
                     { "type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0] },
-                    { "type": "Image" } ] } ] })");
+                    { "type": "Image" } ] },
+                    { "name": "Card", "children": [ { "name": "Ribbon" } ] } ] })");
+    }
+    static bool RibbonShown(WindowBase* w) {
+        return w && w->transform().Find("Card/Ribbon")->gameObject().ActiveInHierarchy();
     }
     std::vector<std::string> Closes() const {
         std::vector<std::string> out;
@@ -122,6 +126,30 @@ TEST_F(WindowManagerTest, AClosedWindowIsHiddenAndReusedWithItsFields) {
     EXPECT_FALSE(a->IsClosing);
     EXPECT_EQ(a->Shows, 2) << "OnShow runs again on the same instance";
     EXPECT_TRUE(manager->IsOpen<WindowProbeA>());
+}
+
+TEST_F(WindowManagerTest, OnlyTheTopWindowShowsItsRibbon) {
+    auto* a = manager->Show<WindowProbeA>();
+    EXPECT_TRUE(RibbonShown(a));
+    auto* b = manager->Show<WindowProbeB>();
+    EXPECT_FALSE(RibbonShown(a)) << "covered, the lower window's ribbon goes";
+    EXPECT_TRUE(RibbonShown(b));
+    auto* fade = manager->Show<WindowProbeSystem>();
+    EXPECT_TRUE(RibbonShown(b)) << "a fade over the top window covers nothing";
+    manager->Close(fade, false, false);
+    manager->Close(b, false, false);
+    EXPECT_TRUE(RibbonShown(a)) << "uncovered, it comes back";
+    // A window closed while covered shows its ribbon when it comes back on top.
+    b = manager->Show<WindowProbeB>();
+    manager->Close(a, false, false);
+    EXPECT_TRUE(RibbonShown(b));
+    a = manager->Show<WindowProbeA>();
+    EXPECT_TRUE(RibbonShown(a));
+    EXPECT_FALSE(RibbonShown(b));
+    // Brought forward again, the lower one takes the ribbon back.
+    manager->Show<WindowProbeB>();
+    EXPECT_TRUE(RibbonShown(b));
+    EXPECT_FALSE(RibbonShown(a));
 }
 
 TEST_F(WindowManagerTest, TopBySortingOrderAndByListOrderDiffer) {

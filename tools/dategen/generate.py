@@ -242,8 +242,7 @@ def game2():
             text("Hint", (0, -470), (1400, 70), "Swipe right to like, left to pass", 44, PLUM),
         ]),
         node("Cover", [stretch(), image(CARD), {"type": "CanvasGroup", "_blocksRaycasts": False}]),
-        node("Confetti", [rect((0, 300), (10, 10))], [{"template": EFFECTS + "Confetti", "name": "Burst"}],
-             active=False, scale=[100, 100, 1]),
+        node("Confetti", [stretch()], [{"template": MG + "Effects/Confetti", "name": "Burst"}], active=False),
     ])
     phase2 = node("Phase2", [stretch()], [
         title("Title", "Pick a present"),
@@ -258,8 +257,7 @@ def game2():
         node("Vehicle", [rect((-560, -330), (10, 10))]),
         node("Character", [rect((-380, -320), (10, 10))]),
         hlist("Places", (380, -120), (1040, 420), 40),
-        node("Confetti", [rect((0, 300), (10, 10))], [{"template": EFFECTS + "Confetti", "name": "Burst"}],
-             active=False, scale=[100, 100, 1]),
+        node("Confetti", [stretch()], [{"template": MG + "Effects/Confetti", "name": "Burst"}], active=False),
         node("Continue", [rect((380, -380), (160, 54)), {"type": "CanvasGroup"}], [
             button("ButtonContinue", (0, 0), (160, 54), GREEN, GREEN_SHADOW,
                    [text("Label", (0, 0), (150, 44), "Let's go!", 24, WHITE)], drop=4)], active=False),
@@ -332,8 +330,9 @@ def game3():
         node("ForeverFrom", [rect((-100, -300), (10, 10))]),
         node("ForeverTo", [rect((700, -80), (10, 10))]),
         node("Vehicle", [rect((-1400, -300), (10, 10))]),
-        node("Partner", [rect((1300, -300), (10, 10))]),
-        node("Character", [rect((-1400, -300), (10, 10))]),
+        # Whole, at her place on the stage: the cloud, the answers and the titles drawn later stay above her.
+        node("Partner", [rect((1300, -300), (10, 10)), {"type": "SortingGroup"}]),
+        node("Character", [rect((-1400, -300), (10, 10)), mg.rider_group()]),
     ])
     top = node("Top", [rect((0, 455), (700, 110))], [
         box("Track", (0, 0), (560, 60), "#ffffffb0", 30),
@@ -341,7 +340,8 @@ def game3():
                                                  "_fillMethod": 1, "_fillAmount": 0, "_raycastTarget": False}]),
         ui_heart("Heart", (-300, 0), 120, RED),
     ])
-    cloud = node("Cloud", [rect((420, 180), (440, 200))], [
+    # Above the partner's head: she stands under it.
+    cloud = node("Cloud", [rect((500, 270), (440, 200))], [
         box("Shadow", (0, -8), (440, 200), SHADOW, 80),
         box("Face", (0, 0), (440, 200), WHITE, 80),
         box("Tail", (-40, -110), (60, 60), WHITE, 10, rotation=45),
@@ -376,8 +376,7 @@ def game3():
     marriage = node("Marriage", [stretch()], [
         title("Title", "Just married!", (0, 420)),
         node("Kid", [rect((0, -60), (10, 10))], active=False),
-        node("Confetti", [rect((0, 300), (10, 10))], [{"template": EFFECTS + "Confetti", "name": "Burst"}],
-             scale=[100, 100, 1]),
+        node("Confetti", [stretch()], [{"template": MG + "Effects/Confetti", "name": "Burst"}]),
     ] + [ui_heart("Heart%d" % i, (x, y), s, c) for i, (x, y, s, c) in
          enumerate([(-700, 150, 120, PINK), (720, 220, 90, RED), (-560, 330, 70, RED), (600, 380, 110, PINK)])],
         active=False)

@@ -95,6 +95,15 @@ def star_points(outer, inner, n=5):
 # Outfit pieces: children of the top of the head (part 3), or of the first eye slot for the glasses.
 
 HAT = 30  # above the face and hair
+# Drawing orders of whole figures: the crowd of game 1 behind everything else on the ground, a rider between
+# its vehicle's body (orders up to 3) and front (orders from 39); the seat table gives each rider its own
+# order in that range, 9 where it says nothing.
+CROWD = -10
+SEAT = 9
+
+
+def rider_group():
+    return {"type": "SortingGroup", "_sortingOrder": SEAT}
 
 
 def cap():
@@ -164,49 +173,54 @@ def wheel(name, x, d=0.62, rim="#5a3d5cff", hub="#fff8f0ff"):
 
 
 def scooter():
+    # A leg shield in front of the rider: the seat table sits riders 0 to 1.3 above the ground line.
     return grp("CharacterVehicle1", [
-        grp("Body", [sprite("Deck", "RoundedBox", (1.6, 0.22), "#3ccf6eff", pos=(0, 0.4), order=0, corner=0.1,
+        grp("Body", [sprite("Deck", "RoundedBox", (1.9, 0.24), "#3ccf6eff", pos=(0, 0.4), order=0, corner=0.1,
                             line=("#23a454ff", 0.04)),
-                     sprite("Seat", "RoundedBox", (0.7, 0.16), "#5a3d5cff", pos=(-0.3, 0.72), order=0,
+                     sprite("Seat", "RoundedBox", (0.8, 0.18), "#5a3d5cff", pos=(-0.45, 1.2), order=0,
                             corner=0.08),
-                     sprite("Post", "Box", (0.1, 0.3), "#23a454ff", pos=(-0.3, 0.56), order=0)]),
-        grp("Front", [sprite("Shield", "Polygon", (0.6, 1.1), "#3ccf6eff", order=40, line=("#23a454ff", 0.04),
-                             points=[(0.45, 0.3), (0.75, 0.3), (0.95, 1.3), (0.78, 1.35), (0.5, 0.6)]),
-                      sprite("Bar", "Capsule", (0.5, 0.08), "#5a3d5cff", pos=(0.86, 1.38), order=41, rot=90),
-                      sprite("Lamp", "Circle", (0.18, 0.18), "#ffc83dff", pos=(0.92, 1.0), order=41,
-                             line=("#e89a16ff", 0.03))]),
-        wheel("WheelBack", -0.6), wheel("WheelFront", 0.75)])
+                     sprite("Post", "Box", (0.12, 0.8), "#23a454ff", pos=(-0.45, 0.8), order=0)]),
+        grp("Front", [sprite("Shield", "Polygon", (1.2, 1.5), "#3ccf6eff", order=40, line=("#23a454ff", 0.04),
+                             points=[(-0.4, 0.3), (0.75, 0.3), (1.0, 1.75), (0.75, 1.85), (0.45, 1.05),
+                                     (-0.4, 1.55)]),
+                      sprite("Bar", "Capsule", (0.5, 0.08), "#5a3d5cff", pos=(0.9, 2.0), order=41, rot=90),
+                      sprite("Lamp", "Circle", (0.2, 0.2), "#ffc83dff", pos=(0.9, 1.45), order=41,
+                             line=("#e89a16ff", 0.03)),
+                      sprite("Heart", "Polygon", (0.3, 0.3), "#fff8f0ff", pos=(0.1, 0.85), order=41,
+                             points=heart_points(0.3))]),
+        wheel("WheelBack", -0.7), wheel("WheelFront", 0.8)])
 
 
 def car():
+    # High doors: the seat table sits riders 0 to 1.3 above the ground line, and they look out over them.
     return grp("CharacterVehicle2", [
-        grp("Body", [sprite("Back", "RoundedBox", (2.5, 0.9), "#ff4f81ff", pos=(0, 0.75), order=0, corner=0.35,
+        grp("Body", [sprite("Back", "RoundedBox", (2.6, 1.4), "#ff4f81ff", pos=(0, 1.0), order=0, corner=0.4,
                             gradient=("#ff8fb1ff", 90), line=("#c2305cff", 0.05)),
-                     sprite("Seat", "RoundedBox", (0.5, 0.9), "#5a3d5cff", pos=(-0.55, 1.15), order=-1,
+                     sprite("Seat", "RoundedBox", (0.5, 0.9), "#5a3d5cff", pos=(-0.55, 1.6), order=-1,
                             corner=0.15)]),
-        grp("Front", [sprite("Door", "RoundedBox", (2.3, 0.55), "#ff4f81ff", pos=(0, 0.72), order=40, corner=0.25,
+        grp("Front", [sprite("Door", "RoundedBox", (2.4, 1.05), "#ff4f81ff", pos=(0, 1.1), order=40, corner=0.3,
                              gradient=("#ff8fb1ff", 90), line=("#c2305cff", 0.05)),
-                      sprite("Stripe", "Box", (1.9, 0.08), "#fff8f0ff", pos=(0, 0.8), order=41),
-                      sprite("Heart", "Polygon", (0.3, 0.3), "#fff8f0ff", pos=(0.05, 0.62), order=41,
-                             points=heart_points(0.3)),
+                      sprite("Stripe", "Box", (2.0, 0.08), "#fff8f0ff", pos=(0, 1.25), order=41),
+                      sprite("Heart", "Polygon", (0.34, 0.34), "#fff8f0ff", pos=(0.05, 0.95), order=41,
+                             points=heart_points(0.34)),
                       sprite("Glass", "Polygon", (0.4, 0.5), "#bfe6ffc0", order=39, line=("#5a3d5cff", 0.04),
-                             points=[(0.45, 1.0), (0.62, 1.0), (0.48, 1.45), (0.4, 1.45)]),
-                      sprite("Lamp", "Ellipse", (0.16, 0.12), "#ffc83dff", pos=(1.18, 0.85), order=42)]),
+                             points=[(0.5, 1.55), (0.68, 1.55), (0.52, 2.05), (0.44, 2.05)]),
+                      sprite("Lamp", "Ellipse", (0.16, 0.12), "#ffc83dff", pos=(1.2, 1.2), order=42)]),
         wheel("WheelBack", -0.75, 0.66), wheel("WheelFront", 0.8, 0.66)])
 
 
 def carriage():
     return grp("CharacterVehicle3", [
-        grp("Body", [sprite("Cabin", "RoundedBox", (2.0, 1.9), "#fff8f0ff", pos=(0, 1.55), order=0, corner=0.6,
+        grp("Body", [sprite("Cabin", "RoundedBox", (2.0, 2.3), "#fff8f0ff", pos=(0, 1.85), order=0, corner=0.6,
                             line=("#e89a16ff", 0.06), gradient=("#ffe9f0ff", 90)),
-                     sprite("Window", "Polygon", (1.0, 1.0), "#bfe6ffff", pos=(0, 1.7), order=0,
+                     sprite("Window", "Polygon", (1.0, 1.0), "#bfe6ffff", pos=(0, 2.2), order=0,
                             points=heart_points(1.0), line=("#e89a16ff", 0.05)),
-                     sprite("Dome", "Polygon", (0.5, 0.5), "#ffc83dff", pos=(0, 2.55), order=1,
+                     sprite("Dome", "Polygon", (0.5, 0.5), "#ffc83dff", pos=(0, 3.05), order=1,
                             points=star_points(0.25, 0.11), line=("#e89a16ff", 0.03))]),
-        grp("Front", [sprite("Rail", "RoundedBox", (2.3, 0.5), "#ffc83dff", pos=(0, 0.9), order=40, corner=0.2,
+        grp("Front", [sprite("Rail", "RoundedBox", (2.3, 1.0), "#ffc83dff", pos=(0, 1.2), order=40, corner=0.25,
                              line=("#e89a16ff", 0.05), gradient=("#ffe07aff", 90)),
-                      sprite("Gem", "Polygon", (0.3, 0.3), "#e8174fff", pos=(0, 0.9), order=41,
-                             points=heart_points(0.3))]),
+                      sprite("Gem", "Polygon", (0.34, 0.34), "#e8174fff", pos=(0, 1.2), order=41,
+                             points=heart_points(0.34))]),
         wheel("WheelBack", -0.75, 0.8, rim="#e89a16ff", hub="#ffc83dff"),
         wheel("WheelFront", 0.75, 0.8, rim="#e89a16ff", hub="#ffc83dff")])
 
@@ -231,6 +245,29 @@ def tears():
         "_startSpeedMax": 1.0, "_direction": 250, "_spread": 15, "_gravity": [0, -3], "_startColor": "#5bb6f0ff",
         "_endColor": "#5bb6f000", "_startSize": 0.09, "_endSize": 0.05, "_shapeRadius": 0.03,
         "_sortingOrder": 40}]}
+
+
+CONFETTI = 100  # above every figure and effect on a mini game's canvas
+
+
+def confetti():
+    """Two cannons in the screen's lower corners, in canvas units: the bits fly up, fall and fade out. It
+    plays when it is first shown."""
+    def cannon(name, x, direction, colours):
+        return rect_free(name, (x, -440), [{
+            "type": "ParticleSystem", "_bursts": [{"time": 0, "count": 14}, {"time": 0.3, "count": 10}],
+            "_lifetime": 2.8, "_startSpeedMin": 1000, "_startSpeedMax": 1600, "_direction": direction,
+            "_spread": 30, "_gravity": [0, -1100], "_startColor": c, "_endColor": c[:7] + "00",
+            "_startSize": 30, "_endSize": 20, "_shapeRadius": 40, "_sortingOrder": CONFETTI}
+            for c in colours])
+    return {"name": "Confetti", "components": [rect((0, 0), (10, 10))], "children": [
+        cannon("Left", -820, 68, [PINK, GOLD, SKY]), cannon("Right", 820, 112, [GREEN, "#b57bffff", PINK])]}
+
+
+def rect_free(name, pos, systems):
+    """One object per particle system (an object holds one renderer)."""
+    return {"name": name, "components": [rect(pos, (10, 10))], "children": [
+        {"name": "Bits%d" % i, "components": [system]} for i, system in enumerate(systems)]}
 
 
 def love_effect():
@@ -294,8 +331,11 @@ def canvas(name, order, comps=(), children=(), active=True):
                         "_sortingOrder": order}] + list(comps), list(children), active=active)
 
 
-def title(name, value, pos=(0, 440)):
-    return node(name, [rect(pos, (1200, 150), anchor=((0.5, 0.5), (0.5, 0.5)))], [
+def title(name, value, pos=(0, 440), order=0):
+    # A canvas of its own in its parent canvas's order, drawn after the parent: the figures and effects on
+    # the stage (drawn at their sorting orders) stay under it.
+    return node(name, [rect(pos, (1200, 150), anchor=((0.5, 0.5), (0.5, 0.5))),
+                       {"type": "Canvas", "_sortingOrder": order}], [
         box("Ribbon", (0, -8), (900, 130), "#c2305cff", 65),
         box("Face", (0, 0), (900, 130), PINK, 65),
         text("Text", (0, 0), (860, 120), value, 70, WHITE, outline=("#c2305cff", 3)),
@@ -340,10 +380,7 @@ def game1_ui():
         node("VehicleContainer", [rect((-160, -150), (10, 10))]),
         node("CharacterContainer", [rect((-620, -140), (10, 10))]),
         hlist("Cars", (490, -20), (860, 320), 20),
-        node("Confetti", [stretch()], [
-            box("Bit%d" % i, ((i * 397) % 1700 - 850, (i * 211) % 800 - 300), (26, 40),
-                [PINK, GOLD, SKY, GREEN, "#b57bffff"][i % 5], 8, rotation=(i * 37) % 90)
-            for i in range(40)], active=False),
+        node("Confetti", [stretch()], [{"template": EFFECTS + "Confetti", "name": "Burst"}], active=False),
         button("ButtonLater", (760, 440), (300, 140), SKY, "#3a8cc4ff",
                [text("Label", (0, 0), (280, 100), "Later", 52, WHITE)]),
     ], active=False)
@@ -378,12 +415,18 @@ def world():
         x = -24 + i * 3.7
         objs.append(sprite("Flower%d" % i, "Polygon", (0.5, 0.5), [PINK, GOLD, "#b57bffff"][i % 3],
                            pos=(x, -5.6 - (i % 2) * 0.5), layer=bg, order=5, points=heart_points(0.5)))
-    lonely = grp("NoLovePeople", [{"name": "Spot%d" % i, "position": [-6.5 + i * 2.2, -4.0]} for i in range(3)])
-    love = grp("LovePeople", [{"name": "Spot%d" % i, "position": [2.0 + i * 1.6, -4.0]} for i in range(6)])
+    # Each of the crowd stands whole behind the road, the ride and its rider (tears and hearts with it).
+    crowd = [{"type": "SortingGroup", "_sortingOrder": CROWD}]
+    lonely = grp("NoLovePeople", [{"name": "Spot%d" % i, "position": [-6.5 + i * 2.2, -4.0], "components": crowd}
+                                  for i in range(3)])
+    love = grp("LovePeople", [{"name": "Spot%d" % i, "position": [2.0 + i * 1.6, -4.0], "components": crowd}
+                              for i in range(6)])
+    # The closing turns the ride about y (it faces left), so it drives off to the left, front first.
     marks = [{"name": n, "position": p} for n, p in [
-        ("CameraPoint1", [-4.3, -1.6]), ("CameraPoint2", [0, -0.8]), ("ToBeContinueCharacter", [-3, -5.2]),
-        ("ToBeContinueVehicle", [-3, -5.2]), ("CharacterMovePlace", [24, -5.2]), ("VehicleMovePlace", [24, -5.2])]]
-    return grp("World", objs + [lonely, love] + marks)
+        ("CameraPoint1", [-4.3, -1.6]), ("CameraPoint2", [0, -0.8]), ("ToBeContinueVehicle", [-3, -5.2]),
+        ("CharacterMovePlace", [-26, -5.2]), ("VehicleMovePlace", [-26, -5.2])]]
+    rider = {"name": "ToBeContinueCharacter", "position": [-3, -5.2], "components": [rider_group()]}
+    return grp("World", objs + [lonely, love, rider] + marks)
 
 
 def world_canvas():
@@ -433,11 +476,14 @@ def padlock(name, pos):
         box("Body", (0, -14), (70, 50), WHITE, 12)])
 
 
+RESULT_ORDER = 1  # above the games' canvases, below the windows
+
+
 def result_canvas():
     panel = node("Panel", [rect((0, -1200), (1100, 760))], [
         box("Shadow", (0, -14), (1100, 760), SHADOW, 64),
         box("Card", (0, 0), (1100, 760), CARD, 64),
-        title("Title", "Sweet story!", (0, 330)),
+        title("Title", "Sweet story!", (0, 330), order=RESULT_ORDER),
         node("Kids", [rect((0, 110), (800, 200))], [
             box("Plate", (0, 0), (640, 180), "#ffe1ebff", 90),
             node("Heart", [rect((-170, 0), (130, 130)), {"type": "Text", "_text": "♥", "_fontSize": 130,
@@ -465,7 +511,7 @@ def result_canvas():
            "_cityClick": "ResultCanvas/Root/Panel/ButtonCity",
            "_settingsButton": "ResultCanvas/Root/Panel/ButtonSettings", "_title": "ResultCanvas/Root/Panel/Title/Text"}
     # Below the windows, which the manager gives orders from 2.
-    return canvas("ResultCanvas", 1, [win], [root])
+    return canvas("ResultCanvas", RESULT_ORDER, [win], [root])
 
 
 def scene():
@@ -530,6 +576,7 @@ def main():
     write("Resources/" + EFFECTS + "SelectEffect.json", sparkle("SelectEffect", [PINK, GOLD, SKY], 0.9))
     write("Resources/" + EFFECTS + "ConfirmEffect.json", sparkle("ConfirmEffect", [GOLD, GREEN, PINK], 1.4))
     write("Resources/" + EFFECTS + "Tears.json", tears())
+    write("Resources/" + EFFECTS + "Confetti.json", confetti())
     write("Resources/" + EFFECTS + "LoveEffect.json", love_effect())
     write("Resources/" + ITEMS + "CharacterItem.json", character_item())
     write("Resources/" + ITEMS + "SkinItem.json", choose_item("SkinItem", "MiniGame1Skin", 150, -20))
