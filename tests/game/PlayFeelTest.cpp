@@ -93,24 +93,24 @@ TEST(PlayFeel, AFullDrawIsADragOfAThirdOfTheScreenHeightAtEveryShape) {
     }
 }
 
-// Level2 lost with two arrows into the ground and a last one, the winning shot turned a few degrees, that
-// flies past the lovers at several distances: "So close!" only for one that passed within a body's width of
-// a character still to strike.
+// Level2 lost with two arrows into the ground and a last one, the winning shot at the dog beyond the post
+// turned a few degrees, that flies past her at several distances: "So close!" only for one that passed
+// within a body's width of a character still to strike.
 TEST(PlayFeel, SoCloseIsSaidOnlyAfterANearMiss) {
     struct Case {
         const char* name;
         float degrees;  // the level's winning drag, turned
         bool near;
     } cases[] = {
-        {"just past them on one side", -3.f, true},
-        {"just past them on the other", 6.f, true},
+        {"just past her on one side", -3.f, true},
+        {"just past her on the other", 5.f, true},
         {"well wide on one side", -12.f, false},
         {"far wide on the other", 21.f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::TempFolder data;
-        const engine::Vector2 from{0.368f, 0.073f}, d = engine::Vector2{-0.12262f, -0.02432f} - from;
+        const engine::Vector2 from{1.677f, -0.143f}, d = engine::Vector2{-1.677f, 0.143f} - from;
         const float a = c.degrees * 3.14159265f / 180.f;
         engine::Vector2 to = from + engine::Vector2{d.x * std::cos(a) - d.y * std::sin(a),
                                                     d.x * std::sin(a) + d.y * std::cos(a)};

@@ -134,12 +134,11 @@ def stage2():
     """Glass, mines, love bombs and lucky boxes: one at a time, then together."""
     return [
         # Glass must break before the lovers can meet.
-        ("Level13", 3, scene([box("Wood", "Shelf", 3, -0.3, 3, 0.4)],
-                             [who("EurMale", "EurMale", -2.5, G), who("EurFemale", "EurFemale", 5.5, G, True),
-                              obj("Level/Glass", "Glass", 2.5, G + 0.9)])),
+        ("Level13", 3, scene([], [who("EurMale", "EurMale", -1.5, G), who("EurFemale", "EurFemale", 4.5, G, True),
+                                  obj("Level/Glass", "Glass", 1.8, G + 0.9)])),
         # A mine between two lovers: set it off first.
-        ("Level14", 3, scene([], [who("CatMale", "CatMale", -3, G), who("CatFemale", "CatFemale", 6.5, G, True),
-                                  obj("Level/LandMine", "Mine", 3.8, G + 0.13)])),
+        ("Level14", 3, scene([], [who("CatMale", "CatMale", -2.5, G), who("CatFemale", "CatFemale", 6.5, G, True),
+                                  obj("Level/LandMine", "Mine", 2.0, G + 0.13)])),
         # A love bomb pairs the two beside it with one arrow.
         ("Level15", 1, scene([box("Wood", "Ledge", 3.5, -0.9, 5, 0.4)],
                              [who("DogMale", "DogMale", 1.8, -0.7), who("DogFemale", "DogFemale", 5.2, -0.7, True),
@@ -172,15 +171,15 @@ def stage3():
     """Ropes and portals."""
     return [
         # A lover hangs on a rope: cut it down.
-        ("Level21", 3, scene([], [who("EurMale", "EurMale", 0, G), lonely("HorseMale")] +
-                             hanging("EurFemale", "EurFemale", 4, 2.5, 8))),
+        ("Level21", 3, scene([], [who("EurMale", "EurMale", 0.5, G), lonely("HorseMale")] +
+                             hanging("EurFemale", "EurFemale", 3.0, 1.5, 5))),
         # Two hang apart: cut both.
-        ("Level22", 4, scene([], hanging("ChickenMale", "ChickenMale", 0.5, 3, 6) + hanging("ChickenFemale", "ChickenFemale", 5, 3.5, 8))),
-        # A portal leads the shot over the wall.
-        ("Level23", 3, scene([box("Metal", "Wall", 1, -2.25, 0.6, 2.5)],
-                             [who("DogMale", "DogMale", 4.5, G), who("DogFemale", "DogFemale", 6.8, G, True),
-                              portal("Blue", "PortalIn", -3, 2.5, 180, "PortalOut"),
-                              portal("Orange", "PortalOut", 4.6, 2.4, -130)])),
+        ("Level22", 4, scene([], hanging("ChickenMale", "ChickenMale", 1.0, 2.0, 4) + hanging("ChickenFemale", "ChickenFemale", 4.5, 2.0, 4))),
+        # A wall to the sky: only the portal leads the shot over it.
+        ("Level23", 3, scene([box("Metal", "Wall", 1, 1.75, 0.6, 10.5)],
+                             [who("DogMale", "DogMale", 4.4, G), who("DogFemale", "DogFemale", 5.8, G, True),
+                              portal("Blue", "PortalIn", -3, 1.5, 180, "PortalOut"),
+                              portal("Orange", "PortalOut", 5.0, 2.0, -120)])),
         # A rope behind glass.
         ("Level24", 3, scene([], [who("GoatMale", "GoatMale", -1.5, G), obj("Level/Glass", "Glass", 2.2, 1.2)] +
                              hanging("GoatFemale", "GoatFemale", 4.5, 2.8, 7))),
@@ -220,15 +219,15 @@ def stage4():
                               special("Zombie", "Zombie", 1, G)])),
         ("Level32", 4, scene([], [who("LionMale", "LionMale", -2, G), who("LionFemale", "LionFemale", 2, G, True),
                                   special("Prude", "Prude", 4.5, G, True), special("Devil", "Devil", 7.5, G, True),
-                                  obj("Level/DevilPoint", "Spot1", 0, G + 0.85)])),
+                                  obj("Level/DevilPoint", "Spot1", 0, G + 0.85), obj("Level/LandMine", "Mine", 3.2, G + 0.13)])),
         ("Level33", 4, scene([],
                              [who("CatMale", "CatMale", -1.5, G), who("DogMale", "DogMale", 1.5, G),
-                              who("AfroMale", "AfroMale", 0, G),
-                              special("Zombie", "Zombie", 7.2, G, True), special("Succubus", "Succubus", -4.2, G)])),
+                              who("AfroMale", "AfroMale", 3.0, G), obj("Level/Glass", "Glass", -2.9, G + 0.9),
+                              special("Zombie", "Zombie", 7.2, G, True), special("Succubus", "Succubus", -4.2, G)], require=2)),
         ("Level34", 5, scene([box("Wood", "Ledge", 5, -0.6, 5, 0.4)],
                              [who("BearMale", "BearMale", 3.2, -0.4), who("BearFemale", "BearFemale", 6.8, -0.4, True),
                               special("Prude", "Prude", 0, G), special("Zombie", "Zombie", 7, G, True),
-                              obj("Level/LoveBomb", "Bomb", 5, 1.4)])),
+                              obj("Level/Glass", "Glass", 4.2, 0.5), obj("Level/LoveBomb", "Bomb", 5.2, 2.0)])),
     ]
 
 
@@ -257,10 +256,11 @@ def stage5():
                              [who("AlienMale", "AlienMale", -1.5, G), lucky("Box", 6, 0.05, ["AlienFemale"]),
                               who("AlienGrayMale", "AlienGrayMale", 1.5, G), who("AlienGrayFemale", "AlienGrayFemale", 3.5, G, True)],
                              require=2)),
-        ("Level42", 4, scene([], [who("GorillaMale", "GorillaMale", -2, G), who("GorillaFemale", "GorillaFemale", 7, G, True)] +
+        ("Level42", 4, scene([], [who("GorillaMale", "GorillaMale", -2, G), who("GorillaFemale", "GorillaFemale", 7, G, True),
+                                  obj("Level/Glass", "Glass", 3.0, G + 0.9)] +
                              hanging("BatMale", "BatMale", 1.5, 2.8, 6) + hanging("BatFemale", "BatFemale", 4.5, 2.8, 8),
                              require=2)),
-        ("Level43", 3, scene([], [who("TigerMale", "TigerMale", -1.5, G), who("TigerFemale", "TigerFemale", 3.5, G, True),
+        ("Level43", 3, scene([], [who("TigerMale", "TigerMale", 1.0, G), who("TigerFemale", "TigerFemale", 4.0, G, True),
                                   special("Prude", "Prude", 7, G, True), lonely("DogMale")])),
         ("Level44", 3, scene([box("Wood", "Ledge", 4.5, -0.6, 5, 0.4)],
                              [who("BearMale", "BearMale", 2.6, -0.4), who("BearFemale", "BearFemale", 6.4, -0.4, True),
@@ -296,7 +296,7 @@ def pool_scene(parts, actors, require=1):
 def stage6():
     """Water and night: swimmers in the pool, the horror kinds, every object and special character together."""
     return [
-        ("Level49", 2, pool_scene([], [swimmer("DolphinMale", "DolphinMale", 1.2, -2.4),
+        ("Level49", 2, pool_scene([box("Wood", "Rock", 0.3, -1.6, 0.5, 1.6)], [swimmer("DolphinMale", "DolphinMale", 1.2, -2.4),
                                        swimmer("DolphinFemale", "DolphinFemale", 6.8, -2.2, True), lonely("OrkMale")])),
         ("Level50", 2, pool_scene([box("Wood", "Reef", 4, -3.8, 1.2, 1.6)],
                                   [swimmer("SharkMale", "SharkMale", 1.2, -2.4),
@@ -305,13 +305,16 @@ def stage6():
                                   [swimmer("OctopusMale", "OctopusMale", 1.2, -2.4),
                                    swimmer("OctopusFemale", "OctopusFemale", 6.8, -2.2, True),
                                    who("SkeletonMale", "SkeletonMale", 2.5, 0.4),
-                                   who("SkeletonFemale", "SkeletonFemale", 5.5, 0.4, True)], require=2)),
+                                   who("SkeletonFemale", "SkeletonFemale", 5.5, 0.4, True),
+                                   obj("Level/Glass", "Glass", 4.0, 1.3)], require=2)),
         ("Level52", 3, scene([box("Wood", "Ledge", 5, -0.6, 5, 0.4)],
                              [who("VampireMale", "VampireMale", -1, G), who("VampireFemale", "VampireFemale", 6.5, G, True),
                               who("WolfMale", "WolfMale", 3.2, -0.4), who("WitchFemale", "WitchFemale", 6.8, -0.4, True),
+                              obj("Level/Glass", "Glass", 5.0, 0.5),
                               obj("Level/Glass", "Glass", 2.5, G + 0.9)], require=2)),
         ("Level53", 3, scene([box("Wood", "Ledge", 5, -0.6, 5, 0.4)],
                              [who("WolfMale", "WolfMale", 3.4, -0.4), who("WolfFemale", "WolfFemale", 6.6, -0.4, True),
+                              obj("Level/Glass", "Glass", 5.0, 0.5), obj("Level/LandMine", "Mine", 5.0, -0.27),
                               special("Zombie", "Zombie", 0.5, G), lonely("CatMale", -4.4)])),
         ("Level54", 3, scene([box("Metal", "Wall", 3, -2.9, 0.4, 1.2)],
                              [who("HuggyWuggyMale", "HuggyWuggyMale", -1, G), who("DollSquidGameFemale", "DollSquidGameFemale", 2, G, True),
@@ -323,29 +326,31 @@ def stage6():
                              hanging("FNFGirlfriendFemale", "FNFGirlfriendFemale", 4.6, 2.8, 6), require=2)),
         ("Level56", 3, scene([box("Wood", "Ledge", 6, -0.6, 3, 0.4)],
                              [who("SnakeMale", "SnakeMale", -1, G), lucky("Box", 6, 0.05, ["SnakeFemale"]),
-                              obj("Level/LandMine", "Mine", 2.5, G + 0.13)])),
+                              obj("Level/LandMine", "Mine", 2.5, G + 0.13), obj("Level/Glass", "Glass", 4.2, G + 0.9)])),
         ("Level57", 3, scene([box("Wood", "Ledge", 4.5, -0.6, 5, 0.4)],
                              [who("CyclopsMale", "CyclopsMale", -1, G), who("AnkhaFemale", "AnkhaFemale", 6.8, G, True),
                               who("TerminatorMale", "TerminatorMale", 2.6, -0.4), who("AlexFemale", "AlexFemale", 6.4, -0.4, True),
-                              who("SteveMale", "SteveMale", 2.5, G), lonely("EurMale")], require=2)),
+                              who("SteveMale", "SteveMale", 2.5, G), lonely("EurMale"),
+                              obj("Level/Glass", "Glass", 4.6, G + 0.9)], require=2)),
         ("Level58", 3, scene([], [who("JasonVoorheesMale", "JasonVoorheesMale", -1, G), who("SirenheadMale", "SirenheadMale", 1.8, G),
                                   who("SpongeBobMale", "SpongeBobMale", 0.4, G),
+                                  obj("Level/Glass", "Glass", 4.5, G + 0.9), obj("Level/Glass", "Glass2", 6.0, G + 0.9),
                                   special("Succubus", "Succubus", 7, G, True)], require=2)),
         ("Level59", 3, scene([box("Wood", "Ledge", 5, -0.6, 5, 0.4)],
                              [who("GorillaMale", "GorillaMale", -1, G), who("MonkeyFemale", "MonkeyFemale", 6.8, G, True),
                               who("CerberusMale", "CerberusMale", 3, -0.4), who("WolfFemale", "WolfFemale", 6.8, -0.4, True),
                               who("ItMale", "ItMale", 2, G), who("WitchFemale", "WitchFemale", 4.5, G, True),
-                              lonely("CatMale", -4.4)], require=2)),
-        ("Level60", 4, pool_scene([],
+                              lonely("CatMale", -4.4), obj("Level/Glass", "Glass", 3.3, G + 0.9)], require=2)),
+        ("Level60", 4, pool_scene([box("Wood", "Lid", 4.0, -0.4, 9.0, 0.3)],
                                   [swimmer("SharkMale", "SharkMale", 1.2, -2.4), swimmer("SharkFemale", "SharkFemale", 6.8, -2.2, True),
                                    portal("Blue", "PortalIn", -3.4, 2.2, 180, "PortalOut"),
-                                   portal("Orange", "PortalOut", 1.3, 2.4, -130)])),
+                                   portal("Orange", "PortalOut", 4.0, -0.9, -100)])),
         ("Level61", 4, scene([box("Wood", "Ledge", 5, -0.6, 5, 0.4)],
                              [who("TigerMale", "TigerMale", 3.2, -0.4), who("TigerFemale", "TigerFemale", 6.8, -0.4, True),
                               who("BearMale", "BearMale", -1, G), who("BearFemale", "BearFemale", 4, G, True),
                               special("Prude", "Prude", 7.2, G, True), obj("Level/Glass", "Glass", 1.5, G + 0.9),
                               obj("Level/LoveBomb", "Bomb", 5, 1.2)] + hanging("PigFemale", "PigFemale", 0.5, 2.8, 6) +
-                             [who("PigMale", "PigMale", -2, G)], require=3)),
+                             [who("PigMale", "PigMale", -2, G), obj("Level/LandMine", "Mine", 2.8, G + 0.13)], require=3)),
         ("Level62", 5, scene([box("Wood", "Ledge", 5.2, -0.6, 4.6, 0.4)],
                              [who("VampireMale", "VampireMale", 3.4, -0.4), who("VampireFemale", "VampireFemale", 7, -0.4, True),
                               who("SkeletonMale", "SkeletonMale", -1.5, G), special("Zombie", "Zombie", 6.8, G, True),

@@ -109,8 +109,10 @@ def main():
             number, len(ids), j(first), j(last), f(first), f(last), j(ids), f(ids), many,
             " and ".join(harder) or "no"))
     rising = sum(b[1] < a[1] for a, b in zip(means, means[1:]))
-    out += ["", "From one stage to the next the stage's jitter figure falls (gets harder) %d times of %d." % (
-        rising, len(means) - 1)]
+    level = sum(b[2] <= a[2] for a, b in zip(means, means[1:]))
+    out += ["", "From one stage to the next the stage's jitter figure falls (gets harder) %d times of %d, and its "
+            "fan figure does not rise (gets no easier) %d times of %d." % (rising, len(means) - 1, level,
+                                                                           len(means) - 1)]
     later = [r for r in rows if r[0]["Stage"] >= 2]
     out += ["", "%d levels in %d stages; %d kinds of character; from the third stage on %d of %d levels are won "
             "with three or more shots." % (len(rows), len(stages), len(all_kinds),
