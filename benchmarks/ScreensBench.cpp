@@ -351,8 +351,15 @@ BENCH(Growth) {
 
 // `heartbow_bench --profile-draw SCREEN`: the frames of the first screen whose name holds the word (e.g.
 // "win", "city", "date"), many times over, for a profiler (keep the stacks through ProfiledDraws).
+// A number N in place of the word: the level with N idle characters of the growth table.
 int ProfileDraw(const std::string& word) {
     engine::Log::SetQuiet(true);
+    if (int n = std::atoi(word.c_str()); n > 0) {
+        Crowded level(nullptr, n, -2.6f, 0.f, n, {1.f, 1.f, 1.f});
+        if (!level.play.Loaded()) return 1;
+        ProfiledDraws(level.play, {}, kFrames * 4);
+        return 0;
+    }
     for (const Screen& screen : AllScreens()) {
         if (screen.name.find(word) == std::string::npos) continue;
         game::LevelReplay play(screen.scene, screen.dataDir(), screen.script, true);
