@@ -13,9 +13,26 @@ constexpr size_t kMostFrontBoxes = 64;
 // A new picture is taken once this many more commands stand still than the one in use holds.
 constexpr size_t kRetakeAfter = 8;
 
-// A fast hash of plain bytes, eight at a time.
+uint64_t MixWord(uint64_t h, uint64_t w) {
+    h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+    return h ^ (h >> 29);
+}
+
+// A fast hash of plain bytes: long runs (a shape's vertices) in four lanes of eight bytes, whose multiplies
+// overlap, then eight at a time.
 uint64_t Mix(uint64_t h, const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
+    if (size >= 32) {
+        uint64_t lane[4] = {h, h ^ 0x243f6a8885a308d3ull, h ^ 0x13198a2e03707344ull,
+                            h ^ 0xa4093822299f31d0ull};
+        for (; size >= 32; p += 32, size -= 32) {
+            uint64_t w[4];
+            std::memcpy(w, p, 32);
+            for (int i = 0; i < 4; ++i)
+                lane[i] = MixWord(lane[i], w[i]);
+        }
+        h = MixWord(MixWord(MixWord(lane[0], lane[1]), lane[2]), lane[3]);
+    }
     for (; size >= 8; p += 8, size -= 8) {
         uint64_t w;
         std::memcpy(&w, p, 8);

@@ -45,11 +45,24 @@ Matrix4x4 SpriteRenderer::ToScreen(const DrawContext& ctx) const {
 void SpriteRenderer::Render(DrawContext& ctx) {
     if (_dirty) Rebuild();
     if (_mesh.vertices.empty()) return;
-    ctx.DrawMesh(_mesh, ToScreen(ctx), _color, _texture.get(), _scratch, &_kept);
+    const Matrix4x4 toScreen = ToScreen(ctx);
+    // A sprite drawn as in its last frame (the same shape, place and colour) draws the screen vertices kept
+    // from then: most of a level stands still, and working its vertices out again costs more than a fill.
+    if (_scratchFits && !ctx.perspective && _scratchColor == _color &&
+        std::equal(std::begin(toScreen.m), std::end(toScreen.m), std::begin(_scratchMatrix.m))) {
+        ctx.graphics.DrawTrianglesKept(_kept, _scratch, _mesh.indices, _texture.get());
+        return;
+    }
+    ctx.DrawMesh(_mesh, toScreen, _color, _texture.get(), _scratch, &_kept);
+    // Seen in perspective, the shape's screen vertices are not kept.
+    _scratchFits = !ctx.perspective;
+    _scratchMatrix = toScreen;
+    _scratchColor = _color;
 }
 
 void SpriteRenderer::Rebuild() {
     _dirty = false;
+    _scratchFits = false;
     _mesh.Clear();
     if (_image.empty()) {
         _texture.reset();

@@ -112,7 +112,10 @@ private:
     Mesh _mesh;
     std::shared_ptr<Texture> _texture;
     std::string _loadedImage;
-    std::vector<Vertex> _scratch;
+    std::vector<Vertex> _scratch;  // the shape's last screen vertices
+    bool _scratchFits = false;     // they are the mesh's, seen through _scratchMatrix in _scratchColor
+    Matrix4x4 _scratchMatrix;
+    Color _scratchColor;
     KeptTriangles _kept;  // a large sprite that stands still is copied from a picture of itself
 };
 
