@@ -62,10 +62,14 @@ private:
     unsigned Outside(Vector3 p) const;
     float PlaneDistance(int plane, Vector3 p) const;
     void Emit(const ViewVertex& v);
+    // The triangle cut to the planes its corners lie outside of (given as Outside's bits), then emitted.
+    void Cut(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, unsigned planes);
 
     Perspective _projection;
     float _bandX = 1.f, _bandY = 1.f;  // half the band's width and height in pixels
     std::vector<ViewVertex> _view;
+    std::vector<unsigned> _outside;  // per corner of the mesh being drawn: the planes it lies outside of
+    std::vector<Vertex> _screen;     // and where a corner inside them all lands
     std::vector<Vertex> _out;
 };
 
