@@ -101,6 +101,17 @@ void PerspectiveDrawer::Flush(Graphics& g, const Texture* texture) {
 
 void PerspectiveDrawer::DrawMesh(Graphics& g, const Mesh& mesh, const Matrix4x4& localToView, Color tint,
                                  const Texture* texture) {
+    Project(mesh, localToView, tint);
+    Flush(g, texture);
+}
+
+void PerspectiveDrawer::ProjectMesh(const Mesh& mesh, const Matrix4x4& localToView, Color tint,
+                                    std::vector<Vertex>& into) {
+    Project(mesh, localToView, tint);
+    TakePending(into);
+}
+
+void PerspectiveDrawer::Project(const Mesh& mesh, const Matrix4x4& localToView, Color tint) {
     _view.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex& v = mesh.vertices[i];
@@ -131,7 +142,6 @@ void PerspectiveDrawer::DrawMesh(Graphics& g, const Mesh& mesh, const Matrix4x4&
         for (size_t i = 0; i + 2 < ix.size(); i += 3)
             triangle(size_t(ix[i]), size_t(ix[i + 1]), size_t(ix[i + 2]));
     }
-    Flush(g, texture);
 }
 
 }  // namespace engine

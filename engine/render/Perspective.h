@@ -17,6 +17,7 @@ struct Perspective {
     float nearClip = 0.3f, farClip = 1000.f;
 
     Perspective() = default;
+    bool operator==(const Perspective&) const = default;
     Perspective(float focal_, Vector2 centre_, float near_, float far_)
         : focal(focal_), centre(centre_), nearClip(near_), farClip(far_) {}
 
@@ -57,6 +58,9 @@ public:
     // A flat mesh in local units (z = 0) through localToView, every colour multiplied by tint.
     void DrawMesh(Graphics& g, const Mesh& mesh, const Matrix4x4& localToView, Color tint,
                   const Texture* texture);
+    // The same mesh's screen triangles, handed over instead of drawn (into is emptied first; its storage is
+    // kept for the next triangles).
+    void ProjectMesh(const Mesh& mesh, const Matrix4x4& localToView, Color tint, std::vector<Vertex>& into);
 
 private:
     unsigned Outside(Vector3 p) const;
@@ -64,6 +68,8 @@ private:
     void Emit(const ViewVertex& v);
     // The triangle cut to the planes its corners lie outside of (given as Outside's bits), then emitted.
     void Cut(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, unsigned planes);
+    // Replaces what is pending with the mesh's screen triangles.
+    void Project(const Mesh& mesh, const Matrix4x4& localToView, Color tint);
 
     Perspective _projection;
     float _bandX = 1.f, _bandY = 1.f;  // half the band's width and height in pixels

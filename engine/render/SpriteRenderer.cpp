@@ -46,18 +46,29 @@ void SpriteRenderer::Render(DrawContext& ctx) {
     if (_dirty) Rebuild();
     if (_mesh.vertices.empty()) return;
     const Matrix4x4 toScreen = ToScreen(ctx);
-    // A sprite drawn as in its last frame (the same shape, place and colour) draws the screen vertices kept
-    // from then: most of a level stands still, and working its vertices out again costs more than a fill.
-    if (_scratchFits && !ctx.perspective && _scratchColor == _color &&
-        std::equal(std::begin(toScreen.m), std::end(toScreen.m), std::begin(_scratchMatrix.m))) {
-        ctx.graphics.DrawTrianglesKept(_kept, _scratch, _mesh.indices, _texture.get());
-        return;
+    const Perspective projection = ctx.perspective ? ctx.perspective->Projection() : Perspective{};
+    // A sprite drawn as in its last frame (the same shape, place, colour and camera) draws the screen
+    // vertices kept from then: most of a scene stands still, and working its vertices out again costs more
+    // than filling them.
+    const bool same = _scratchFits && _scratchInPerspective == (ctx.perspective != nullptr) &&
+                      _scratchColor == _color && _scratchProjection == projection &&
+                      std::equal(std::begin(toScreen.m), std::end(toScreen.m), std::begin(_scratchMatrix.m));
+    if (!same) {
+        if (ctx.perspective)
+            ctx.perspective->ProjectMesh(_mesh, toScreen, _color, _scratch);
+        else
+            _mesh.ToScreen(toScreen, _color, _scratch);
+        _scratchFits = true;
+        _scratchInPerspective = ctx.perspective != nullptr;
+        _scratchMatrix = toScreen;
+        _scratchColor = _color;
+        _scratchProjection = projection;
     }
-    ctx.DrawMesh(_mesh, toScreen, _color, _texture.get(), _scratch, &_kept);
-    // Seen in perspective, the shape's screen vertices are not kept.
-    _scratchFits = !ctx.perspective;
-    _scratchMatrix = toScreen;
-    _scratchColor = _color;
+    if (ctx.perspective) {
+        if (!_scratch.empty()) ctx.graphics.DrawTriangles(_scratch, {}, _texture.get());
+    } else {
+        ctx.graphics.DrawTrianglesKept(_kept, _scratch, _mesh.indices, _texture.get());
+    }
 }
 
 void SpriteRenderer::Rebuild() {
