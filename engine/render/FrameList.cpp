@@ -95,8 +95,14 @@ void FrameList::Finish(Command& c) {
     h = MixValue(h, c.x);
     h = MixValue(h, c.y);
     h = MixValue(h, c.textureSerial);
-    h = Mix(h, _vertices.data() + c.vertexBegin, c.vertexCount * sizeof(Vertex));
-    h = Mix(h, _indices.data() + c.indexBegin, c.indexCount * sizeof(int));
+    h = MixValue(h, c.vertexCount);
+    h = MixValue(h, c.indexCount);
+    if (c.contentSerial) {
+        h = MixValue(h, c.contentSerial);
+    } else {
+        h = Mix(h, _vertices.data() + c.vertexBegin, c.vertexCount * sizeof(Vertex));
+        h = Mix(h, _indices.data() + c.indexBegin, c.indexCount * sizeof(int));
+    }
     c.hash = h;
     if (c.clipped) c.box = Intersect(c.box, c.clip);
 }
@@ -109,9 +115,11 @@ void FrameList::AddClear(Color color) {
 }
 
 void FrameList::AddTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
-                             const Texture* texture, KeptTriangles* keep, const std::optional<Rect>& clip) {
+                             const Texture* texture, KeptTriangles* keep, const std::optional<Rect>& clip,
+                             uint64_t contentSerial) {
     Command& c = Add(keep ? Kind::Kept : Kind::Triangles, clip, texture);
     c.keep = keep;
+    c.contentSerial = contentSerial;
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     _indices.insert(_indices.end(), indices.begin(), indices.end());
     c.vertexCount = uint32_t(vertices.size());
@@ -219,9 +227,11 @@ FrameList::Plan FrameList::Partition(bool havePicture) {
 
 bool FrameList::IsPictured(const Command& a, size_t k) const {
     const Command& b = _picture.commands[k];
-    // Counts are equal once the settings are: an empty range has nothing to compare (and may have no data).
-    return a.hash == b.hash && SameSettings(a, b) &&
-           (a.vertexCount == 0 ||
+    // Counts are equal once the settings are: an empty range has nothing to compare (and may have no data),
+    // and one numbered by its caller is the same under the same number.
+    if (a.hash != b.hash || !SameSettings(a, b)) return false;
+    if (a.contentSerial && a.contentSerial == b.contentSerial) return true;
+    return (a.vertexCount == 0 ||
             std::memcmp(_vertices.data() + a.vertexBegin, _picture.vertices.data() + b.vertexBegin,
                         a.vertexCount * sizeof(Vertex)) == 0) &&
            (a.indexCount == 0 ||

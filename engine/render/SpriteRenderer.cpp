@@ -59,6 +59,7 @@ void SpriteRenderer::Render(DrawContext& ctx) {
         else
             _mesh.ToScreen(toScreen, _color, _scratch);
         _scratchFits = true;
+        _scratchSerial = ++_lastSerial;
         _scratchInPerspective = ctx.perspective != nullptr;
         _scratchMatrix = toScreen;
         _scratchColor = _color;
@@ -67,7 +68,7 @@ void SpriteRenderer::Render(DrawContext& ctx) {
     if (ctx.perspective) {
         if (!_scratch.empty()) ctx.graphics.DrawTriangles(_scratch, {}, _texture.get());
     } else {
-        ctx.graphics.DrawTrianglesKept(_kept, _scratch, _mesh.indices, _texture.get());
+        ctx.graphics.DrawTrianglesKept(_kept, _scratch, _mesh.indices, _texture.get(), _scratchSerial);
     }
 }
 

@@ -121,6 +121,8 @@ private:
     Matrix4x4 _scratchMatrix;
     Color _scratchColor;
     Perspective _scratchProjection;
+    uint64_t _scratchSerial = 0;  // a new number each time the screen vertices are worked out
+    static inline uint64_t _lastSerial = 0;
     KeptTriangles _kept;  // a large sprite that stands still is copied from a picture of itself
 };
 
