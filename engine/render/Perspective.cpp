@@ -108,7 +108,8 @@ void PerspectiveDrawer::DrawMesh(Graphics& g, const Mesh& mesh, const Matrix4x4&
 void PerspectiveDrawer::ProjectMesh(const Mesh& mesh, const Matrix4x4& localToView, Color tint,
                                     std::vector<Vertex>& into) {
     Project(mesh, localToView, tint);
-    TakePending(into);
+    into.assign(_out.begin(), _out.end());  // a copy: each keeps the storage it has grown
+    _out.clear();
 }
 
 void PerspectiveDrawer::Project(const Mesh& mesh, const Matrix4x4& localToView, Color tint) {

@@ -58,8 +58,7 @@ public:
     // A flat mesh in local units (z = 0) through localToView, every colour multiplied by tint.
     void DrawMesh(Graphics& g, const Mesh& mesh, const Matrix4x4& localToView, Color tint,
                   const Texture* texture);
-    // The same mesh's screen triangles, handed over instead of drawn (into is emptied first; its storage is
-    // kept for the next triangles).
+    // The same mesh's screen triangles, put into `into` instead of drawn.
     void ProjectMesh(const Mesh& mesh, const Matrix4x4& localToView, Color tint, std::vector<Vertex>& into);
 
 private:
