@@ -48,6 +48,15 @@ public:
 
     // Triangles collect until Flush draws them in the order added.
     void AddTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c);
+    // The planes a point lies outside of (a bit each; 0 inside them all). A triangle whose corners are all
+    // inside goes in projected as it is, one whose corners all lie outside one plane not at all; AddTriangle
+    // cuts the others.
+    unsigned Outside(Vector3 p) const;
+    void AddProjected(const Vertex& a, const Vertex& b, const Vertex& c) {
+        _out.push_back(a);
+        _out.push_back(b);
+        _out.push_back(c);
+    }
     void Flush(Graphics& g, const Texture* texture = nullptr);
     // Hands over the screen triangles added since the last flush instead of drawing them (into is
     // emptied first; its storage is kept for the next triangles).
@@ -62,7 +71,6 @@ public:
     void ProjectMesh(const Mesh& mesh, const Matrix4x4& localToView, Color tint, std::vector<Vertex>& into);
 
 private:
-    unsigned Outside(Vector3 p) const;
     float PlaneDistance(int plane, Vector3 p) const;
     void Emit(const ViewVertex& v);
     // The triangle cut to the planes its corners lie outside of (given as Outside's bits), then emitted.
