@@ -125,9 +125,15 @@ void FrameList::AddTriangles(std::span<const Vertex> vertices, std::span<const i
     c.vertexCount = uint32_t(vertices.size());
     c.indexCount = uint32_t(indices.size());
     Box box;
-    for (const auto& v : vertices) {
-        box = box.Empty() ? Box{v.position.x, v.position.y, v.position.x, v.position.y}
-                          : Union(box, {v.position.x, v.position.y, v.position.x, v.position.y});
+    if (!vertices.empty()) {
+        box = {vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,
+               vertices[0].position.y};
+        for (const auto& v : vertices) {
+            box.x0 = std::min(box.x0, v.position.x);
+            box.y0 = std::min(box.y0, v.position.y);
+            box.x1 = std::max(box.x1, v.position.x);
+            box.y1 = std::max(box.y1, v.position.y);
+        }
     }
     // A pixel around it, so it holds every pixel the triangles touch.
     if (!box.Empty()) box = {box.x0 - 1.f, box.y0 - 1.f, box.x1 + 1.f, box.y1 + 1.f};
