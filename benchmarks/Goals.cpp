@@ -36,91 +36,6 @@ std::string DataDir() {
     return bench::FreshDataDir("data");
 }
 
-std::vector<engine::InputAction> Solution() {
-    std::vector<engine::InputAction> script;
-    std::string error;
-    engine::ReadInputScript(std::string(HEARTBOW_CONTENT_DIR "/solutions/") + kLevel + ".json", script,
-                            error);
-    return script;
-}
-
-// One full-screen copy of an opaque texture: every pixel of the frame touched once by the same renderer.
-bench::Samples FullScreenCopy(engine::Graphics& g) {
-    SDL_Surface* image =
-        SDL_CreateRGBSurfaceWithFormat(0, g.Width(), g.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(image, nullptr, 0xff80c0f0u);
-    auto texture = g.CreateTexture(image);
-    SDL_FreeSurface(image);
-    bench::Samples s;
-    s.values = bench::Scaled(bench::TimeEach(60,
-                                             [&] {
-                                                 g.CopyTexture(*texture, 0, 0, true);
-                                                 (void)g.ReadPixel(0, 0);
-                                             }),
-                             1e-3);
-    return s;
-}
-
-// The drawn frame's time, and the heap allocations that drawing makes.
-void DrawRows(std::vector<bench::Row>& rows, const std::string& name, const std::string& scene, double playTo,
-              std::vector<engine::InputAction> script, const std::string& dataDir = DataDir()) {
-    bench::Row row{"software frame 1280x720, " + name, "ms"};
-    row.goal = "<=2ms";
-    row.limitName = "one full-screen texture copy";
-    bench::Row allocations{"heap allocations per drawn frame, " + name, "n"};
-    game::LevelReplay play(scene, dataDir, std::move(script), true);
-    if (!play.Loaded()) {
-        row.figure.error = allocations.figure.error = "scene missing";
-        rows.push_back(std::move(row));
-        rows.push_back(std::move(allocations));
-        return;
-    }
-    play.RunUntil(playTo);
-    // Frames of the scene in play: the world steps (untimed), then its frame is drawn (timed).
-    play.World().SetDrawThisFrame(false);
-    auto& render = play.World().GetSystem<engine::RenderSystem>();
-    for (int i = 0; i < 60; ++i) {
-        play.Step();
-        const long before = bench::Allocations();
-        auto t = bench::TimeEach(1, [&] {
-            render.Render();
-            (void)render.GetGraphics().ReadPixel(0, 0);
-        });
-        allocations.figure.values.push_back(double(bench::Allocations() - before - 1));  // TimeEach's own
-        row.figure.values.push_back(t[0] / 1000.0);
-    }
-    row.limit = FullScreenCopy(render.GetGraphics());
-    rows.push_back(std::move(row));
-    rows.push_back(std::move(allocations));
-}
-
-// A data folder of its own whose player is in the middle of the dating story at the given visit.
-std::string StoryDataDir(const std::string& name, const std::string& story) {
-    fs::path dir = fs::path(DataDir()) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir / "Saves");
-    std::ofstream(dir / "Saves" / "GamePhase") << R"({"Current":2,"Prev":1,"Done":false})";
-    std::ofstream(dir / "Saves" / "CurrentLevel") << R"({"LevelNumber":7,"IsComplete":true})";
-    std::ofstream(dir / "Saves" / "MiniGame") << story;
-    return dir.string();
-}
-
-// The first visit's crowd on the road, and the date with a question asked.
-constexpr const char* kCrowdStory =
-    R"({"CharactersNoLove":["CharacterEurMale","CharacterDogMale","CharacterCatMale"],)"
-    R"("CharactersInLove":["CharacterEurMale","CharacterEurFemale"]})";
-constexpr const char* kDateStory =
-    R"({"CharactersNoLove":["CharacterEurMale"],"Character":"CharacterEurMale",)"
-    R"("Skin":"CharacterEurMaleSkinCap","Vehicle":"CharacterVehicle2","PartnerCard":"CardAnna",)"
-    R"("Present":"CharacterPresentFlowers","Background":"CharacterBackgroundPark","Stage":2})";
-
-BENCH(Draw) {
-    DrawRows(rows, "Level12 in play", kLevel, 3.0, Solution());
-    DrawRows(rows, "City", "City", 1.0, {});
-    DrawRows(rows, "MiniGame crowd", "MiniGame", 4.0, {}, StoryDataDir("crowd", kCrowdStory));
-    DrawRows(rows, "MiniGame date", "MiniGame", 8.0, {}, StoryDataDir("date", kDateStory));
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -422,45 +337,19 @@ BENCH(Download) {
 
 int ProfileFrames();  // the whole plays of WholePlayBench.cpp, for a profiler
 
-// Frames as the Draw figure takes them: the world steps, then its frame is drawn.
-[[gnu::noinline]] void ProfiledDraws(game::LevelReplay& play) {
-    auto& render = play.World().GetSystem<engine::RenderSystem>();
-    for (int i = 0; i < 60; ++i) {
-        play.Step();
-        render.Render();
-        (void)render.GetGraphics().ReadPixel(0, 0);
-    }
-    asm volatile("" ::: "memory");
-}
-
-// `heartbow_bench --profile-draw SCENE SECONDS`: the frames of the Draw figure from that time on, for a
-// profiler (keep the stacks through RenderSystem::Render). Level12 plays its stored shots; the MiniGame is
-// the date of the Draw figure.
-int ProfileDraw(const std::string& scene, double seconds) {
-    engine::Log::SetQuiet(true);
-    std::vector<engine::InputAction> script;
-    if (scene == kLevel) script = Solution();
-    std::string dataDir = scene == "MiniGame" ? StoryDataDir("date", kDateStory) : DataDir();
-    game::LevelReplay play(scene, dataDir, std::move(script), true);
-    if (!play.Loaded()) return 1;
-    play.RunUntil(seconds);
-    play.World().SetDrawThisFrame(false);
-    ProfiledDraws(play);
-    return 0;
-}
-
 // `heartbow_bench --child-load SCENE DATADIR [LOADS] [--evict]`: parses the scene file alone, loads the level
 // in a world on that data folder, loads it again (LOADS times in all, 2 by default: more give a profiler the
 // warm loads), and prints the parse and the first two load times in milliseconds and its peak memory in MB.
 // --evict drops the content from the page cache before the parse and before the first load. Returns -1 when
 // not asked.
+int ProfileDraw(const std::string& screen);  // ScreensBench.cpp
+
 int BenchChildMain(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--profile-frames") {
         engine::Log::SetQuiet(true);
         return ProfileFrames();
     }
-    if (argc == 4 && std::string(argv[1]) == "--profile-draw")
-        return ProfileDraw(argv[2], std::atof(argv[3]));
+    if (argc == 3 && std::string(argv[1]) == "--profile-draw") return ProfileDraw(argv[2]);
     if (argc < 4 || argc > 6 || std::string(argv[1]) != "--child-load") return -1;
     bool evict = std::string(argv[argc - 1]) == "--evict";
     const int given = argc - (evict ? 1 : 0);

@@ -54,7 +54,7 @@ BENCH(Zombies) {
     bench::Row sim{"headless frame, zombie round at its busiest", "us"};
     bench::Row draw{"software frame 1280x720, zombie round at its busiest", "ms"};
     sim.goal = "<=16700us";
-    draw.goal = "<=16.7ms";
+    draw.goal = "<=3ms";
     bench::Row bodies{"physics bodies in that arena", "n"};
     for (int run = 0; run < 3; ++run) {
         BusyRound round;

@@ -2,14 +2,23 @@
 # Profiles the frames of the whole-play figures (Level12, Level22, Level43 from the load to the win window)
 # with perf and prints their top costs, self and inclusive
 # (only the stacks through ProfiledFrames count: the loads around them do not). Build with ./bench first.
-# Usage: benchmarks/profile-frames.sh [perf.data]
+# With --draw WORD, the drawn frames of the first screen of the Screens figures whose name holds the word
+# (the stacks through ProfiledDraws).
+# Usage: benchmarks/profile-frames.sh [--draw WORD] [perf.data]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+run=(--profile-frames)
+export PROFILED=ProfiledFrames
+if [ "${1:-}" = "--draw" ]; then
+    run=(--profile-draw "$2")
+    PROFILED=ProfiledDraws
+    shift 2
+fi
 data="${1:-$root/build/bench/frames.perf.data}"
 perf record -o "$data" --call-graph dwarf,32768 -F 6000 \
-    "$root/build/bench/benchmarks/heartbow_bench" --profile-frames >/dev/null 2>&1
+    "$root/build/bench/benchmarks/heartbow_bench" "${run[@]}" >/dev/null 2>&1
 perf script -i "$data" -F ip,sym --no-demangle 2>/dev/null | python3 -c '
-import collections, subprocess, sys
+import collections, os, subprocess, sys
 stacks, cur = [], []
 for line in sys.stdin:
     line = line.strip()
@@ -22,7 +31,7 @@ for line in sys.stdin:
 if cur: stacks.append(cur)
 own, incl, n = collections.Counter(), collections.Counter(), 0
 for s in stacks:
-    at = next((i for i, f in enumerate(s) if "ProfiledFrames" in f), None)
+    at = next((i for i, f in enumerate(s) if os.environ["PROFILED"] in f), None)
     if not at: continue
     n += 1
     own[s[0]] += 1

@@ -13,9 +13,26 @@ constexpr size_t kMostFrontBoxes = 64;
 // A new picture is taken once this many more commands stand still than the one in use holds.
 constexpr size_t kRetakeAfter = 8;
 
-// A fast hash of plain bytes, eight at a time.
+uint64_t MixWord(uint64_t h, uint64_t w) {
+    h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+    return h ^ (h >> 29);
+}
+
+// A fast hash of plain bytes: long runs (a shape's vertices) in four lanes of eight bytes, whose multiplies
+// overlap, then eight at a time.
 uint64_t Mix(uint64_t h, const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
+    if (size >= 32) {
+        uint64_t lane[4] = {h, h ^ 0x243f6a8885a308d3ull, h ^ 0x13198a2e03707344ull,
+                            h ^ 0xa4093822299f31d0ull};
+        for (; size >= 32; p += 32, size -= 32) {
+            uint64_t w[4];
+            std::memcpy(w, p, 32);
+            for (int i = 0; i < 4; ++i)
+                lane[i] = MixWord(lane[i], w[i]);
+        }
+        h = MixWord(MixWord(MixWord(lane[0], lane[1]), lane[2]), lane[3]);
+    }
     for (; size >= 8; p += 8, size -= 8) {
         uint64_t w;
         std::memcpy(&w, p, 8);
@@ -78,8 +95,14 @@ void FrameList::Finish(Command& c) {
     h = MixValue(h, c.x);
     h = MixValue(h, c.y);
     h = MixValue(h, c.textureSerial);
-    h = Mix(h, _vertices.data() + c.vertexBegin, c.vertexCount * sizeof(Vertex));
-    h = Mix(h, _indices.data() + c.indexBegin, c.indexCount * sizeof(int));
+    h = MixValue(h, c.vertexCount);
+    h = MixValue(h, c.indexCount);
+    if (c.contentSerial) {
+        h = MixValue(h, c.contentSerial);
+    } else {
+        h = Mix(h, _vertices.data() + c.vertexBegin, c.vertexCount * sizeof(Vertex));
+        h = Mix(h, _indices.data() + c.indexBegin, c.indexCount * sizeof(int));
+    }
     c.hash = h;
     if (c.clipped) c.box = Intersect(c.box, c.clip);
 }
@@ -92,17 +115,25 @@ void FrameList::AddClear(Color color) {
 }
 
 void FrameList::AddTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
-                             const Texture* texture, KeptTriangles* keep, const std::optional<Rect>& clip) {
+                             const Texture* texture, KeptTriangles* keep, const std::optional<Rect>& clip,
+                             uint64_t contentSerial) {
     Command& c = Add(keep ? Kind::Kept : Kind::Triangles, clip, texture);
     c.keep = keep;
+    c.contentSerial = contentSerial;
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     _indices.insert(_indices.end(), indices.begin(), indices.end());
     c.vertexCount = uint32_t(vertices.size());
     c.indexCount = uint32_t(indices.size());
     Box box;
-    for (const auto& v : vertices) {
-        box = box.Empty() ? Box{v.position.x, v.position.y, v.position.x, v.position.y}
-                          : Union(box, {v.position.x, v.position.y, v.position.x, v.position.y});
+    if (!vertices.empty()) {
+        box = {vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,
+               vertices[0].position.y};
+        for (const auto& v : vertices) {
+            box.x0 = std::min(box.x0, v.position.x);
+            box.y0 = std::min(box.y0, v.position.y);
+            box.x1 = std::max(box.x1, v.position.x);
+            box.y1 = std::max(box.y1, v.position.y);
+        }
     }
     // A pixel around it, so it holds every pixel the triangles touch.
     if (!box.Empty()) box = {box.x0 - 1.f, box.y0 - 1.f, box.x1 + 1.f, box.y1 + 1.f};
@@ -202,9 +233,11 @@ FrameList::Plan FrameList::Partition(bool havePicture) {
 
 bool FrameList::IsPictured(const Command& a, size_t k) const {
     const Command& b = _picture.commands[k];
-    // Counts are equal once the settings are: an empty range has nothing to compare (and may have no data).
-    return a.hash == b.hash && SameSettings(a, b) &&
-           (a.vertexCount == 0 ||
+    // Counts are equal once the settings are: an empty range has nothing to compare (and may have no data),
+    // and one numbered by its caller is the same under the same number.
+    if (a.hash != b.hash || !SameSettings(a, b)) return false;
+    if (a.contentSerial && a.contentSerial == b.contentSerial) return true;
+    return (a.vertexCount == 0 ||
             std::memcmp(_vertices.data() + a.vertexBegin, _picture.vertices.data() + b.vertexBegin,
                         a.vertexCount * sizeof(Vertex)) == 0) &&
            (a.indexCount == 0 ||

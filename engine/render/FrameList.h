@@ -42,6 +42,7 @@ public:
         uint64_t textureSerial = 0;
         KeptTriangles* keep = nullptr;
         uint32_t vertexBegin = 0, vertexCount = 0, indexBegin = 0, indexCount = 0;
+        uint64_t contentSerial = 0;
         uint64_t hash = 0;
         Box box;
     };
@@ -53,8 +54,10 @@ public:
     };
 
     void AddClear(Color color);
+    // contentSerial: the caller's number for these vertices and indices (see Graphics::DrawTrianglesKept),
+    // hashed instead of them; 0 when it has none.
     void AddTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture,
-                      KeptTriangles* keep, const std::optional<Rect>& clip);
+                      KeptTriangles* keep, const std::optional<Rect>& clip, uint64_t contentSerial = 0);
     void AddCopy(const Texture& texture, int x, int y, bool opaque, int frameHeight,
                  const std::optional<Rect>& clip);
     void AddStretch(const Texture& texture, Rect rect, Color color, const std::optional<Rect>& clip);

@@ -430,11 +430,12 @@ void Graphics::RestoreFrame(const Texture& snapshot, long triangles) {
 }
 
 void Graphics::DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> vertices,
-                                 std::span<const int> indices, const Texture* texture) {
+                                 std::span<const int> indices, const Texture* texture,
+                                 uint64_t contentSerial) {
     if (vertices.empty()) return;
     if (auto clip = CurrentClip(); clip && (clip->width <= 0.f || clip->height <= 0.f)) return;
     if (Listing()) {
-        _list->AddTriangles(vertices, indices, texture, &keep, CurrentClip());
+        _list->AddTriangles(vertices, indices, texture, &keep, CurrentClip(), contentSerial);
         return;
     }
     DrawTrianglesKeptNow(keep, vertices, indices, texture);

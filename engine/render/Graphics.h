@@ -111,8 +111,11 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {},
                        const Texture* texture = nullptr);
     // The same, from the keeper's picture when the triangles are as last drawn (large still backgrounds).
+    // A caller that numbers its triangles (a new number whenever they change, never one used for others)
+    // gives the number as their content, so a frame list need not read them to tell them from the last.
     void DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> vertices,
-                           std::span<const int> indices, const Texture* texture = nullptr);
+                           std::span<const int> indices, const Texture* texture = nullptr,
+                           uint64_t contentSerial = 0);
     // Whether these triangles are the ones the keeper last drew, on an output of the same size.
     bool SameAsKept(const KeptTriangles& keep, std::span<const Vertex> vertices, std::span<const int> indices,
                     const Texture* texture) const;

@@ -173,6 +173,16 @@ void MeshRenderer::Render(DrawContext& ctx) {
         }
         return ViewVertex{p, c, {}};
     };
+    // In perspective each vertex is tested against the view's planes and projected once, whatever number of
+    // faces share it.
+    if (perspective) {
+        _outside.resize(_points.size());
+        _screen.resize(_points.size());
+        for (size_t i = 0; i < _points.size(); ++i) {
+            _outside[i] = ctx.perspective->Outside(_points[i]);
+            if (!_outside[i]) _screen[i] = ctx.perspective->Projection().ToScreen(_points[i]);
+        }
+    }
     for (const FaceToDraw& draw : _faces) {
         const MeshData::Face& face = mesh.faces[size_t(draw.face)];
         const int* corners = mesh.corners.data() + face.first;
@@ -181,7 +191,13 @@ void MeshRenderer::Render(DrawContext& ctx) {
         for (int i = 2; i < face.count; ++i) {
             ViewVertex next = corner(draw, face, corners[i]);
             if (perspective) {
-                ctx.perspective->AddTriangle(first, previous, next);
+                const size_t a = size_t(corners[0]), b = size_t(corners[i - 1]), c = size_t(corners[i]);
+                if (_outside[a] | _outside[b] | _outside[c])
+                    ctx.perspective->AddTriangle(first, previous, next);
+                else
+                    ctx.perspective->AddProjected({_screen[a], first.color, {}},
+                                                  {_screen[b], previous.color, {}},
+                                                  {_screen[c], next.color, {}});
             } else {
                 for (const ViewVertex* v : {&first, &previous, &next})
                     _out.push_back({{v->position.x, v->position.y}, v->color, {}});

@@ -85,8 +85,10 @@ private:
     bool _drawnKept = false;
 
     std::vector<FaceToDraw> _faces;
-    std::vector<Vector3> _points;  // the vertices as the camera sees them
-    std::vector<Vertex> _out;      // the screen triangles last drawn
+    std::vector<Vector3> _points;    // the vertices as the camera sees them
+    std::vector<unsigned> _outside;  // in perspective: the view's planes each lies outside of
+    std::vector<Vector2> _screen;    // and where each inside them all lands
+    std::vector<Vertex> _out;        // the screen triangles last drawn
 };
 
 }  // namespace engine

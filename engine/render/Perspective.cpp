@@ -64,13 +64,16 @@ void PerspectiveDrawer::AddTriangle(const ViewVertex& a, const ViewVertex& b, co
         Emit(c);
         return;
     }
-    // Cut the polygon plane by plane (only the planes a corner lies outside of).
+    Cut(a, b, c, oa | ob | oc);
+}
+
+// Cuts the polygon plane by plane (only the planes a corner lies outside of).
+void PerspectiveDrawer::Cut(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, unsigned planes) {
     ViewVertex buffers[2][kMaxCorners];
     ViewVertex* in = buffers[0];
     ViewVertex* out = buffers[1];
     in[0] = a, in[1] = b, in[2] = c;
     int count = 3;
-    unsigned planes = oa | ob | oc;
     for (int plane = 0; plane < kPlanes && count >= 3; ++plane) {
         if (!(planes & (1u << plane))) continue;
         int kept = 0;
@@ -98,21 +101,48 @@ void PerspectiveDrawer::Flush(Graphics& g, const Texture* texture) {
 
 void PerspectiveDrawer::DrawMesh(Graphics& g, const Mesh& mesh, const Matrix4x4& localToView, Color tint,
                                  const Texture* texture) {
+    Project(mesh, localToView, tint);
+    Flush(g, texture);
+}
+
+void PerspectiveDrawer::ProjectMesh(const Mesh& mesh, const Matrix4x4& localToView, Color tint,
+                                    std::vector<Vertex>& into) {
+    Project(mesh, localToView, tint);
+    into.assign(_out.begin(), _out.end());  // a copy: each keeps the storage it has grown
+    _out.clear();
+}
+
+void PerspectiveDrawer::Project(const Mesh& mesh, const Matrix4x4& localToView, Color tint) {
     _view.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex& v = mesh.vertices[i];
         _view[i] = {localToView.MultiplyPoint({v.position.x, v.position.y, 0.f}), v.color * tint, v.uv};
     }
+    // Each corner is tested and projected once, however many triangles share it.
+    _outside.resize(_view.size());
+    _screen.resize(_view.size());
+    for (size_t i = 0; i < _view.size(); ++i) {
+        const ViewVertex& v = _view[i];
+        _outside[i] = Outside(v.position);
+        if (!_outside[i]) _screen[i] = {_projection.ToScreen(v.position), v.color, v.uv};
+    }
+    auto triangle = [this](size_t a, size_t b, size_t c) {
+        unsigned oa = _outside[a], ob = _outside[b], oc = _outside[c];
+        if (oa & ob & oc) return;  // wholly behind one plane
+        if (oa | ob | oc) return Cut(_view[a], _view[b], _view[c], oa | ob | oc);
+        _out.push_back(_screen[a]);
+        _out.push_back(_screen[b]);
+        _out.push_back(_screen[c]);
+    };
     _out.clear();
     if (mesh.indices.empty()) {
         for (size_t i = 0; i + 2 < _view.size(); i += 3)
-            AddTriangle(_view[i], _view[i + 1], _view[i + 2]);
+            triangle(i, i + 1, i + 2);
     } else {
         const auto& ix = mesh.indices;
         for (size_t i = 0; i + 2 < ix.size(); i += 3)
-            AddTriangle(_view[size_t(ix[i])], _view[size_t(ix[i + 1])], _view[size_t(ix[i + 2])]);
+            triangle(size_t(ix[i]), size_t(ix[i + 1]), size_t(ix[i + 2]));
     }
-    Flush(g, texture);
 }
 
 }  // namespace engine

@@ -171,6 +171,15 @@ void SortByDepth(std::vector<Camera*>& cameras) {
 
 }  // namespace
 
+bool RenderSystem::LeftToPass(Renderer& r) const {
+    if (!_cameraPassFilter) return false;
+    if (r._leftToPassVersion != Transform::HierarchyVersion()) {
+        r._leftToPass = _cameraPassFilter(r);
+        r._leftToPassVersion = Transform::HierarchyVersion();
+    }
+    return r._leftToPass;
+}
+
 void RenderSystem::DrawCameras() {
     Graphics& g = *_graphics;
     _cameras.clear();
@@ -190,8 +199,7 @@ void RenderSystem::DrawCameras() {
     for (Component* c : _world.ComponentsOfType<Renderer>()) {
         if (!c->IsAlive() || !c->gameObject().ActiveInHierarchy()) continue;
         auto* r = ComponentCast<Renderer>(c);
-        if (r->Enabled() && !(_cameraPassFilter && _cameraPassFilter(*r)))
-            _items.push_back(MakeItem(*r, int(_items.size()), pass));
+        if (r->Enabled() && !LeftToPass(*r)) _items.push_back(MakeItem(*r, int(_items.size()), pass));
     }
     std::sort(_items.begin(), _items.end(), DrawsBefore);
 

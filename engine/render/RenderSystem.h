@@ -47,8 +47,10 @@ public:
     // subscription lives.
     [[nodiscard]] Subscription AddPass(int order, Pass draw);
     // Renderers the filter accepts are left to a pass (world sprites under a canvas draw with the canvas).
+    // Its answer for a renderer is kept while the hierarchy stays as it is (Transform::HierarchyVersion).
     void SetCameraPassFilter(std::function<bool(const Renderer&)> skip) {
         _cameraPassFilter = std::move(skip);
+        Transform::NoteHierarchyChange();
     }
 
     // Draws the current state and writes it as a PNG (through a temporary file and a rename).
@@ -92,6 +94,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<Graphics> _graphics;
     std::function<bool(const Renderer&)> _cameraPassFilter;
+    bool LeftToPass(Renderer& r) const;
     std::shared_ptr<std::vector<PassEntry>> _passes = std::make_shared<std::vector<PassEntry>>();
     unsigned long _nextPassId = 0;
     std::string _pendingScreenshot;

@@ -66,8 +66,12 @@ protected:
     int _sortingOrder = 0;
 
 private:
+    friend class RenderSystem;
     Ref<SortingGroup> _group;
     unsigned long _groupVersion = ~0ul;
+    // The camera pass filter's answer for this visual, and the hierarchy it was given for.
+    bool _leftToPass = false;
+    unsigned long _leftToPassVersion = ~0ul;
 };
 
 }  // namespace engine

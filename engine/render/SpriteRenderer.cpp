@@ -45,11 +45,36 @@ Matrix4x4 SpriteRenderer::ToScreen(const DrawContext& ctx) const {
 void SpriteRenderer::Render(DrawContext& ctx) {
     if (_dirty) Rebuild();
     if (_mesh.vertices.empty()) return;
-    ctx.DrawMesh(_mesh, ToScreen(ctx), _color, _texture.get(), _scratch, &_kept);
+    const Matrix4x4 toScreen = ToScreen(ctx);
+    const Perspective projection = ctx.perspective ? ctx.perspective->Projection() : Perspective{};
+    // A sprite drawn as in its last frame (the same shape, place, colour and camera) draws the screen
+    // vertices kept from then: most of a scene stands still, and working its vertices out again costs more
+    // than filling them.
+    const bool same = _scratchFits && _scratchInPerspective == (ctx.perspective != nullptr) &&
+                      _scratchColor == _color && _scratchProjection == projection &&
+                      std::equal(std::begin(toScreen.m), std::end(toScreen.m), std::begin(_scratchMatrix.m));
+    if (!same) {
+        if (ctx.perspective)
+            ctx.perspective->ProjectMesh(_mesh, toScreen, _color, _scratch);
+        else
+            _mesh.ToScreen(toScreen, _color, _scratch);
+        _scratchFits = true;
+        _scratchSerial = ++_lastSerial;
+        _scratchInPerspective = ctx.perspective != nullptr;
+        _scratchMatrix = toScreen;
+        _scratchColor = _color;
+        _scratchProjection = projection;
+    }
+    if (ctx.perspective) {
+        if (!_scratch.empty()) ctx.graphics.DrawTriangles(_scratch, {}, _texture.get());
+    } else {
+        ctx.graphics.DrawTrianglesKept(_kept, _scratch, _mesh.indices, _texture.get(), _scratchSerial);
+    }
 }
 
 void SpriteRenderer::Rebuild() {
     _dirty = false;
+    _scratchFits = false;
     _mesh.Clear();
     if (_image.empty()) {
         _texture.reset();

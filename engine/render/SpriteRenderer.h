@@ -6,6 +6,7 @@
 
 #include "engine/content/Reflection.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/Perspective.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenTargets.h"
 
@@ -117,7 +118,16 @@ private:
     Mesh _mesh;
     std::shared_ptr<Texture> _texture;
     std::string _loadedImage;
+    // The shape's last screen vertices (under a perspective camera, its cut and projected triangles), while
+    // they fit the mesh seen through _scratchMatrix in _scratchColor.
     std::vector<Vertex> _scratch;
+    bool _scratchFits = false;
+    bool _scratchInPerspective = false;
+    Matrix4x4 _scratchMatrix;
+    Color _scratchColor;
+    Perspective _scratchProjection;
+    uint64_t _scratchSerial = 0;  // a new number each time the screen vertices are worked out
+    static inline uint64_t _lastSerial = 0;
     KeptTriangles _kept;  // a large sprite that stands still is copied from a picture of itself
 };
 

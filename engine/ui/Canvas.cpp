@@ -16,12 +16,15 @@ void Canvas::Awake() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
 
+// Which canvas an object is under (Canvas::Of) changes as a canvas comes and goes: a hierarchy change.
 void Canvas::OnEnable() {
     gameObject().GetWorld()->GetSystem<UiSystem>().AddCanvas(this);
+    Transform::NoteHierarchyChange();
 }
 
 void Canvas::OnDisable() {
     if (auto* ui = gameObject().GetWorld()->FindSystem<UiSystem>()) ui->RemoveCanvas(this);
+    Transform::NoteHierarchyChange();
 }
 
 void Canvas::SetReferenceResolution(Vector2 size, float matchWidthOrHeight) {

@@ -1,6 +1,7 @@
 #include "engine/ui/TextRenderer.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,21 +43,22 @@ void TextRenderer::Render(DrawContext& ctx) {
     int outline = _outlineWidth > 0.f ? std::max(1, int(std::lround(_outlineWidth * ctx.pixelsPerUnit))) : 0;
     Rebuild(ctx.graphics, pixelSize, outline);
     if (!_fill) return;
+    // The quad is kept from frame to frame: a text drawn every frame makes no lists.
     Vector2 half = _texturePixels / ctx.pixelsPerUnit * 0.5f;
-    Mesh quad;
     Color white = Color::White();
-    quad.vertices = {{{-half.x, -half.y}, white, {0.f, 1.f}},
-                     {{half.x, -half.y}, white, {1.f, 1.f}},
-                     {{half.x, half.y}, white, {1.f, 0.f}},
-                     {{-half.x, half.y}, white, {0.f, 0.f}}};
-    quad.indices = {0, 1, 2, 0, 2, 3};
+    Vertex corners[] = {{{-half.x, -half.y}, white, {0.f, 1.f}},
+                        {{half.x, -half.y}, white, {1.f, 1.f}},
+                        {{half.x, half.y}, white, {1.f, 0.f}},
+                        {{-half.x, half.y}, white, {0.f, 0.f}}};
+    _quad.vertices.assign(std::begin(corners), std::end(corners));
+    if (_quad.indices.empty()) _quad.indices = {0, 1, 2, 0, 2, 3};
     Matrix4x4 toScreen = ctx.worldToScreen * transform().LocalToWorldMatrix();
     if (_outline) {
         Color c = _outlineColor;
         c.a *= _color.a;
-        ctx.DrawMesh(quad, toScreen, c, _outline.get(), _scratch);
+        ctx.DrawMesh(_quad, toScreen, c, _outline.get(), _scratch);
     }
-    ctx.DrawMesh(quad, toScreen, _color, _fill.get(), _scratch);
+    ctx.DrawMesh(_quad, toScreen, _color, _fill.get(), _scratch);
 }
 
 }  // namespace engine

@@ -68,6 +68,7 @@ private:
     std::shared_ptr<Texture> _outline;
     Vector2 _texturePixels;
     int _renderCount = 0;
+    Mesh _quad;
     std::vector<Vertex> _scratch;
 };
 

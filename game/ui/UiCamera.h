@@ -13,8 +13,8 @@ namespace game {
 
 // Draws effects with a camera of their own into a picture that a UI image shows over a rect of the
 // screen, so world effects (hearts, sparkles) play inside the interface at any screen size. The picture
-// follows the rect's size (at most 4096 pixels a side) and the camera shows the rect's height in world
-// units of its own scale.
+// has the rect's size in screen pixels (at most 4096 a side) and the camera shows the rect's height in
+// world units of its own scale.
 class UiCamera : public engine::Component {
 public:
     ENGINE_COMPONENT(UiCamera)
@@ -37,13 +37,14 @@ private:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    engine::Vector2 PixelSize() const;
 
     engine::Ref<engine::Camera> _particlesCamera;
     engine::Ref<engine::RawImage> _targetImage;
     engine::Ref<engine::RectTransform> _renderRect;
     std::shared_ptr<engine::Texture> _renderTexture;
-    float _lastSizeH = 0.f;
-    float _lastSizeW = 0.f;
+    engine::Vector2 _lastSize;
+    engine::Vector2 _lastPixels;
     float _lastScale = 0.f;
 };
 

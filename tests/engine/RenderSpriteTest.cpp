@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "RenderTestSupport.h"
 #include "engine/render/Camera.h"
@@ -197,6 +198,72 @@ TEST_F(RenderSpriteTest, ScaleRotationAlphaAndTint) {
     glass->SetTweenAlpha(0.5f);  // half red over blue, and over black beside the bar
     EXPECT_TRUE(Near(At({0.f, 0.f}), {128, 0, 128, 255}));
     EXPECT_TRUE(Near(At({0.8f, 0.f}), {128, 0, 0, 255}));
+}
+
+// A sprite that stood still draws its kept screen vertices; each change after that shows at once, and
+// stays in the frames after it, seen by a flat camera or one in perspective.
+TEST_F(RenderSpriteTest, AStillSpriteShowsEveryChangeInTheNextFrame) {
+    for (bool perspective : {false, true}) {
+        SCOPED_TRACE(perspective ? "perspective" : "flat");
+        camera->SetOrthographic(!perspective);
+        camera->transform().SetPosition({0.f, 0.f, -10.f});
+        auto* s = Sprite({}, Color::White());
+        s->SetSize({2.f, 2.f});
+        s->SetPivot({0.f, 0.5f});  // reaches from x = 0 to x = 2
+        const Color32 white{255, 255, 255, 255}, yellow{255, 255, 0, 255};
+        struct Case {
+            const char* change;
+            std::function<void()> make;
+            Vector2 on, off;
+            Color32 colour;
+        };
+        const Case cases[] = {
+            {"still", [] {}, {1.f, 0.f}, {-1.f, 0.f}, white},
+            {"moved",
+             [&] {
+                 s->transform().SetLocalPosition({-3.f, 0.f, 0.f});
+             },
+             {-2.f, 0.f},
+             {1.f, 0.f},
+             white},
+            {"tinted",
+             [&] {
+                 s->SetColor(Color{1.f, 1.f, 0.f, 1.f});
+             },
+             {-2.f, 0.f},
+             {1.f, 0.f},
+             yellow},
+            {"refilled",
+             [&] { s->SetFillColor(Color::FromBytes(0, 255, 255)); },
+             {-2.f, 0.f},
+             {1.f, 0.f},
+             kGreen},
+            {"resized",
+             [&] {
+                 s->SetSize({5.f, 2.f});
+             },
+             {1.5f, 0.f},
+             {2.5f, 0.f},
+             kGreen},
+            {"flipped", [&] { s->SetFlipX(true); }, {-4.f, 0.f}, {-2.f, 0.f}, kGreen},
+            {"seen from elsewhere",
+             [&] {
+                 camera->transform().SetPosition({-4.f, 0.f, -10.f});
+             },
+             {-7.f, 0.f},
+             {-2.5f, 0.f},
+             kGreen},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.change);
+            c.make();
+            for (int frame = 0; frame < 3; ++frame) {
+                EXPECT_EQ(At(c.on), c.colour) << "frame " << frame;
+                EXPECT_EQ(At(c.off), kBlack) << "frame " << frame;
+            }
+        }
+        DestroyImmediate(&s->gameObject());
+    }
 }
 
 TEST_F(RenderSpriteTest, GradientEndpointsAndOutline) {

@@ -107,14 +107,25 @@ TEST_F(UiDrawTest, WorldSpritesUnderACanvasDrawInItsPassAtTheirOrder) {
         r->SetSize({10, 10});
         r->SetFillColor(c);
         r->SetSortingOrder(order);
+        return go;
     };
-    sprite("Heart", {0, 0, 0}, Color::FromBytes(255, 0, 0), 1);
+    GameObject* heart = sprite("Heart", {0, 0, 0}, Color::FromBytes(255, 0, 0), 1);
     sprite("Hidden", {15, 0, 0}, Color::FromBytes(0, 0, 255), -1);
 
     EXPECT_TRUE(Near(At(100, 50), kRed)) << "order 1 draws above the panel";
     EXPECT_TRUE(Near(At(115, 50), kGreen)) << "order -1 draws below it";
     // Drawn by the camera too, the red box would cover this pixel (10 world units at 10 px a unit).
     EXPECT_TRUE(Near(At(60, 10), kBlack)) << "the camera pass leaves canvas sprites alone";
+
+    // Which pass draws a sprite follows the hierarchy and the canvas from frame to frame.
+    heart->transform().SetParent(nullptr);
+    EXPECT_TRUE(Near(At(60, 10), kRed)) << "out of the canvas, the camera draws it";
+    heart->transform().SetParent(&canvas->transform());
+    EXPECT_TRUE(Near(At(60, 10), kBlack)) << "back under the canvas, the canvas does";
+    canvas->SetEnabled(false);
+    EXPECT_TRUE(Near(At(60, 10), kRed)) << "with the canvas off, the camera does";
+    canvas->SetEnabled(true);
+    EXPECT_TRUE(Near(At(60, 10), kBlack)) << "and with it on again, the canvas";
 }
 
 TEST_F(UiDrawTest, ASortingGroupUnderACanvasDrawsAtItsPlaceByItsOrder) {

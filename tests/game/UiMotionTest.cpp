@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/ScriptableAnimationData.h"
 #include "game/ui/ClickTweenerPlayUi.h"
@@ -218,6 +219,24 @@ TEST_F(UiMotionTest, AUiCameraDrawsItsEffectIntoThePictureOverItsRect) {
     EXPECT_EQ(g.ReadPixel(int(centre.x) + 150, int(centre.y)).r, 0) << "the picture is clear around it";
     EXPECT_EQ(g.ReadPixel(int(centre.x) - 200 - 10, int(centre.y) - 100 - 10).r, 0)
         << "nothing of the effect where the main camera would see it";
+
+    // On a canvas scaled to half the screen's pixels the picture has the rect's pixels on screen (it is
+    // copied as drawn, not scaled), and the image still covers the whole rect.
+    canvas->SetReferenceResolution({float(g.Width()) * 2.f, float(g.Height()) * 2.f});
+    world.Step(kFrame);
+    EXPECT_EQ(ui->Picture()->Width(), 200);
+    EXPECT_EQ(ui->Picture()->Height(), 100);
+    auto* image = sparkles->GetComponentInChildren<engine::RawImage>();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->gameObject().GetComponent<engine::RectTransform>()->SizeDelta(),
+              engine::Vector2(400.f, 200.f));
+    render.Render();
+    engine::Vector2 half{g.Width() / 2.f + 100.f, g.Height() / 2.f + 50.f};
+    EXPECT_EQ(g.ReadPixel(int(half.x), int(half.y)).r, 255)
+        << "the dot, half as big, at the picture's centre";
+    EXPECT_EQ(g.ReadPixel(int(half.x) + 40, int(half.y)).r, 0) << "and no wider";
+    EXPECT_EQ(g.ReadPixel(int(half.x) + 20, int(half.y)).r, 255) << "the dot is 50 pixels wide";
+    canvas->SetReferenceResolution({});
 
     sparkles->GetComponent<engine::RectTransform>()->SetSizeDelta({5000.f, 200.f});
     world.Step(kFrame);
