@@ -70,6 +70,16 @@ struct Physics2DWorld::Callbacks : b2ContactListener, b2ContactFilter, b2Destruc
     explicit Callbacks(Physics2DWorld& w) : world(w) {}
     void BeginContact(b2Contact* c) override { world.OnBeginContact(c); }
     void EndContact(b2Contact* c) override { world.OnEndContact(c); }
+    // A touching contact of two discrete bodies has just been solved. Box2D would sweep it again in its
+    // continuous pass (it sweeps every dynamic body against static and kinematic ones), a sub-step each
+    // time a walker leans on a wall, up to eight per contact and step. Only bullets are swept against what
+    // they already touch; a discrete body is still swept against what it flies into. The contact is out
+    // of the continuous pass only: the world enables it again when the step is over.
+    void PostSolve(b2Contact* c, const b2ContactImpulse*) override {
+        if (c->GetFixtureA()->GetBody()->IsBullet() || c->GetFixtureB()->GetBody()->IsBullet()) return;
+        c->SetEnabled(false);
+        world._solvedContacts.push_back(c);
+    }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return world.ShouldCollide(a, b); }
     void SayGoodbye(b2Joint* joint) override { world.OnJointGone(joint); }
     void SayGoodbye(b2Fixture*) override {}
@@ -380,6 +390,9 @@ void Physics2DWorld::FixedStep(float dt) {
     _stepping = true;
     _world->Step(dt, kVelocityIterations, kPositionIterations);
     _stepping = false;
+    for (b2Contact* c : _solvedContacts)
+        c->SetEnabled(true);
+    _solvedContacts.clear();
     for (auto* rb : bodies)
         WriteBack(*rb);
     CheckSweptPairs();

@@ -123,6 +123,7 @@ private:
     std::vector<Rigidbody2D*> _syncBodies;
     std::vector<Collider2D*> _syncColliders;
     std::vector<Joint2D*> _joints;
+    std::vector<b2Contact*> _solvedContacts;  // kept out of the step's continuous pass
     std::map<PairKey, Pair> _pairs;
     std::vector<PendingEvent> _queue;
     const Physics2DSettings& _settings;  // the owner's

@@ -342,6 +342,45 @@ TEST_F(PhysicsTest, BulletAtTopSpeedNeverPassesAThinWall) {
         }
 }
 
+// An ordinary body is still swept against static walls it flies into, and one that leans on a wall (a
+// walker driven into it every step, a box woken on the floor where it slept) stays out of it.
+TEST_F(PhysicsTest, OrdinaryBodyStaysOutOfStaticWallsFlownIntoOrLeantOn) {
+    for (float speed : {3.f, 40.f, 90.f}) {
+        SCOPED_TRACE(testing::Message() << "speed " << speed);
+        World w;
+        Physics2D::SetGravity({0.f, 0.f});
+        auto* wall = Make("wall", {10.f, 0.f});
+        Box(wall, {0.05f, 4.f});
+        auto* walker = Make("walker", {8.f, 0.f});
+        auto* rb = Body(walker);
+        Box(walker, {0.5f, 0.5f});
+        float furthest = -100.f;
+        for (int i = 0; i < 120; ++i) {
+            rb->SetVelocity({speed, 0.f});  // as a walker's movement does every step
+            Steps(1);
+            furthest = std::max(furthest, walker->transform().Position().x);
+        }
+        EXPECT_LT(furthest, 10.f - 0.025f - 0.25f + 0.02f);
+    }
+
+    World w;
+    Ground();
+    auto* box = Make("box", {0.f, 0.25f});
+    auto* rb = Body(box);
+    Box(box, {0.5f, 0.5f});
+    Steps(200);
+    ASSERT_FALSE(rb->IsAwake());
+    auto* ball = Make("ball", {0.f, 3.f});
+    Body(ball);
+    Circle(ball, 0.2f);
+    float lowest = 100.f;
+    for (int i = 0; i < 100; ++i) {
+        Steps(1);
+        lowest = std::min(lowest, box->transform().Position().y);
+    }
+    EXPECT_GT(lowest, 0.25f - 0.015f);
+}
+
 TEST_F(PhysicsTest, BulletReportsEveryThinTriggerItCrossesInOrder) {
     Physics2D::SetGravity({0.f, 0.f});
     // At 90 units/s the arrow is at x = 0, 1.8, 3.6, 5.4, 7.2 after each step: never inside either trigger.
