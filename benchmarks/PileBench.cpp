@@ -1,6 +1,6 @@
 // The block pile: Level12's two couples in love among 200 small wooden blocks that overlap each other and
-// them, simulated headless. The lovers walk into the blocks every step, the worst case of the contacts a
-// level can make.
+// them, simulated headless. The lovers walk and climb into the blocks every step, the worst case of the
+// contacts a level can make.
 #include <filesystem>
 #include <string>
 
@@ -60,6 +60,13 @@ struct BlockPile {
             lovers += 2;
         }
     }
+    // Lovers still walking: not yet coupled.
+    int Walking() {
+        int n = 0;
+        for (auto* c : play.World().FindObjectsOfType<game::Character>())
+            n += c->InLove() && !c->IsCoupled();
+        return n;
+    }
 };
 
 }  // namespace
@@ -73,9 +80,14 @@ BENCH(Pile) {
             row.figure.error = "Level12's couples or the wood block missing";
             break;
         }
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < 10; ++i)
             pile.play.Step();
-        auto t = bench::TimeEach(240, [&] { pile.play.Step(); });
+        // The cats meet after about three seconds of climbing; the frames before are timed.
+        auto t = bench::TimeEach(150, [&] { pile.play.Step(); });
+        if (pile.Walking() != 4) {
+            row.figure.error = "a couple met inside the pile";
+            break;
+        }
         row.figure.values.insert(row.figure.values.end(), t.begin(), t.end());
     }
     row.figure.values = bench::Scaled(row.figure.values, 1e-3);
