@@ -384,7 +384,9 @@ void Physics2DWorld::WriteBack(Rigidbody2D& rb) {
 void Physics2DWorld::FixedStep(float dt) {
     SyncTransforms();
     UpdateJoints();
-    auto bodies = _bodies;
+    // A copy: the contact hooks delivered at the end may add or remove bodies.
+    auto& bodies = _stepBodies;
+    bodies.assign(_bodies.begin(), _bodies.end());
     for (auto* rb : bodies)
         SyncBody(*rb, dt);
     _stepping = true;

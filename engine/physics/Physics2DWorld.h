@@ -122,6 +122,7 @@ private:
     // SyncTransforms walks copies (syncing may re-attach shapes); kept so that it allocates nothing.
     std::vector<Rigidbody2D*> _syncBodies;
     std::vector<Collider2D*> _syncColliders;
+    std::vector<Rigidbody2D*> _stepBodies;  // FixedStep's copy, kept for the same reason
     std::vector<Joint2D*> _joints;
     std::vector<b2Contact*> _solvedContacts;  // kept out of the step's continuous pass
     std::map<PairKey, Pair> _pairs;
