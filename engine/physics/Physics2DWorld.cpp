@@ -55,6 +55,27 @@ private:
     int& _counter;
 };
 
+bool Near(b2Vec2 a, b2Vec2 b) {
+    return (a - b).LengthSquared() < 1e-10f * (1.f + a.LengthSquared());
+}
+
+// The same circle, or the same convex polygon whatever vertex it starts from; edges and chains never
+// compare equal.
+bool SameShape(const b2Shape& a, const b2Shape& b) {
+    if (a.GetType() != b.GetType() || std::fabs(a.m_radius - b.m_radius) > 1e-6f) return false;
+    if (a.GetType() == b2Shape::e_circle)
+        return Near(static_cast<const b2CircleShape&>(a).m_p, static_cast<const b2CircleShape&>(b).m_p);
+    if (a.GetType() != b2Shape::e_polygon) return false;
+    const auto& p = static_cast<const b2PolygonShape&>(a);
+    const auto& q = static_cast<const b2PolygonShape&>(b);
+    if (p.m_count != q.m_count) return false;
+    for (int i = 0; i < p.m_count; ++i)
+        if (std::none_of(q.m_vertices, q.m_vertices + q.m_count,
+                         [&](const b2Vec2& v) { return Near(p.m_vertices[i], v); }))
+            return false;
+    return true;
+}
+
 // Collects fixtures whose boxes overlap a query box.
 struct FixtureQuery : b2QueryCallback {
     std::vector<b2Fixture*> found;
@@ -315,11 +336,34 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
     m.T = FromB2(b2MulT(xf, ToB2(w.MultiplyPoint({0.f, 0.f, 0.f}).XY())));
     m.X = FromB2(b2MulT(xf.q, ToB2(w.MultiplyVector({1.f, 0.f, 0.f}).XY())));
     m.Y = FromB2(b2MulT(xf.q, ToB2(w.MultiplyVector({0.f, 1.f, 0.f}).XY())));
-    if (FindOwner(c) != c._owner || !m.NearlyEquals(c._shapeMatrix)) {
-        Maintenance guard(_maintenance);
-        Detach(c);
-        Attach(c);
+    if (FindOwner(c) == c._owner) {
+        if (m.NearlyEquals(c._shapeMatrix)) return;
+        if (KeepsShapes(c, m)) {
+            c._shapeMatrix = m;
+            return;
+        }
     }
+    Maintenance guard(_maintenance);
+    Detach(c);
+    Attach(c);
+}
+
+// A character that turns round mirrors its colliders; a symmetric shape comes out the same, and keeping
+// its fixtures keeps its contacts (made anew they would all be swept and solved from scratch).
+bool Physics2DWorld::KeepsShapes(const Collider2D& c, const ShapeMatrix& m) {
+    _shapes.clear();
+    c.BuildShapes(m, _shapes);
+    if (_shapes.size() != c._fixtures.size()) return false;
+    _shapeMatched.assign(_shapes.size(), false);
+    for (auto& shape : _shapes) {
+        size_t i = 0;
+        while (i < c._fixtures.size() &&
+               (_shapeMatched[i] || !SameShape(*shape, *c._fixtures[i]->GetShape())))
+            ++i;
+        if (i == c._fixtures.size()) return false;
+        _shapeMatched[i] = true;
+    }
+    return true;
 }
 
 void Physics2DWorld::Refilter(Collider2D& c) {
