@@ -1,7 +1,9 @@
 // The figures the game is held to: a drawn frame, a level load, the start and the download, each beside the
 // nearest thing to its limit measured in the same run (the headless frame is WholePlayBench.cpp's).
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -262,15 +264,30 @@ bool Runtime(const std::string& lib) {
 // The shared libraries the binary needs (its own list, and everything they need in turn), the runtime left
 // out, with the bytes of their files.
 void SharedLibraries(const std::string& binary, std::vector<bench::Row>& rows) {
-    // "libSDL2-2.0.so.0 => /lib/x86_64-linux-gnu/libSDL2-2.0.so.0 (0x...)"
     std::map<std::string, std::string> paths;
-    std::istringstream ldd(Output("ldd '" + binary + "' 2>/dev/null"));
-    for (std::string line; std::getline(ldd, line);) {
-        std::istringstream words(line);
-        std::string name, arrow, path;
-        if (words >> name >> arrow >> path && arrow == "=>" && !Runtime(name)) paths[name] = path;
-    }
     std::set<std::string> needed;
+    // "libSDL2-2.0.so.0 => /lib/x86_64-linux-gnu/libSDL2-2.0.so.0 (0x...)"
+    auto listNeeds = [&](const std::string& file) {
+        std::istringstream ldd(Output("ldd '" + file + "' 2>/dev/null"));
+        for (std::string line; std::getline(ldd, line);) {
+            std::istringstream words(line);
+            std::string name, arrow, path;
+            if (words >> name >> arrow >> path && arrow == "=>" && !Runtime(name)) paths[name] = path;
+        }
+    };
+    listNeeds(binary);
+    // The mixing library is opened with the sound device rather than linked (engine/audio/Audio.cpp), so
+    // the binary's own list leaves it out; a phone build carries it all the same.
+    for (const char* opened : {"libSDL2_mixer-2.0.so.0"}) {
+        void* handle = dlopen(opened, RTLD_LAZY);
+        link_map* map = nullptr;
+        if (handle && dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map) {
+            paths[opened] = map->l_name;
+            needed.insert(opened);
+            listNeeds(map->l_name);
+        }
+        if (handle) dlclose(handle);
+    }
     std::istringstream elf(Output("readelf -d '" + binary + "' 2>/dev/null"));
     for (std::string line; std::getline(elf, line);) {
         auto at = line.find("Shared library: [");
@@ -293,8 +310,10 @@ void SharedLibraries(const std::string& binary, std::vector<bench::Row>& rows) {
         directBytes += bytes;
         names += " " + name;
     }
-    bench::Note("The shared libraries a phone build adds (the binary's own list, C/C++ runtime left out):" +
-                names);
+    bench::Note(
+        "The shared libraries a phone build adds (the binary's own list and the mixer it opens, C/C++ "
+        "runtime left out):" +
+        names);
     if (paths.empty()) {
         direct.figure.error = all.figure.error = "ldd found no libraries";
     } else {

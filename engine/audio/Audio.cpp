@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 
@@ -23,32 +25,101 @@ int MixVolume(float volume) {
     return int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
 }
 
+// The mixing library is opened with the sound device, not with the program: it brings a dozen libraries
+// of its own (a MIDI synthesizer and its sound banks among them), whose loading cost every start, headless
+// ones included, about 5 ms. The browser build links it.
+struct Mixer {
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_ReserveChannels) ReserveChannels = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_ExpireChannel) ExpireChannel = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+
+    int PlayChannel(int channel, Mix_Chunk* chunk, int loops) const {
+        return PlayChannelTimed(channel, chunk, loops, -1);
+    }
+    Mix_Chunk* LoadWAV(const char* path) const { return LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1); }
+};
+
+Mixer gMix;
+
+// Loads the library once per run; false with the reason when it is not there.
+bool LoadMixer(std::string& error) {
+    static bool loaded = false;
+    static std::string failed;
+    if (loaded || !failed.empty()) return error = failed, loaded;
+#ifdef __EMSCRIPTEN__
+    gMix = {&Mix_OpenAudio,        &Mix_CloseAudio, &Mix_AllocateChannels, &Mix_ReserveChannels,
+            &Mix_HaltChannel,      &Mix_FreeChunk,  &Mix_LoadWAV_RW,       &Mix_QuerySpec,
+            &Mix_PlayChannelTimed, &Mix_Playing,    &Mix_ExpireChannel,    &Mix_Volume};
+#else
+    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    if (!library) {
+        failed = SDL_GetError();
+        return error = failed, false;
+    }
+    auto find = [&](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)> >(SDL_LoadFunction(library, name));
+        if (!fn && failed.empty()) failed = Str("no ", name, " in the mixing library");
+    };
+    find(gMix.OpenAudio, "Mix_OpenAudio");
+    find(gMix.CloseAudio, "Mix_CloseAudio");
+    find(gMix.AllocateChannels, "Mix_AllocateChannels");
+    find(gMix.ReserveChannels, "Mix_ReserveChannels");
+    find(gMix.HaltChannel, "Mix_HaltChannel");
+    find(gMix.FreeChunk, "Mix_FreeChunk");
+    find(gMix.LoadWAV_RW, "Mix_LoadWAV_RW");
+    find(gMix.QuerySpec, "Mix_QuerySpec");
+    find(gMix.PlayChannelTimed, "Mix_PlayChannelTimed");
+    find(gMix.Playing, "Mix_Playing");
+    find(gMix.ExpireChannel, "Mix_ExpireChannel");
+    find(gMix.Volume, "Mix_Volume");
+    if (!failed.empty()) {
+        SDL_UnloadObject(library);
+        return error = failed, false;
+    }
+#endif
+    loaded = true;
+    return true;
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem(World& world) : _world(world) {
     if (world.Options().headless) return;
+    if (std::string error; !LoadMixer(error)) {
+        Log::Error(Str("audio: no mixing library (", error, "); playing silently"));
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Error(Str("audio: no sound device (", SDL_GetError(), "); playing silently"));
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (gMix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Error(Str("audio: cannot open the sound device (", Mix_GetError(), "); playing silently"));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     _deviceOpen = true;
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kTrackChannels);
+    gMix.AllocateChannels(kChannels);
+    gMix.ReserveChannels(kTrackChannels);
     _channelVolume.assign(kChannels, 1.f);
     _channelTrack.assign(kTrackChannels, 0);
 }
 
 AudioSystem::~AudioSystem() {
     if (!_deviceOpen) return;
-    Mix_HaltChannel(-1);
+    gMix.HaltChannel(-1);
     for (auto& [name, clip] : _clips)
-        if (clip.chunk) Mix_FreeChunk(clip.chunk);
-    Mix_CloseAudio();
+        if (clip.chunk) gMix.FreeChunk(clip.chunk);
+    gMix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -73,10 +144,10 @@ AudioSystem::Clip* AudioSystem::GetClip(const std::string& name) {
         return nullptr;
     }
     if (_deviceOpen) {
-        clip.chunk = Mix_LoadWAV(path.c_str());
+        clip.chunk = gMix.LoadWAV(path.c_str());
         int freq = 0, channels = 0;
         Uint16 format = 0;
-        if (clip.chunk && Mix_QuerySpec(&freq, &format, &channels))
+        if (clip.chunk && gMix.QuerySpec(&freq, &format, &channels))
             clip.seconds =
                 double(clip.chunk->alen) / (double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8));
     } else {
@@ -114,7 +185,7 @@ void AudioSystem::PlayOneShot(const std::string& name, float volume) {
     if (!clip) return;
     _played.push_back({name, _soundOn ? volume : 0.f, false, _world.GetClock().time});
     if (!_deviceOpen) return;
-    int channel = Mix_PlayChannel(-1, clip->chunk, 0);
+    int channel = gMix.PlayChannel(-1, clip->chunk, 0);
     if (channel < 0) return;  // every channel busy: this one-shot is dropped
     _channelVolume[size_t(channel)] = volume;
     ApplyVolume(channel);
@@ -129,7 +200,7 @@ AudioSystem::TrackId AudioSystem::CreateTrack(const std::string& name) {
 
 int AudioSystem::FreeTrackChannel() const {
     for (int c = 0; c < kTrackChannels; ++c)
-        if (!_channelTrack[size_t(c)] || !Mix_Playing(c)) return c;
+        if (!_channelTrack[size_t(c)] || !gMix.Playing(c)) return c;
     return -1;
 }
 
@@ -144,7 +215,7 @@ void AudioSystem::PlayTrack(TrackId id, bool loop, bool restart) {
         // A mixer channel cannot change its loop count: a new loop is continued in EndFrame, a loop that
         // should end runs out within one more play of the clip.
         track.endsAt = loop ? kLooping : Now() + seconds;
-        if (_deviceOpen && !loop) Mix_ExpireChannel(track.channel, int(seconds * 1000.0) + 1);
+        if (_deviceOpen && !loop) gMix.ExpireChannel(track.channel, int(seconds * 1000.0) + 1);
         return;
     }
     track.loop = loop;
@@ -159,7 +230,7 @@ void AudioSystem::PlayTrack(TrackId id, bool loop, bool restart) {
     _channelTrack[size_t(track.channel)] = id;
     _channelVolume[size_t(track.channel)] = track.volume;
     ApplyVolume(track.channel);
-    Mix_PlayChannel(track.channel, GetClip(track.name)->chunk, loop ? -1 : 0);
+    gMix.PlayChannel(track.channel, GetClip(track.name)->chunk, loop ? -1 : 0);
 }
 
 bool AudioSystem::IsTrackPlaying(TrackId id) {
@@ -167,7 +238,8 @@ bool AudioSystem::IsTrackPlaying(TrackId id) {
     if (it == _tracks.end()) return false;
     const Track& track = it->second;
     if (_deviceOpen)
-        return track.channel >= 0 && _channelTrack[size_t(track.channel)] == id && Mix_Playing(track.channel);
+        return track.channel >= 0 && _channelTrack[size_t(track.channel)] == id &&
+               gMix.Playing(track.channel);
     if (track.endsAt == kLooping) return true;
     return track.endsAt >= 0.0 && Now() < track.endsAt;
 }
@@ -178,7 +250,7 @@ void AudioSystem::StopTrack(TrackId id) {
     Track& track = it->second;
     track.endsAt = -1.0;
     if (_deviceOpen && track.channel >= 0 && _channelTrack[size_t(track.channel)] == id) {
-        Mix_HaltChannel(track.channel);
+        gMix.HaltChannel(track.channel);
         _channelTrack[size_t(track.channel)] = 0;
     }
     track.channel = -1;
@@ -204,8 +276,8 @@ void AudioSystem::EndFrame() {
     if (!_deviceOpen) return;
     for (auto& [id, track] : _tracks)
         if (track.endsAt == kLooping && track.channel >= 0 && _channelTrack[size_t(track.channel)] == id &&
-            !Mix_Playing(track.channel))
-            Mix_PlayChannel(track.channel, GetClip(track.name)->chunk, -1);
+            !gMix.Playing(track.channel))
+            gMix.PlayChannel(track.channel, GetClip(track.name)->chunk, -1);
 }
 
 void AudioSystem::SetSoundOn(bool on) {
@@ -216,7 +288,7 @@ void AudioSystem::SetSoundOn(bool on) {
 }
 
 void AudioSystem::ApplyVolume(int channel) {
-    Mix_Volume(channel, _soundOn ? MixVolume(_channelVolume[size_t(channel)]) : 0);
+    gMix.Volume(channel, _soundOn ? MixVolume(_channelVolume[size_t(channel)]) : 0);
 }
 
 AudioSystem::TrackId Audio::PlayLoop(const std::string& name, float volume) {

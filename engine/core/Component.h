@@ -62,6 +62,9 @@ public:
 
     // The registered type name, for messages and content.
     virtual const char* TypeName() const { return "Component"; }
+    // Whether the object's place in the hierarchy decides a layout (a UI rect): its moves count for
+    // Transform::LayoutHierarchyVersion.
+    virtual bool ShapesLayout() const { return false; }
 
 protected:
     Component() = default;

@@ -75,6 +75,10 @@ void GameObject::SetDontDestroyOnLoad(bool keep) {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
+    if (c->ShapesLayout()) {
+        _transform->_shapesLayout = true;
+        _transform->NoteHierarchyChangeHere();
+    }
     _components.push_back(std::move(component));
     if (_world) {
         _world->RegisterComponent(c);

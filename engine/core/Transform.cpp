@@ -63,10 +63,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 pos = Position();
     Quaternion rot = Rotation();
     Vector3 scale = LossyScale();
+    NoteHierarchyChangeHere();  // where it was
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (parent) parent->_children.push_back(this);
-    NoteHierarchyChange();
+    NoteHierarchyChangeHere();  // where it is
     if (worldPositionStays) {
         _localPosition = parent ? parent->InverseTransformPoint(pos) : pos;
         _localRotation = parent ? parent->Rotation().Inverse() * rot : rot;
@@ -76,6 +77,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Invalidate();
     gameObject().RefreshActiveInHierarchy();
+}
+
+bool Transform::InLayout() const {
+    for (const Transform* t = this; t; t = t->_parent)
+        if (t->_shapesLayout) return true;
+    return false;
+}
+
+void Transform::NoteHierarchyChangeHere() const {
+    NoteHierarchyChange();
+    if (InLayout()) ++_layoutHierarchyVersion;
 }
 
 Transform* Transform::Root() {
@@ -98,7 +110,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, int(s.size()));
     s.insert(s.begin() + index, this);
     ++_version;
-    NoteHierarchyChange();
+    NoteHierarchyChangeHere();
 }
 
 void Transform::SetAsLastSibling() {

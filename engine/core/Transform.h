@@ -67,6 +67,12 @@ public:
     // an order of the hierarchy (the canvases' drawing order) valid.
     static unsigned long HierarchyVersion() { return _hierarchyVersion; }
     static void NoteHierarchyChange() { ++_hierarchyVersion; }
+    // Bumped only when the change reaches a layout: an object that shapes one (a UI rect), or one below
+    // it, joined, left, moved or was reordered. Objects of the game world come and go without it.
+    static unsigned long LayoutHierarchyVersion() { return _layoutHierarchyVersion; }
+    // This transform or an ancestor belongs to an object that shapes a layout.
+    bool InLayout() const;
+    void NoteHierarchyChangeHere() const;
 
 private:
     friend class GameObject;
@@ -81,7 +87,9 @@ private:
     mutable Matrix4x4 _world;
     mutable bool _worldDirty = true;
     unsigned long _version = 0;
+    bool _shapesLayout = false;  // set by GameObject::AddComponent
     static inline unsigned long _hierarchyVersion = 0;
+    static inline unsigned long _layoutHierarchyVersion = 0;
 };
 
 }  // namespace engine

@@ -87,8 +87,13 @@ GameObject* World::Adopt(std::vector<std::unique_ptr<GameObject>> objects) {
     // Everything joins the world before anything wakes, so Awake can find its neighbours.
     std::vector<GameObject*> adopted;
     Transform::NoteHierarchyChange();
+    bool layout = false;
     for (auto& owned : objects) {
         GameObject* go = owned.get();
+        if (!layout && go->transform().InLayout()) {
+            layout = true;
+            go->transform().NoteHierarchyChangeHere();
+        }
         go->_world = this;
         adopted.push_back(go);
         _objectList.push_back(go);
@@ -278,17 +283,20 @@ void World::ProcessDestroys() {
 void World::DestroyNow(GameObject* root) {
     if (root->_destroying) return;
     Transform::NoteHierarchyChange();
+    bool layout = root->transform().InLayout();
     std::vector<GameObject*> tree;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
+        if (!layout && go->transform()._shapesLayout) layout = true;
         tree.push_back(go);
         go->_destroying = true;
         auto& kids = go->transform().Children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             stack.push_back(&(*it)->gameObject());
     }
+    if (layout) root->transform().NoteHierarchyChangeHere();
     for (auto* go : tree)
         for (auto& c : go->_components)
             if (c->_enabledCalled) {

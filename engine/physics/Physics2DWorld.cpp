@@ -55,6 +55,27 @@ private:
     int& _counter;
 };
 
+bool Near(b2Vec2 a, b2Vec2 b) {
+    return (a - b).LengthSquared() < 1e-10f * (1.f + a.LengthSquared());
+}
+
+// The same circle, or the same convex polygon whatever vertex it starts from; edges and chains never
+// compare equal.
+bool SameShape(const b2Shape& a, const b2Shape& b) {
+    if (a.GetType() != b.GetType() || std::fabs(a.m_radius - b.m_radius) > 1e-6f) return false;
+    if (a.GetType() == b2Shape::e_circle)
+        return Near(static_cast<const b2CircleShape&>(a).m_p, static_cast<const b2CircleShape&>(b).m_p);
+    if (a.GetType() != b2Shape::e_polygon) return false;
+    const auto& p = static_cast<const b2PolygonShape&>(a);
+    const auto& q = static_cast<const b2PolygonShape&>(b);
+    if (p.m_count != q.m_count) return false;
+    for (int i = 0; i < p.m_count; ++i)
+        if (std::none_of(q.m_vertices, q.m_vertices + q.m_count,
+                         [&](const b2Vec2& v) { return Near(p.m_vertices[i], v); }))
+            return false;
+    return true;
+}
+
 // Collects fixtures whose boxes overlap a query box.
 struct FixtureQuery : b2QueryCallback {
     std::vector<b2Fixture*> found;
@@ -70,6 +91,16 @@ struct Physics2DWorld::Callbacks : b2ContactListener, b2ContactFilter, b2Destruc
     explicit Callbacks(Physics2DWorld& w) : world(w) {}
     void BeginContact(b2Contact* c) override { world.OnBeginContact(c); }
     void EndContact(b2Contact* c) override { world.OnEndContact(c); }
+    // A touching contact of two discrete bodies has just been solved. Box2D would sweep it again in its
+    // continuous pass (it sweeps every dynamic body against static and kinematic ones), a sub-step each
+    // time a walker leans on a wall, up to eight per contact and step. Only bullets are swept against what
+    // they already touch; a discrete body is still swept against what it flies into. The contact is out
+    // of the continuous pass only: the world enables it again when the step is over.
+    void PostSolve(b2Contact* c, const b2ContactImpulse*) override {
+        if (c->GetFixtureA()->GetBody()->IsBullet() || c->GetFixtureB()->GetBody()->IsBullet()) return;
+        c->SetEnabled(false);
+        world._solvedContacts.push_back(c);
+    }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return world.ShouldCollide(a, b); }
     void SayGoodbye(b2Joint* joint) override { world.OnJointGone(joint); }
     void SayGoodbye(b2Fixture*) override {}
@@ -305,11 +336,34 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
     m.T = FromB2(b2MulT(xf, ToB2(w.MultiplyPoint({0.f, 0.f, 0.f}).XY())));
     m.X = FromB2(b2MulT(xf.q, ToB2(w.MultiplyVector({1.f, 0.f, 0.f}).XY())));
     m.Y = FromB2(b2MulT(xf.q, ToB2(w.MultiplyVector({0.f, 1.f, 0.f}).XY())));
-    if (FindOwner(c) != c._owner || !m.NearlyEquals(c._shapeMatrix)) {
-        Maintenance guard(_maintenance);
-        Detach(c);
-        Attach(c);
+    if (FindOwner(c) == c._owner) {
+        if (m.NearlyEquals(c._shapeMatrix)) return;
+        if (KeepsShapes(c, m)) {
+            c._shapeMatrix = m;
+            return;
+        }
     }
+    Maintenance guard(_maintenance);
+    Detach(c);
+    Attach(c);
+}
+
+// A character that turns round mirrors its colliders; a symmetric shape comes out the same, and keeping
+// its fixtures keeps its contacts (made anew they would all be swept and solved from scratch).
+bool Physics2DWorld::KeepsShapes(const Collider2D& c, const ShapeMatrix& m) {
+    _shapes.clear();
+    c.BuildShapes(m, _shapes);
+    if (_shapes.size() != c._fixtures.size()) return false;
+    _shapeMatched.assign(_shapes.size(), false);
+    for (auto& shape : _shapes) {
+        size_t i = 0;
+        while (i < c._fixtures.size() &&
+               (_shapeMatched[i] || !SameShape(*shape, *c._fixtures[i]->GetShape())))
+            ++i;
+        if (i == c._fixtures.size()) return false;
+        _shapeMatched[i] = true;
+    }
+    return true;
 }
 
 void Physics2DWorld::Refilter(Collider2D& c) {
@@ -374,12 +428,17 @@ void Physics2DWorld::WriteBack(Rigidbody2D& rb) {
 void Physics2DWorld::FixedStep(float dt) {
     SyncTransforms();
     UpdateJoints();
-    auto bodies = _bodies;
+    // A copy: the contact hooks delivered at the end may add or remove bodies.
+    auto& bodies = _stepBodies;
+    bodies.assign(_bodies.begin(), _bodies.end());
     for (auto* rb : bodies)
         SyncBody(*rb, dt);
     _stepping = true;
     _world->Step(dt, kVelocityIterations, kPositionIterations);
     _stepping = false;
+    for (b2Contact* c : _solvedContacts)
+        c->SetEnabled(true);
+    _solvedContacts.clear();
     for (auto* rb : bodies)
         WriteBack(*rb);
     CheckSweptPairs();

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 
 class b2World;
+class b2Shape;
 class b2Body;
 class b2Fixture;
 class b2Contact;
@@ -19,6 +20,7 @@ class b2Joint;
 namespace engine {
 
 class Collider2D;
+struct ShapeMatrix;
 class Rigidbody2D;
 class Joint2D;
 
@@ -99,6 +101,7 @@ private:
     void CreateBody(Rigidbody2D& body);
     void SyncBody(Rigidbody2D& body, float dt);
     void SyncCollider(Collider2D& collider);
+    bool KeepsShapes(const Collider2D& collider, const ShapeMatrix& m);
     void WriteBack(Rigidbody2D& body);
     void UpdateJoints();
     void CheckJointBreaks(float dt);
@@ -122,7 +125,11 @@ private:
     // SyncTransforms walks copies (syncing may re-attach shapes); kept so that it allocates nothing.
     std::vector<Rigidbody2D*> _syncBodies;
     std::vector<Collider2D*> _syncColliders;
+    std::vector<Rigidbody2D*> _stepBodies;          // FixedStep's copy, kept for the same reason
+    std::vector<std::unique_ptr<b2Shape>> _shapes;  // KeepsShapes' scratch
+    std::vector<bool> _shapeMatched;
     std::vector<Joint2D*> _joints;
+    std::vector<b2Contact*> _solvedContacts;  // kept out of the step's continuous pass
     std::map<PairKey, Pair> _pairs;
     std::vector<PendingEvent> _queue;
     const Physics2DSettings& _settings;  // the owner's

@@ -65,6 +65,7 @@ public:
 
 private:
     void OnEnable() override { NoteLayoutChange(); }
+    bool ShapesLayout() const override { return true; }
     void OnDisable() override { NoteLayoutChange(); }
     class Canvas* RootCanvasHere() const;
     Vector2 AnchorReference(const Rect& parent) const;

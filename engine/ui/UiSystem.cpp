@@ -201,7 +201,7 @@ GameObject* Bubble(GameObject* from) {
 
 bool UiSystem::LayoutSettled() {
     bool settled = _layoutVersion == RectTransform::LayoutVersion() &&
-                   _layoutHierarchy == Transform::HierarchyVersion() &&
+                   _layoutHierarchy == Transform::LayoutHierarchyVersion() &&
                    _layoutSizes.size() == _canvases.size();
     for (size_t i = 0; i < _canvases.size(); ++i) {
         Vector2 size = _canvases[i] ? _canvases[i]->Size() : Vector2{};
@@ -221,7 +221,7 @@ void UiSystem::UpdateLayout() {
     // Taken before the pass: a pass that still moves something (a group fitting what a later group sized)
     // runs once more next time.
     _layoutVersion = RectTransform::LayoutVersion();
-    _layoutHierarchy = Transform::HierarchyVersion();
+    _layoutHierarchy = Transform::LayoutHierarchyVersion();
     _layoutCanvases = SortedCanvases();  // a copy: a layout may add or drop a canvas
     for (auto* canvas : _layoutCanvases)
         if (canvas->IsRoot()) LayoutTree(canvas->transform(), {});

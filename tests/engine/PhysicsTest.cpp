@@ -1,3 +1,4 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -342,6 +344,45 @@ TEST_F(PhysicsTest, BulletAtTopSpeedNeverPassesAThinWall) {
         }
 }
 
+// An ordinary body is still swept against static walls it flies into, and one that leans on a wall (a
+// walker driven into it every step, a box woken on the floor where it slept) stays out of it.
+TEST_F(PhysicsTest, OrdinaryBodyStaysOutOfStaticWallsFlownIntoOrLeantOn) {
+    for (float speed : {3.f, 40.f, 90.f}) {
+        SCOPED_TRACE(testing::Message() << "speed " << speed);
+        World w;
+        Physics2D::SetGravity({0.f, 0.f});
+        auto* wall = Make("wall", {10.f, 0.f});
+        Box(wall, {0.05f, 4.f});
+        auto* walker = Make("walker", {8.f, 0.f});
+        auto* rb = Body(walker);
+        Box(walker, {0.5f, 0.5f});
+        float furthest = -100.f;
+        for (int i = 0; i < 120; ++i) {
+            rb->SetVelocity({speed, 0.f});  // as a walker's movement does every step
+            Steps(1);
+            furthest = std::max(furthest, walker->transform().Position().x);
+        }
+        EXPECT_LT(furthest, 10.f - 0.025f - 0.25f + 0.02f);
+    }
+
+    World w;
+    Ground();
+    auto* box = Make("box", {0.f, 0.25f});
+    auto* rb = Body(box);
+    Box(box, {0.5f, 0.5f});
+    Steps(200);
+    ASSERT_FALSE(rb->IsAwake());
+    auto* ball = Make("ball", {0.f, 3.f});
+    Body(ball);
+    Circle(ball, 0.2f);
+    float lowest = 100.f;
+    for (int i = 0; i < 100; ++i) {
+        Steps(1);
+        lowest = std::min(lowest, box->transform().Position().y);
+    }
+    EXPECT_GT(lowest, 0.25f - 0.015f);
+}
+
 TEST_F(PhysicsTest, BulletReportsEveryThinTriggerItCrossesInOrder) {
     Physics2D::SetGravity({0.f, 0.f});
     // At 90 units/s the arrow is at x = 0, 1.8, 3.6, 5.4, 7.2 after each step: never inside either trigger.
@@ -466,6 +507,43 @@ TEST_F(PhysicsTest, MirroredBodyKeepsItsMirrorWhileTurning) {
     EXPECT_NEAR(center.x, -1.f, 1e-3f);
     EXPECT_NEAR(center.x, go->transform().Position().x + right.x, 1e-3f);
     EXPECT_NEAR(center.y, go->transform().Position().y + right.y, 1e-3f);
+}
+
+// A walker turning round (a half turn about y, which the body takes as a half turn about z with its shapes
+// mirrored top to bottom) keeps its capsule's fixtures (a mark set on them survives), so its contacts go
+// on; a box set off to the upper right is built again, mirrored to the upper left.
+TEST_F(PhysicsTest, TurningRoundKeepsSymmetricShapesAndMirrorsOthers) {
+    Ground();
+    auto* walker = Make("walker", {0.f, 0.8f});
+    Body(walker)->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
+    walker->AddComponent<CapsuleCollider2D>()->SetSize({0.7f, 1.6f});
+    auto* bag = Box(walker, {0.2f, 0.2f}, true);
+    bag->SetOffset({0.3f, 0.3f});
+    Steps(30);
+    b2World& box2d = World::Get().GetSystem<Physics2DWorld>().Box2D();
+    b2Body* body = nullptr;
+    for (b2Body* b = box2d.GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() == b2_dynamicBody) body = b;
+    ASSERT_NE(body, nullptr);
+    constexpr float kMark = 0.123f;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        f->SetFriction(kMark);
+    auto marked = [&](bool sensor) {
+        int n = 0;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            n += f->IsSensor() == sensor && f->GetFriction() == kMark;
+        return n;
+    };
+    const float height = walker->transform().Position().y;
+    for (float turn : {180.f, 0.f}) {
+        walker->transform().SetEulerAngles({0.f, turn, 0.f});
+        Steps(1);
+        EXPECT_EQ(marked(false), 3) << "the capsule's two circles and box, after turning to " << turn;
+        EXPECT_EQ(marked(true), 0) << "the bag, after turning to " << turn;
+        EXPECT_NEAR(walker->transform().Position().y, height, 1e-3f);
+        EXPECT_NEAR(bag->Bounds().Center().x, turn == 0.f ? 0.3f : -0.3f, 1e-3f);
+        EXPECT_NEAR(bag->Bounds().Center().y, height + 0.3f, 1e-3f);
+    }
 }
 
 TEST_F(PhysicsTest, TransformScaleAppliesToColliders) {

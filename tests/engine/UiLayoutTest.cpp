@@ -105,6 +105,44 @@ TEST_F(UiLayoutTest, HorizontalGroupPlacesChildrenLeftToRightWithPaddingAndSpaci
     ExpectRect(InParent(items[1]), {10, 5, 20, 10}, "third");
 }
 
+// The layout runs again after a hierarchy change it can see: children reordered, moved in from another
+// row, destroyed; objects of the game world coming and going leave it settled.
+TEST_F(UiLayoutTest, HierarchyChangesUnderARowLayItOutAgain) {
+    auto* row = Element("Row", &canvas->transform(), {}, {100, 40});
+    row->gameObject().AddComponent<HorizontalLayoutGroup>();
+    auto* other = Element("Other", &canvas->transform(), {0, 30}, {100, 40});
+    auto* a = Element("A", &row->transform(), {}, {20, 10});
+    auto* b = Element("B", &row->transform(), {}, {20, 10});
+    auto* c = Element("C", &other->transform(), {}, {20, 10});
+    world.RunFrames(1);
+    EXPECT_NEAR(InParent(b).x, -30, 1e-3f);
+
+    b->transform().SetSiblingIndex(0);
+    world.RunFrames(1);
+    EXPECT_NEAR(InParent(b).x, -50, 1e-3f);
+    EXPECT_NEAR(InParent(a).x, -30, 1e-3f);
+
+    c->transform().SetParent(&row->transform(), false);
+    world.RunFrames(1);
+    EXPECT_NEAR(InParent(c).x, -10, 1e-3f);
+
+    DestroyImmediate(&b->gameObject());
+    world.RunFrames(1);
+    EXPECT_NEAR(InParent(a).x, -50, 1e-3f);
+    EXPECT_NEAR(InParent(c).x, -30, 1e-3f);
+
+    const unsigned long before = Transform::LayoutHierarchyVersion();
+    GameObject* stone = GameObject::Create("Stone");
+    GameObject* pebble = GameObject::Create("Pebble");
+    GameObject* moss = GameObject::Create("Moss", &stone->transform());
+    moss->transform().SetParent(&pebble->transform());
+    moss->transform().SetSiblingIndex(0);
+    world.RunFrames(1);
+    DestroyImmediate(stone);
+    DestroyImmediate(pebble);
+    EXPECT_EQ(Transform::LayoutHierarchyVersion(), before);
+}
+
 TEST_F(UiLayoutTest, VerticalGroupControlsWidthAndCentresTheColumn) {
     auto* column = Element("Column", &canvas->transform(), {}, {100, 100});
     auto* group = column->gameObject().AddComponent<VerticalLayoutGroup>();
