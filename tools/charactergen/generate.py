@@ -507,6 +507,28 @@ def character(name, ctype, sex, body, swim=False, ads=None):
     return {"name": name, "layer": 9, "components": comps, "children": children}
 
 
+# The face pictures (NoLove, InLove, Death and the watching Look) depend only on where the eyes and mouth sit,
+# so most kinds share theirs: each different one is a template of its own, numbered in record order.
+FACES = PARTS + "Faces/"
+FACE_NAMES = ("NoLove", "InLove", "Death", "Look")
+
+
+def share_faces(ch, shared):
+    """Replaces the model's face pictures by instances of the face templates in shared ({text: (path, object)}),
+    adding the new ones."""
+    model = ch["children"][0]
+    for i, face in enumerate(model["children"]):
+        if face["name"] not in FACE_NAMES:
+            continue
+        face = json.loads(json.dumps(face).replace('"Model/Look/', '"'))  # paths from the template's root
+        text = json.dumps(face, sort_keys=True)
+        if text not in shared:
+            n = sum(1 for path, _ in shared.values() if path.startswith(FACES + face["name"]))
+            shared[text] = (FACES + "%s%d" % (face["name"], n + 1), face)
+        model["children"][i] = {"template": shared[text][0]}
+    return ch
+
+
 def group_children(parts):
     return [group("Body", parts)]
 
@@ -1971,9 +1993,12 @@ def main():
     for helmet in helmet_templates():
         write(parts + helmet["name"] + ".json", helmet)
     made = builders()
+    faces_made = {}
     for rec, build, swims in made:
-        write("Resources/Game/Prefabs/Characters/%s.json" % rec["_id"],
-              character(rec["_id"], rec["_type"], rec["_sex"], build(), swim=swims, ads=rec["_isADSCharacter"]))
+        ch = character(rec["_id"], rec["_type"], rec["_sex"], build(), swim=swims, ads=rec["_isADSCharacter"])
+        write("Resources/Game/Prefabs/Characters/%s.json" % rec["_id"], share_faces(ch, faces_made))
+    for path, face in faces_made.values():
+        write("Resources/%s.json" % path, face)
     kinds3d = mini_game_kinds()
     for rec, build, swims in made:
         if rec["_id"] in kinds3d:
