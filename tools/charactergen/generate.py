@@ -518,7 +518,7 @@ def share_faces(ch, shared):
     adding the new ones."""
     model = ch["children"][0]
     for i, face in enumerate(model["children"]):
-        if face["name"] not in FACE_NAMES:
+        if face.get("name") not in FACE_NAMES:
             continue
         face = json.loads(json.dumps(face).replace('"Model/Look/', '"'))  # paths from the template's root
         text = json.dumps(face, sort_keys=True)
@@ -527,6 +527,18 @@ def share_faces(ch, shared):
             shared[text] = (FACES + "%s%d" % (face["name"], n + 1), face)
         model["children"][i] = {"template": shared[text][0]}
     return ch
+
+
+# A kind with a figure for the 3D mini game draws the same body there: the body is then a template of its own.
+BODIES = PARTS + "Bodies/"
+
+
+def share_body(model, name):
+    """Replaces model's Body child by an instance of the body template of the kind name; returns the body."""
+    i = next(i for i, c in enumerate(model["children"]) if c["name"] == "Body")
+    body = model["children"][i]
+    model["children"][i] = {"template": BODIES + name}
+    return body
 
 
 def group_children(parts):
@@ -1993,16 +2005,23 @@ def main():
     for helmet in helmet_templates():
         write(parts + helmet["name"] + ".json", helmet)
     made = builders()
-    faces_made = {}
+    kinds3d = mini_game_kinds()
+    faces_made, bodies = {}, {}
     for rec, build, swims in made:
         ch = character(rec["_id"], rec["_type"], rec["_sex"], build(), swim=swims, ads=rec["_isADSCharacter"])
+        if rec["_id"] in kinds3d:
+            bodies[rec["_id"]] = share_body(ch["children"][0], rec["_id"])
+            write("Resources/%s%s.json" % (BODIES, rec["_id"]), bodies[rec["_id"]])
         write("Resources/Game/Prefabs/Characters/%s.json" % rec["_id"], share_faces(ch, faces_made))
     for path, face in faces_made.values():
         write("Resources/%s.json" % path, face)
-    kinds3d = mini_game_kinds()
     for rec, build, swims in made:
         if rec["_id"] in kinds3d:
-            write("Resources/%s%s.json" % (MODELS3D, rec["_id"]), model3d(rec["_id"], build()))
+            figure = model3d(rec["_id"], build())
+            body = share_body(figure["children"][0], rec["_id"])
+            if body != bodies[rec["_id"]]:
+                raise SystemExit("charactergen: the figure of %s is not its character's body" % rec["_id"])
+            write("Resources/%s%s.json" % (MODELS3D, rec["_id"]), figure)
     couples = kids(made)
     drawings = {}
     for couple_id, k in couples:
