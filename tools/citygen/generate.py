@@ -761,12 +761,11 @@ def civilians():
     pts = [obj("PitchPoint%d" % i, pos=(x, 1.0, z), comps=[{"type": "WayPoint"}]) for i, (x, z) in enumerate(pitch)]
     players = []
     for i, (rig, (x, z)) in enumerate(zip(["BabyAfro", "BabyCat", "BabyEur"], [(-4, 28), (4, 32), (0, 30)])):
-        figure = kid_rig(rig)
-        figure["name"] = "Figure"
-        figure["position"] = [0, r(-1.0 + KID_FEET * 2.4), 0]
-        figure["scale"] = [2.4, 2.4, 2.4]
-        figure.setdefault("components", []).append({"type": "SortingGroup", "_sortingOrder": ORDER_STANDING})
-        figure["rotation"] = [LEAN, 0, 0]
+        if any(c["type"] == "SortingGroup" for c in kid_rig(rig).get("components", [])):
+            raise SystemExit("citygen: the kid %s has a sorting group of its own" % rig)
+        figure = {"template": "Game/Prefabs/Kid/3D/" + rig, "name": "Figure",
+                  "position": [0, r(-1.0 + KID_FEET * 2.4), 0], "scale": [2.4, 2.4, 2.4], "rotation": [LEAN, 0, 0],
+                  "components": [{"type": "SortingGroup", "_sortingOrder": ORDER_STANDING}]}
         players.append(obj("Civilian%d" % i, pos=(x, 1.0, z), comps=[{"type": "Civilian"}], children=[
             obj("Shadow", pos=(0, -0.95, 0), comps=[mesh_renderer(MESHES + "CitizenShadow", ORDER_SHADOW, lit=False)],
                 scale=(1.4, 1, 1.4)),
