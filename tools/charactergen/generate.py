@@ -513,14 +513,42 @@ FACES = PARTS + "Faces/"
 FACE_NAMES = ("NoLove", "InLove", "Death", "Look")
 
 
-def share_faces(ch, shared):
+def placed_picture(o, folder, shared):
+    """o, a shape, as an instance of a template holding its picture (o without its name and placement) that
+    the shapes drawn alike share: shared is {text: (path, template)}."""
+    picture = {k: v for k, v in o.items() if k not in ("name", "position", "rotation")}
+    text = json.dumps(picture, sort_keys=True)
+    if text not in shared:
+        path = folder + "%d" % (1 + sum(1 for p, _ in shared.values() if p.startswith(folder)))
+        shared[text] = (path, dict({"name": path.rsplit("/", 1)[1]}, **picture))
+    placed = {"template": shared[text][0], "name": o["name"]}
+    placed.update({k: o[k] for k in ("position", "rotation") if k in o})
+    return placed
+
+
+# The mouths' and the kids' closed eyes' curves, the same in many faces.
+PICTURES = PARTS + "Pictures/"
+
+
+def share_pictures(obj, names, shared):
+    """Places obj's descendant shapes named in names ({name: template folder}) as shared pictures."""
+    for i, c in enumerate(obj.get("children", [])):
+        if c.get("name") in names and "children" not in c and "template" not in c:
+            obj["children"][i] = placed_picture(c, PICTURES + names[c["name"]], shared)
+        else:
+            share_pictures(c, names, shared)
+    return obj
+
+
+def share_faces(ch, shared, pictures):
     """Replaces the model's face pictures by instances of the face templates in shared ({text: (path, object)}),
-    adding the new ones."""
+    adding the new ones; their mouths are shared pictures (see share_pictures)."""
     model = ch["children"][0]
     for i, face in enumerate(model["children"]):
         if face.get("name") not in FACE_NAMES:
             continue
         face = json.loads(json.dumps(face).replace('"Model/Look/', '"'))  # paths from the template's root
+        share_pictures(face, {"Mouth": "Mouth"}, pictures)
         text = json.dumps(face, sort_keys=True)
         if text not in shared:
             n = sum(1 for path, _ in shared.values() if path.startswith(FACES + face["name"]))
@@ -2006,13 +2034,13 @@ def main():
         write(parts + helmet["name"] + ".json", helmet)
     made = builders()
     kinds3d = mini_game_kinds()
-    faces_made, bodies = {}, {}
+    faces_made, bodies, pictures = {}, {}, {}
     for rec, build, swims in made:
         ch = character(rec["_id"], rec["_type"], rec["_sex"], build(), swim=swims, ads=rec["_isADSCharacter"])
         if rec["_id"] in kinds3d:
             bodies[rec["_id"]] = share_body(ch["children"][0], rec["_id"])
             write("Resources/%s%s.json" % (BODIES, rec["_id"]), bodies[rec["_id"]])
-        write("Resources/Game/Prefabs/Characters/%s.json" % rec["_id"], share_faces(ch, faces_made))
+        write("Resources/Game/Prefabs/Characters/%s.json" % rec["_id"], share_faces(ch, faces_made, pictures))
     for path, face in faces_made.values():
         write("Resources/%s.json" % path, face)
     for rec, build, swims in made:
@@ -2031,7 +2059,10 @@ def main():
         if same != couple_id:
             raise SystemExit("charactergen: the kids of %s and %s are the same drawing" % (same, couple_id))
     for couple_id, k in couples:
+        k = share_pictures(k, {"Eye0": "KidEye", "Eye1": "KidEye"}, pictures)
         write("Resources/Game/Prefabs/Kid/3D/Baby%s.json" % couple_id, k)
+    for path, picture in pictures.values():
+        write("Resources/%s.json" % path, picture)
     write("Resources/Game/Prefabs/Level/Dummy.json", dummy())
     write("Scenes/CharacterGallery.json", gallery())
     shown = {n for n, _, _, _ in WALKERS + SWIMMERS + BEANS}
