@@ -180,8 +180,19 @@ class Mesh:
         self.poly([(x0, y0, z0), (x0, y0, z1), a], shade(roof, 0.95), (-1, 1, 0))
         self.poly([(x1, y0, z0), (x1, y0, z1), b], shade(roof, 0.95), (1, 1, 0))
 
-    def data(self):
-        return {"vertices": self.v, "faces": self.f}
+    def data(self, shared=True):
+        """The mesh document. With shared, faces meeting at a corner name one vertex (the game works out a
+        face's normal from its corners, so nothing drawn changes); a mesh with shape keys, which move
+        vertices by their numbers, keeps its own."""
+        if not shared:
+            return {"vertices": self.v, "faces": self.f}
+        index, vertices = {}, []
+        for v in self.v:
+            if tuple(v) not in index:
+                index[tuple(v)] = len(vertices)
+                vertices.append(v)
+        faces = [dict(f, v=[index[tuple(self.v[i])] for i in f["v"]]) for f in self.f]
+        return {"vertices": vertices, "faces": faces}
 
 
 def save_mesh(name, mesh):
