@@ -5,6 +5,7 @@ Run from the repository root: python3 tools/charactergen/generate.py
 Every kind shares one object layout (root on layer 9, Model with the NoLove/InLove/Death pictures and the
 watching eyes, LowerPoint, SexMarker, Steps, Bubbles and helmets); only the body shapes differ.
 """
+import collections
 import json
 import math
 import os
@@ -538,6 +539,41 @@ def share_pictures(obj, names, shared):
         else:
             share_pictures(c, names, shared)
     return obj
+
+
+# A shape drawn alike in many of the characters' files (a blush, a shoe, a tongue) is a shared picture too.
+COMMON_USES, COMMON_BYTES = 8, 100
+
+
+def picture_text(o):
+    return json.dumps({k: v for k, v in o.items() if k not in ("name", "position", "rotation")}, sort_keys=True)
+
+
+def is_shape(o):
+    return "children" not in o and "template" not in o and bool(o.get("components"))
+
+
+def shapes_in(o):
+    for c in o.get("children", []):
+        if is_shape(c):
+            yield c
+        else:
+            yield from shapes_in(c)
+
+
+def share_common_pictures(drawn, pictures):
+    """drawn: [(path, object)]; places the shapes drawn alike in COMMON_USES places or more as shared pictures."""
+    uses = collections.Counter(picture_text(c) for _, o in drawn for c in shapes_in(o))
+    common = {t for t, n in uses.items() if n >= COMMON_USES and len(t) > COMMON_BYTES}
+
+    def walk(o):
+        for i, c in enumerate(o.get("children", [])):
+            if not is_shape(c):
+                walk(c)
+            elif picture_text(c) in common:
+                o["children"][i] = placed_picture(c, PICTURES + "Shape", pictures)
+    for _, o in drawn:
+        walk(o)
 
 
 def share_faces(ch, shared, pictures):
@@ -2035,21 +2071,21 @@ def main():
     made = builders()
     kinds3d = mini_game_kinds()
     faces_made, bodies, pictures = {}, {}, {}
+    drawn = []  # (file, object): written once the shapes they share are known
     for rec, build, swims in made:
         ch = character(rec["_id"], rec["_type"], rec["_sex"], build(), swim=swims, ads=rec["_isADSCharacter"])
         if rec["_id"] in kinds3d:
             bodies[rec["_id"]] = share_body(ch["children"][0], rec["_id"])
-            write("Resources/%s%s.json" % (BODIES, rec["_id"]), bodies[rec["_id"]])
-        write("Resources/Game/Prefabs/Characters/%s.json" % rec["_id"], share_faces(ch, faces_made, pictures))
-    for path, face in faces_made.values():
-        write("Resources/%s.json" % path, face)
+            drawn.append(("Resources/%s%s.json" % (BODIES, rec["_id"]), bodies[rec["_id"]]))
+        drawn.append(("Resources/Game/Prefabs/Characters/%s.json" % rec["_id"], share_faces(ch, faces_made, pictures)))
+    drawn += [("Resources/%s.json" % path, face) for path, face in faces_made.values()]
     for rec, build, swims in made:
         if rec["_id"] in kinds3d:
             figure = model3d(rec["_id"], build())
             body = share_body(figure["children"][0], rec["_id"])
             if body != bodies[rec["_id"]]:
                 raise SystemExit("charactergen: the figure of %s is not its character's body" % rec["_id"])
-            write("Resources/%s%s.json" % (MODELS3D, rec["_id"]), figure)
+            drawn.append(("Resources/%s%s.json" % (MODELS3D, rec["_id"]), figure))
     couples = kids(made)
     drawings = {}
     for couple_id, k in couples:
@@ -2060,9 +2096,11 @@ def main():
             raise SystemExit("charactergen: the kids of %s and %s are the same drawing" % (same, couple_id))
     for couple_id, k in couples:
         k = share_pictures(k, {"Eye0": "KidEye", "Eye1": "KidEye"}, pictures)
-        write("Resources/Game/Prefabs/Kid/3D/Baby%s.json" % couple_id, k)
-    for path, picture in pictures.values():
-        write("Resources/%s.json" % path, picture)
+        drawn.append(("Resources/Game/Prefabs/Kid/3D/Baby%s.json" % couple_id, k))
+    drawn = [(path, hexfix(o)) for path, o in drawn]  # the colours as written, so alike shapes compare alike
+    share_common_pictures(drawn, pictures)
+    for path, o in drawn + [("Resources/%s.json" % path, picture) for path, picture in pictures.values()]:
+        write(path, o)
     write("Resources/Game/Prefabs/Level/Dummy.json", dummy())
     write("Scenes/CharacterGallery.json", gallery())
     shown = {n for n, _, _, _ in WALKERS + SWIMMERS + BEANS}
