@@ -62,11 +62,12 @@ def dump(obj, f):
     """Writes generated content as compact JSON (no spaces, no indentation), one line and a newline: the
     game ships these files, and whitespace was more than half of their bytes. Whole numbers are written
     without a fraction and opaque colours without their alpha ("#rrggbb"), as the game reads them the same.
-    An object starts with the marker naming its generator. Read them through a JSON pretty-printer
+    A component the file adds leaves out the fields set to the component's own initial value
+    (tools/defaults.json). An object starts with the marker naming its generator. Read them through a JSON pretty-printer
     (python3 -m json.tool FILE); edit the generators, not their output."""
     if isinstance(obj, dict):
         obj = {MARKER: generator_name(), **{k: v for k, v in obj.items() if k != MARKER}}
-    json.dump(_short(obj), f, separators=(",", ":"), ensure_ascii=False)
+    json.dump(_without_defaults(_short(obj)), f, separators=(",", ":"), ensure_ascii=False)
     f.write("\n")
 
 
@@ -78,6 +79,30 @@ def load(path):
     if isinstance(obj, dict):
         obj.pop(MARKER, None)
     return obj
+
+
+with open(os.path.join(TOOLS, "defaults.json"), encoding="utf-8") as _f:
+    _DEFAULTS = {k: v for k, v in json.load(_f).items() if k != "comment"}
+
+
+def _without_defaults(v):
+    if isinstance(v, list):
+        return [_without_defaults(x) for x in v]
+    if not isinstance(v, dict):
+        return v
+    out = {k: _without_defaults(x) for k, x in v.items()}
+    # An instance's component entry overrides its template's: there a value equal to the default still counts.
+    if "template" not in out and isinstance(out.get("components"), list):
+        out["components"] = [{k: x for k, x in c.items() if not _is_default(c.get("type"), k, x)}
+                             if isinstance(c, dict) else c for c in out["components"]]
+    return out
+
+
+def _is_default(component, field, value):
+    default = _DEFAULTS.get(component, {}).get(field)
+    if isinstance(value, str) and isinstance(default, str) and value.startswith("#"):
+        return value.lower() == default
+    return type(value) is type(default) and value == default  # true is not 1, nor 1 a colour
 
 
 def _short(v):

@@ -522,13 +522,47 @@ def dressed_model(n):
     return m
 
 
+# The model's large pictures are templates of their own, placed by the archer and by every skin's icon; an icon
+# overrides only the fields its skin changes (the colours) and adds the skin's piece after the part's children.
+PARTS = "Game/Prefabs/Cupidon/Parts/"
+SHARED_PARTS = ("WingBack", "Body", "WingFront", "Head")
+
+
+def shared_parts():
+    return [c for c in hexfix(model())["children"] if c["name"] in SHARED_PARTS]
+
+
+def placed(m):
+    """The model m with its shared parts as instances of their templates."""
+    plain = {c["name"]: c for c in shared_parts()}
+    children = []
+    for c in hexfix(m)["children"]:
+        base = plain.get(c["name"])
+        if base is None:
+            children.append(c)
+            continue
+        placement = lambda o: {k: v for k, v in o.items() if k not in ("components", "children")}
+        own, comp = base["components"][0], c["components"][0]
+        if placement(c) != placement(base) or own.keys() != comp.keys() or \
+                c["children"][:len(base["children"])] != base["children"]:
+            raise SystemExit("archergen: the %s of a skin is not the model's with other colours" % c["name"])
+        o = {"template": PARTS + c["name"]}
+        changed = {k: v for k, v in comp.items() if v != own[k]}
+        if changed:
+            o["components"] = [{"type": comp["type"], **changed}]
+        if len(c["children"]) > len(base["children"]):
+            o["children"] = c["children"][len(base["children"]):]
+        children.append(o)
+    return dict(m, children=children)
+
+
 def icon(name, children, scale, pos=(0, 0), rot=0):
     return {"name": name, "position": r(pos) + [0], "rotation": rot, "scale": [scale, scale, 1],
             "children": children}
 
 
 def cupidon_icon(n):
-    return icon("CupidonSkin%dIcon" % n, [dressed_model(n)], 95, pos=(-8, -20))
+    return icon("CupidonSkin%dIcon" % n, [placed(dressed_model(n))], 95, pos=(-8, -20))
 
 
 def bow_icon(n):
@@ -551,11 +585,14 @@ def main():
     path = os.path.join(CUPIDON, "Cupidon.json")
     archer = read(path)
     index = next(i for i, c in enumerate(archer["children"]) if c["name"] == "Model")
-    archer["children"][index] = model()
+    archer["children"][index] = placed(model())
     # A full draw is a drag of a third of the framed view's height (10 units); the archer scales it with
     # the view, so it stays a third of the screen on taller screens too.
     next(c for c in archer["components"] if c["type"] == "Cupidon")["_teasDistance"] = 3.333
     write(path, archer)
+    os.makedirs(os.path.join(CUPIDON, "Parts"), exist_ok=True)
+    for part in shared_parts():
+        write(os.path.join(CUPIDON, "Parts", part["name"] + ".json"), part)
     for n in range(8):
         write(os.path.join(CUPIDON, "Skins", "CupidonSkin%d.json" % n), skin(n))
     # The first bow and arrow are written by hand; the generator draws the others from them.

@@ -5,6 +5,7 @@ Run from the repository root: python3 tools/charactergen/generate.py
 Every kind shares one object layout (root on layer 9, Model with the NoLove/InLove/Death pictures and the
 watching eyes, LowerPoint, SexMarker, Steps, Bubbles and helmets); only the body shapes differ.
 """
+import collections
 import json
 import math
 import os
@@ -505,6 +506,103 @@ def character(name, ctype, sex, body, swim=False, ads=None):
     if swim:
         comps[-1].update({"_char": ".", "_moveAcceleration": 6})
     return {"name": name, "layer": 9, "components": comps, "children": children}
+
+
+# The face pictures (NoLove, InLove, Death and the watching Look) depend only on where the eyes and mouth sit,
+# so most kinds share theirs: each different one is a template of its own, numbered in record order.
+FACES = PARTS + "Faces/"
+FACE_NAMES = ("NoLove", "InLove", "Death", "Look")
+
+
+def placed_picture(o, folder, shared):
+    """o, a shape, as an instance of a template holding its picture (o without its name and placement) that
+    the shapes drawn alike share: shared is {text: (path, template)}."""
+    picture = {k: v for k, v in o.items() if k not in ("name", "position", "rotation")}
+    text = json.dumps(picture, sort_keys=True)
+    if text not in shared:
+        path = folder + "%d" % (1 + sum(1 for p, _ in shared.values() if p.startswith(folder)))
+        shared[text] = (path, dict({"name": path.rsplit("/", 1)[1]}, **picture))
+    placed = {"template": shared[text][0], "name": o["name"]}
+    placed.update({k: o[k] for k in ("position", "rotation") if k in o})
+    return placed
+
+
+# The mouths' and the kids' closed eyes' curves, the same in many faces.
+PICTURES = PARTS + "Pictures/"
+
+
+def share_pictures(obj, names, shared):
+    """Places obj's descendant shapes named in names ({name: template folder}) as shared pictures."""
+    for i, c in enumerate(obj.get("children", [])):
+        if c.get("name") in names and "children" not in c and "template" not in c:
+            obj["children"][i] = placed_picture(c, PICTURES + names[c["name"]], shared)
+        else:
+            share_pictures(c, names, shared)
+    return obj
+
+
+# A shape drawn alike in many of the characters' files (a blush, a shoe, a tongue) is a shared picture too.
+COMMON_USES, COMMON_BYTES = 8, 100
+
+
+def picture_text(o):
+    return json.dumps({k: v for k, v in o.items() if k not in ("name", "position", "rotation")}, sort_keys=True)
+
+
+def is_shape(o):
+    return "children" not in o and "template" not in o and bool(o.get("components"))
+
+
+def shapes_in(o):
+    for c in o.get("children", []):
+        if is_shape(c):
+            yield c
+        else:
+            yield from shapes_in(c)
+
+
+def share_common_pictures(drawn, pictures):
+    """drawn: [(path, object)]; places the shapes drawn alike in COMMON_USES places or more as shared pictures."""
+    uses = collections.Counter(picture_text(c) for _, o in drawn for c in shapes_in(o))
+    common = {t for t, n in uses.items() if n >= COMMON_USES and len(t) > COMMON_BYTES}
+
+    def walk(o):
+        for i, c in enumerate(o.get("children", [])):
+            if not is_shape(c):
+                walk(c)
+            elif picture_text(c) in common:
+                o["children"][i] = placed_picture(c, PICTURES + "Shape", pictures)
+    for _, o in drawn:
+        walk(o)
+
+
+def share_faces(ch, shared, pictures):
+    """Replaces the model's face pictures by instances of the face templates in shared ({text: (path, object)}),
+    adding the new ones; their mouths are shared pictures (see share_pictures)."""
+    model = ch["children"][0]
+    for i, face in enumerate(model["children"]):
+        if face.get("name") not in FACE_NAMES:
+            continue
+        face = json.loads(json.dumps(face).replace('"Model/Look/', '"'))  # paths from the template's root
+        share_pictures(face, {"Mouth": "Mouth"}, pictures)
+        text = json.dumps(face, sort_keys=True)
+        if text not in shared:
+            n = sum(1 for path, _ in shared.values() if path.startswith(FACES + face["name"]))
+            shared[text] = (FACES + "%s%d" % (face["name"], n + 1), face)
+        model["children"][i] = {"template": shared[text][0]}
+    return ch
+
+
+# A kind with a figure for the 3D mini game draws the same body there: the body is then a template of its own.
+BODIES = PARTS + "Bodies/"
+
+
+def share_body(model, name):
+    """Replaces model's Body child by an instance of the body template of the kind name; returns the body."""
+    i = next(i for i, c in enumerate(model["children"]) if c["name"] == "Body")
+    body = model["children"][i]
+    model["children"][i] = {"template": BODIES + name}
+    return body
 
 
 def group_children(parts):
@@ -1971,13 +2069,23 @@ def main():
     for helmet in helmet_templates():
         write(parts + helmet["name"] + ".json", helmet)
     made = builders()
-    for rec, build, swims in made:
-        write("Resources/Game/Prefabs/Characters/%s.json" % rec["_id"],
-              character(rec["_id"], rec["_type"], rec["_sex"], build(), swim=swims, ads=rec["_isADSCharacter"]))
     kinds3d = mini_game_kinds()
+    faces_made, bodies, pictures = {}, {}, {}
+    drawn = []  # (file, object): written once the shapes they share are known
+    for rec, build, swims in made:
+        ch = character(rec["_id"], rec["_type"], rec["_sex"], build(), swim=swims, ads=rec["_isADSCharacter"])
+        if rec["_id"] in kinds3d:
+            bodies[rec["_id"]] = share_body(ch["children"][0], rec["_id"])
+            drawn.append(("Resources/%s%s.json" % (BODIES, rec["_id"]), bodies[rec["_id"]]))
+        drawn.append(("Resources/Game/Prefabs/Characters/%s.json" % rec["_id"], share_faces(ch, faces_made, pictures)))
+    drawn += [("Resources/%s.json" % path, face) for path, face in faces_made.values()]
     for rec, build, swims in made:
         if rec["_id"] in kinds3d:
-            write("Resources/%s%s.json" % (MODELS3D, rec["_id"]), model3d(rec["_id"], build()))
+            figure = model3d(rec["_id"], build())
+            body = share_body(figure["children"][0], rec["_id"])
+            if body != bodies[rec["_id"]]:
+                raise SystemExit("charactergen: the figure of %s is not its character's body" % rec["_id"])
+            drawn.append(("Resources/%s%s.json" % (MODELS3D, rec["_id"]), figure))
     couples = kids(made)
     drawings = {}
     for couple_id, k in couples:
@@ -1987,7 +2095,12 @@ def main():
         if same != couple_id:
             raise SystemExit("charactergen: the kids of %s and %s are the same drawing" % (same, couple_id))
     for couple_id, k in couples:
-        write("Resources/Game/Prefabs/Kid/3D/Baby%s.json" % couple_id, k)
+        k = share_pictures(k, {"Eye0": "KidEye", "Eye1": "KidEye"}, pictures)
+        drawn.append(("Resources/Game/Prefabs/Kid/3D/Baby%s.json" % couple_id, k))
+    drawn = [(path, hexfix(o)) for path, o in drawn]  # the colours as written, so alike shapes compare alike
+    share_common_pictures(drawn, pictures)
+    for path, o in drawn + [("Resources/%s.json" % path, picture) for path, picture in pictures.values()]:
+        write(path, o)
     write("Resources/Game/Prefabs/Level/Dummy.json", dummy())
     write("Scenes/CharacterGallery.json", gallery())
     shown = {n for n, _, _, _ in WALKERS + SWIMMERS + BEANS}

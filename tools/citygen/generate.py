@@ -180,8 +180,19 @@ class Mesh:
         self.poly([(x0, y0, z0), (x0, y0, z1), a], shade(roof, 0.95), (-1, 1, 0))
         self.poly([(x1, y0, z0), (x1, y0, z1), b], shade(roof, 0.95), (1, 1, 0))
 
-    def data(self):
-        return {"vertices": self.v, "faces": self.f}
+    def data(self, shared=True):
+        """The mesh document. With shared, faces meeting at a corner name one vertex (the game works out a
+        face's normal from its corners, so nothing drawn changes); a mesh with shape keys, which move
+        vertices by their numbers, keeps its own."""
+        if not shared:
+            return {"vertices": self.v, "faces": self.f}
+        index, vertices = {}, []
+        for v in self.v:
+            if tuple(v) not in index:
+                index[tuple(v)] = len(vertices)
+                vertices.append(v)
+        faces = [dict(f, v=[index[tuple(self.v[i])] for i in f["v"]]) for f in self.f]
+        return {"vertices": vertices, "faces": faces}
 
 
 def save_mesh(name, mesh):
@@ -761,12 +772,11 @@ def civilians():
     pts = [obj("PitchPoint%d" % i, pos=(x, 1.0, z), comps=[{"type": "WayPoint"}]) for i, (x, z) in enumerate(pitch)]
     players = []
     for i, (rig, (x, z)) in enumerate(zip(["BabyAfro", "BabyCat", "BabyEur"], [(-4, 28), (4, 32), (0, 30)])):
-        figure = kid_rig(rig)
-        figure["name"] = "Figure"
-        figure["position"] = [0, r(-1.0 + KID_FEET * 2.4), 0]
-        figure["scale"] = [2.4, 2.4, 2.4]
-        figure.setdefault("components", []).append({"type": "SortingGroup", "_sortingOrder": ORDER_STANDING})
-        figure["rotation"] = [LEAN, 0, 0]
+        if any(c["type"] == "SortingGroup" for c in kid_rig(rig).get("components", [])):
+            raise SystemExit("citygen: the kid %s has a sorting group of its own" % rig)
+        figure = {"template": "Game/Prefabs/Kid/3D/" + rig, "name": "Figure",
+                  "position": [0, r(-1.0 + KID_FEET * 2.4), 0], "scale": [2.4, 2.4, 2.4], "rotation": [LEAN, 0, 0],
+                  "components": [{"type": "SortingGroup", "_sortingOrder": ORDER_STANDING}]}
         players.append(obj("Civilian%d" % i, pos=(x, 1.0, z), comps=[{"type": "Civilian"}], children=[
             obj("Shadow", pos=(0, -0.95, 0), comps=[mesh_renderer(MESHES + "CitizenShadow", ORDER_SHADOW, lit=False)],
                 scale=(1.4, 1, 1.4)),

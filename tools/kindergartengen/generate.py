@@ -6,12 +6,13 @@ The room is a long strip of three pages that slides under the camera: a peach wa
 bunting, a wooden floor, a play mat per page with six numbered spots and the toys around them. Every
 picture is a vector shape; the interface reuses the home screen's pieces.
 """
+import io
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from generator import sibling  # noqa: E402
+from generator import dump, sibling  # noqa: E402
 
 home = sibling("homegen")
 node, rect, image, ui, circle, label = home.node, home.rect, home.image, home.ui, home.circle, home.label
@@ -136,6 +137,21 @@ def bunting(name, x0, x1, y, colors):
     return world(name, [sway(1.2, 0.9)], string + flags, pos=((x0 + x1) / 2, y))
 
 
+# The buntings in the same colours are one template each: {text: (template path, object)}.
+BUNTINGS = {}
+
+
+def placed_bunting(o):
+    body = {k: v for k, v in o.items() if k not in ("name", "position")}
+    text = io.StringIO()
+    dump(body, text)  # alike as written (a -0.0 is written as 0)
+    text = text.getvalue()
+    if text not in BUNTINGS:
+        name = "Bunting%d" % (len(BUNTINGS) + 1)
+        BUNTINGS[text] = ("Game/Prefabs/Kindergarten/" + name, dict({"name": name}, **body))
+    return {"template": BUNTINGS[text][0], "name": o["name"], "position": o["position"]}
+
+
 def poster(name, x, y, kind):
     """A child's drawing pinned to the wall: a heart, a sun or a house."""
     paper = [
@@ -187,7 +203,7 @@ def room():
     swag = 17.0
     for i in range(int(w_width // swag) + 1):
         x0 = w_left + i * swag
-        wall.append(bunting("Bunting%d" % i, x0, x0 + swag, 10.4, flags[i % 3:] + flags[:i % 3]))
+        wall.append(placed_bunting(bunting("Bunting%d" % i, x0, x0 + swag, 10.4, flags[i % 3:] + flags[:i % 3])))
     for p in range(PAGES):
         cx = p * pitch
         wall.append(window("Window%d" % p, cx - 9.6 if p != 1 else cx + 9.6, 5.5))
@@ -467,6 +483,8 @@ def main():
     home.write(os.path.join(PREFABS, "Kindergarten", "KindergartenPlacerItem.json"), placer_item())
     home.write(os.path.join(PREFABS, "Kindergarten", "KindergartenPlace.json"), place_template())
     home.write(os.path.join(ROOT, "Scenes", "Kindergarten.json"), scene())
+    for path, bunting_template in BUNTINGS.values():
+        home.write(os.path.join(ROOT, "Resources", path + ".json"), bunting_template)
 
 
 if __name__ == "__main__":

@@ -47,7 +47,7 @@ def write_prefab(name, o):
 
 
 def save_mesh(name, mesh, shape_keys=None, double_sided=False):
-    data = mesh.data()
+    data = mesh.data(shared=not shape_keys)
     if double_sided:
         data["doubleSided"] = True
     if shape_keys:
