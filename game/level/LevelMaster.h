@@ -86,6 +86,7 @@ public:
     // Something a shot set off is still playing out (a love bomb's burst): the level is not lost for want of
     // arrows until every hold is released. Release checks the level again.
     void Hold() { ++_holds; }
+    bool Held() const { return _holds > 0; }
     void Release();
     // A card over the level (a teaching card) holds the start of play until it is released.
     void HoldStart() { ++_startHolds; }

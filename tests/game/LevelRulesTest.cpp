@@ -93,6 +93,54 @@ TEST(LevelRules, TheLastArrowIntoALoveBombWinsOnceTheBurstHasPaired) {
     EXPECT_TRUE(found) << "a shot of the fan hits the bomb first";
 }
 
+// Level15 brings the love bomb: its dogs stand in a shed no arrow gets into, with the bomb on the roof. The
+// stored shot wins through the burst (nobody is struck before it goes off), and no shot of a fan that
+// leaves the bomb alone makes anyone fall in love.
+TEST(LevelRules, Level15IsWonOnlyThroughItsLoveBomb) {
+    auto inLove = [](LevelMaster& master) {
+        int n = 0;
+        for (auto& c : master.Characters())
+            n += c && (c->InLove() || c->IsCoupled());
+        return n;
+    };
+    {
+        testing::TempFolder data;
+        LevelReplay play("Level15", data.Path(), Solution("Level15"));
+        LevelMaster* master = play.Master();
+        ASSERT_NE(master, nullptr);
+        auto* bomb = play.World().FindObjectOfType<LoveBomb>();
+        ASSERT_NE(bomb, nullptr);
+        bool struckFirst = false;
+        StepUntil(play, [&] {
+            struckFirst |= !bomb->HasGoneOff() && inLove(*master) > 0;
+            return bomb->HasGoneOff() || master->IsEnd;
+        });
+        EXPECT_TRUE(bomb->HasGoneOff()) << "the stored shot sets the bomb off";
+        EXPECT_FALSE(struckFirst) << "nobody was struck by the arrow itself";
+        play.RunUntilEnd(play.Time() + 15.0);
+        EXPECT_TRUE(play.Won());
+        EXPECT_EQ(master->CurrentCouple, 1);
+    }
+    int misses = 0;
+    for (float draw : {1.f, 0.7f, 0.45f})
+        for (float deg = -20.f; deg <= 70.f; deg += 5.f) {
+            testing::TempFolder data;
+            LevelReplay play("Level15", data.Path(),
+                             LevelReplay::Script({Shot(1.0, deg, draw)}, {false, true}));
+            LevelMaster* master = play.Master();
+            ASSERT_NE(master, nullptr);
+            auto* bomb = play.World().FindObjectOfType<LoveBomb>();
+            ASSERT_NE(bomb, nullptr);
+            play.RunUntilEnd(8.0);
+            if (bomb->HasGoneOff()) continue;
+            ++misses;
+            SCOPED_TRACE(::testing::Message() << deg << " degrees at draw " << draw);
+            EXPECT_EQ(inLove(*master), 0) << "an arrow got into the shed";
+            EXPECT_FALSE(play.Won());
+        }
+    EXPECT_GT(misses, 20) << "most of the fan leaves the bomb alone";
+}
+
 // Lovers who cannot reach each other (here held where they stand) leave the level open while they may
 // still meet, and lose it once they are reported stuck, whether the burst paired them or the succubus
 // lured them.

@@ -283,7 +283,9 @@ State Play(const std::string& id, const std::vector<Drag>& drags) {
     ObjectCount before = CountObjects();
     double last = drags.empty() ? 0.0 : drags.back().At;
     ViewWatch view;
-    while (!master->IsEnd && replay.Time() < last + 6.0 && (replay.Time() < last + 0.5 || ArrowFlying())) {
+    // A love bomb's burst pairs a moment after the arrow that set it off is gone: wait for it too.
+    while (!master->IsEnd && replay.Time() < last + 6.0 &&
+           (replay.Time() < last + 0.5 || ArrowFlying() || master->Held())) {
         replay.Step();
         view.Step(replay.Time());
     }

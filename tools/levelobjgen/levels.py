@@ -130,6 +130,14 @@ def swimmer(kind, name, x, y, facing_left=False):
     return obj("Characters/Character" + kind, name, x, y, [0, 180, 0] if facing_left else None)
 
 
+def shed(name, x, w, h, top=G):
+    """Walls either side and a roof: whoever stands inside can be reached by a love bomb's burst, never by an arrow."""
+    y = top + h / 2
+    return [box("Wood", name + "Roof", x, top + h + 0.2, w, 0.4),
+            box("Wood", name + "WallLeft", x - w / 2 + 0.2, y, 0.4, h),
+            box("Wood", name + "WallRight", x + w / 2 - 0.2, y, 0.4, h)]
+
+
 def stage2():
     """Glass, mines, love bombs and lucky boxes: one at a time, then together."""
     return [
@@ -139,10 +147,11 @@ def stage2():
         # A mine between two lovers: set it off first.
         ("Level14", 3, scene([], [who("CatMale", "CatMale", -2.5, G), who("CatFemale", "CatFemale", 6.5, G, True),
                                   obj("Level/LandMine", "Mine", 2.0, G + 0.13)])),
-        # A love bomb pairs the two beside it with one arrow.
-        ("Level15", 1, scene([box("Wood", "Ledge", 3.5, -0.9, 5, 0.4)],
-                             [who("DogMale", "DogMale", 1.8, -0.7), who("DogFemale", "DogFemale", 5.2, -0.7, True),
-                              obj("Level/LoveBomb", "Bomb", 3.5, 1.0)])),
+        # A love bomb pairs the two beside it with one arrow: the lovers sit in a shed no arrow gets into, the
+        # bomb on its roof.
+        ("Level15", 1, scene(shed("Shed", 3.6, 5.6, 2.1),
+                             [who("DogMale", "DogMale", 2.2, G), who("DogFemale", "DogFemale", 5.0, G, True),
+                              obj("Level/LoveBomb", "Bomb", 3.6, 0.3)])),
         # The partner waits in a lucky box.
         ("Level16", 3, scene([box("Wood", "Ledge", 4, -0.6, 3, 0.4)],
                              [who("AfroMale", "AfroMale", 0, G), lucky("Box", 4, 0.05, ["AfroFemale"]),
@@ -151,11 +160,11 @@ def stage2():
         ("Level17", 3, scene([], [who("PigMale", "PigMale", -3, G), who("PigFemale", "PigFemale", 6.5, G, True),
                                   obj("Level/Glass", "Glass", 4.2, G + 0.9),
                                   obj("Level/LandMine", "Mine", 1.2, G + 0.13)])),
-        # A bomb for two couples, two arrows.
-        ("Level18", 2, scene([box("Wood", "Ledge", 3, -0.9, 6, 0.4)],
-                             [who("EurMale", "EurMale", 0.6, -0.7), who("EurFemale", "EurFemale", 2.2, -0.7),
-                              who("CatMale", "CatMale", 3.8, -0.7, True), who("CatFemale", "CatFemale", 5.4, -0.7, True),
-                              obj("Level/LoveBomb", "Bomb", 3, 1.2)], require=2)),
+        # A bomb for two couples in one shed, two arrows.
+        ("Level18", 2, scene(shed("Shed", 3.5, 6.0, 2.1),
+                             [who("EurMale", "EurMale", 1.4, G), who("EurFemale", "EurFemale", 2.6, G),
+                              who("CatMale", "CatMale", 4.4, G, True), who("CatFemale", "CatFemale", 5.6, G, True),
+                              obj("Level/LoveBomb", "Bomb", 3.5, -0.4)], require=2)),
         # A lucky box behind glass.
         ("Level19", 3, scene([box("Wood", "Ledge", 5.5, -0.6, 3, 0.4)],
                              [who("SheepMale", "SheepMale", 0, G), obj("Level/Glass", "Glass", 3.6, 0.5),
