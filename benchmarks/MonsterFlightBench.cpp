@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 
 #include "benchmarks/Bench.h"
@@ -11,10 +10,9 @@
 
 namespace {
 
+// A data folder of its own, made empty for it.
 std::string DataDir() {
-    auto dir = std::filesystem::temp_directory_path() / "heartbow-bench-monsters";
-    std::filesystem::create_directories(dir);
-    return dir.string();
+    return bench::FreshDataDir("monsters");
 }
 
 // The monster flight in the air: a strong shot (the wind trail, speed lines streaming past), the landscape
@@ -48,7 +46,7 @@ BENCH(MonsterFlight) {
     bench::Row draw{"software frame 1280x720, monster flight in the air", "ms"};
     bench::Row sim{"headless frame of that flight without drawing (Bullet step included)", "us"};
     draw.goal = "<=3ms";
-    sim.goal = "<=16700us";
+    sim.goal = "p99 <=0.5ms";
     Flight flight;
     if (!flight.play.Loaded() || !flight.Flying()) {
         draw.figure.error = sim.figure.error = "the flight did not start";

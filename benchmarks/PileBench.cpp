@@ -1,7 +1,6 @@
 // The block pile: Level12's two couples in love among 200 small wooden blocks that overlap each other and
 // them, simulated headless. The lovers walk and climb into the blocks every step, the worst case of the
 // contacts a level can make.
-#include <filesystem>
 #include <string>
 
 #include "benchmarks/Bench.h"
@@ -19,11 +18,9 @@ constexpr float kBlockScale = 0.3f;
 // Where Level12's characters stand and walk, feet to head.
 constexpr float kLeft = -2.5f, kRight = 8.5f, kBottom = -3.2f, kTop = -1.0f;
 
+// A data folder of its own, made empty for it.
 std::string DataDir() {
-    auto dir = std::filesystem::temp_directory_path() / "heartbow-bench-pile";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
+    return bench::FreshDataDir("pile");
 }
 
 struct BlockPile {

@@ -200,7 +200,7 @@ BENCH(Scene3D) {
     std::string what = std::to_string(town.meshes) + " meshes (" + std::to_string(town.faces) + " faces), " +
                        std::to_string(town.walkers.size()) + " figures walking";
     bench::Row draw{"software frame 1280x720, 3D town: " + what, "ms"};
-    draw.goal = "<=16.7ms";
+    draw.goal = "<=2ms";
     draw.figure.values = bench::Scaled(bench::TimeEach(30,
                                                        [&] {
                                                            town.Walk();

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "benchmarks/Bench.h"
@@ -13,10 +12,9 @@
 
 namespace {
 
+// A data folder of its own, made empty for it.
 std::string DataDir() {
-    auto dir = std::filesystem::temp_directory_path() / "heartbow-bench-zombies";
-    std::filesystem::create_directories(dir);
-    return dir.string();
+    return bench::FreshDataDir("zombies");
 }
 
 // The zombie round at its busiest: the spawner at its highest rate (four bodies a second), a held finger
@@ -53,7 +51,7 @@ struct BusyRound {
 BENCH(Zombies) {
     bench::Row sim{"headless frame, zombie round at its busiest", "us"};
     bench::Row draw{"software frame 1280x720, zombie round at its busiest", "ms"};
-    sim.goal = "<=16700us";
+    sim.goal = "p99 <=0.5ms";
     draw.goal = "<=3ms";
     bench::Row bodies{"physics bodies in that arena", "n"};
     for (int run = 0; run < 3; ++run) {
