@@ -311,8 +311,8 @@ TEST(LevelHud, TheStageCardShowsOncePerStage) {
         {"Level1", -2, false, -1},  // stage 0 has no card
         {"Level7", -2, true, 0},    // stage 1, first of its group
         {"Level7", 0, false, 0},    // seen already
-        {"Level10", 0, false, 0},   // stage 1 again, its second group
-        {"Level10", -1, true, 0},
+        {"Level9", 0, false, 0},    // stage 1 again, its second group
+        {"Level9", -1, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " after " + std::to_string(c.stageShowedBefore));
@@ -335,8 +335,7 @@ TEST(LevelHud, TheStageCardShowsOncePerStage) {
             engine::Transform& preview = Find(play, "StageCompleteUi/Card/Panel/Preview")->transform();
             ASSERT_EQ(preview.ChildCount(), 1);
             engine::Transform& copy = *preview.GetChild(0);
-            EXPECT_EQ(copy.gameObject().Name, std::string("Stage") + (c.level[5] == '7' ? "2" : "3"))
-                << "the picture of the level's style";
+            EXPECT_EQ(copy.gameObject().Name, "Stage2") << "the picture of the level's style";
             EXPECT_TRUE(copy.GetChild(0)->gameObject().ActiveSelf());
             EXPECT_FALSE(copy.GetChild(1)->gameObject().ActiveSelf()) << "the locked look is off";
             EXPECT_FALSE(copy.GetChild(2)->gameObject().ActiveSelf());

@@ -121,7 +121,7 @@ TEST_F(StoryFlow, ThreeStageEndsTellTheLonelyOnesStoryUpToTheWeddingsKid) {
     EXPECT_EQ(Story().Stage, 1);
     EXPECT_EQ(Story().Vehicle, "CharacterVehicle2");
     VisitCity(1);
-    PlayLevels({"Level7", "Level8", "Level11", "Level10", "Level9", "Level12"});
+    PlayLevels({"Level7", "Level8", "Level11", "Level9", "Level10", "Level12"});
 
     // Second: three partners liked, a present and a place.
     ASSERT_TRUE(GoOnTo("MiniGame"));
