@@ -35,7 +35,7 @@ Texture::Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<bo
 
 Texture::~Texture() {
     // The renderer frees its textures itself when it goes first.
-    if (*_deviceAlive) SDL_DestroyTexture(_texture);
+    if (*_deviceAlive && _texture) SDL_DestroyTexture(_texture);
 }
 
 Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* frame)
@@ -135,24 +135,36 @@ void Graphics::RefreshSize() {
 
 std::shared_ptr<Texture> Graphics::CreateRenderTarget(int width, int height) {
     if (width <= 0 || height <= 0 || !SDL_RenderTargetSupported(_renderer)) return nullptr;
-    SDL_Texture* native =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!native) {
-        Log::Error(Str("Graphics: cannot create a render target: ", SDL_GetError()));
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-    auto picture = std::shared_ptr<Texture>(new Texture(native, width, height, _alive));
+    auto picture = std::shared_ptr<Texture>(new Texture(nullptr, width, height, _alive));
+    picture->_maker = _renderer;
     picture->_changing = true;
-    const Texture* previous = _target;
-    SetRenderTarget(picture.get());
-    Clear(Color::Clear());
-    SetRenderTarget(previous);
     return picture;
+}
+
+// A window that opens for a moment between drawn frames (every headless play's win window) would
+// otherwise have a screen-sized picture allocated, zeroed and cleared for nothing.
+bool Graphics::Ready(const Texture& texture) {
+    if (texture._texture) return true;
+    if (!texture._maker) return false;
+    auto& picture = const_cast<Texture&>(texture);
+    picture._maker = nullptr;
+    picture._texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         picture._width, picture._height);
+    if (!picture._texture) {
+        Log::Error(Str("Graphics: cannot create a render target: ", SDL_GetError()));
+        return false;
+    }
+    SDL_SetTextureBlendMode(picture._texture, SDL_BLENDMODE_BLEND);
+    const Texture* previous = _target;
+    SetRenderTarget(&picture);
+    ClearNow(Color::Clear());
+    SetRenderTarget(previous);
+    return true;
 }
 
 void Graphics::SetRenderTarget(const Texture* target) {
     if (target == _target) return;
+    if (target && !Ready(*target)) return;
     if (SDL_SetRenderTarget(_renderer, target ? target->Native() : nullptr) != 0) return;
     // The frame's triangle count is its own: what goes into a picture does not count towards it.
     if (!_target) _frameTriangles = _triangles;
@@ -202,6 +214,7 @@ void Graphics::DrawTrianglesNow(std::span<const Vertex> vertices, std::span<cons
         _triangles += long(indices.empty() ? vertices.size() : indices.size()) / 3;
         return;
     }
+    if (texture && !Ready(*texture)) return;
     if (texture && CopyAsRect(indices, *texture)) {
         _triangles += 2;
         return;
@@ -371,6 +384,7 @@ void Graphics::DrawTexture(const Texture& texture, Rect rect, Color color) {
 }
 
 void Graphics::DrawTextureNow(const Texture& texture, Rect rect, Color color) {
+    if (!Ready(texture)) return;
     SDL_SetTextureColorMod(texture.Native(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(texture.Native(), ToByte(color.a));
     SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_BLEND);
@@ -389,6 +403,7 @@ void Graphics::CopyTexture(const Texture& texture, int x, int y, bool opaque) {
 }
 
 void Graphics::CopyTextureNow(const Texture& texture, int x, int y, bool opaque) {
+    if (!Ready(texture)) return;
     SDL_SetTextureBlendMode(texture.Native(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect dst{x, y, texture.Width(), texture.Height()};
     SDL_RenderCopy(_renderer, texture.Native(), nullptr, &dst);

@@ -60,12 +60,15 @@ public:
     uint64_t Serial() const { return _serial; }
     // A picture a camera draws into: its pixels change while it stays the same texture.
     bool Changing() const { return _changing; }
+    // A render target has its pixels from the first time it is drawn into or shown.
+    bool HasPixels() const { return _texture != nullptr; }
 
 private:
     friend class Graphics;
     Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<bool> deviceAlive);
 
     SDL_Texture* _texture = nullptr;
+    SDL_Renderer* _maker = nullptr;  // set while a render target waits for its pixels
     int _width = 0, _height = 0;
     std::shared_ptr<bool> _deviceAlive;
     uint64_t _serial = 0;
@@ -136,7 +139,9 @@ public:
     void PopClip();
     std::optional<Rect> CurrentClip() const;
 
-    // A picture cameras can draw into, transparent at first; null when the device cannot make one.
+    // A picture cameras can draw into, transparent at first; null when the device cannot make one. Its
+    // pixels are made when it is first drawn into or shown, so one made and dropped between drawn frames
+    // costs nothing.
     std::shared_ptr<Texture> CreateRenderTarget(int width, int height);
     // Where drawing goes from now on: into the render target, or the frame again with none. While a target
     // is set, sizes, clips and screen coordinates are the target's.
@@ -168,6 +173,8 @@ public:
 
 private:
     bool Listing() const { return _listing && !_target; }
+    // Gives a render target its pixels, transparent; false when it has none and cannot get them.
+    bool Ready(const Texture& texture);
     void Run(uint32_t command);
     void RunList(const std::vector<uint32_t>& which);
     void ClearNow(Color color);

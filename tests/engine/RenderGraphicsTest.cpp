@@ -40,6 +40,32 @@ TEST_F(RenderGraphicsTest, TrianglesUseBottomLeftOriginAndClipStackIntersects) {
     EXPECT_EQ(g.ReadPixel(60, 44).b, 255);
 }
 
+// A render target gets its pixels when first drawn into or shown, and is transparent until drawn into,
+// whichever comes first.
+TEST_F(RenderGraphicsTest, ARenderTargetIsClearUntilDrawnIntoAndGetsItsPixelsOnFirstUse) {
+    auto shown = g.CreateRenderTarget(16, 16), drawn = g.CreateRenderTarget(16, 16);
+    ASSERT_TRUE(shown && drawn);
+    EXPECT_FALSE(shown->HasPixels());
+    g.Clear(Color::FromBytes(255, 0, 0));
+    g.DrawTexture(*shown, {0, 0, 16, 16}, Color::White());
+    g.CopyTexture(*shown, 20, 0, true);
+    EXPECT_TRUE(shown->HasPixels());
+    EXPECT_EQ(g.ReadPixel(8, 40), (Color32{255, 0, 0, 255}))
+        << "a blended copy of a new target leaves the frame";
+    EXPECT_EQ(g.ReadPixel(28, 40).r, 0) << "an opaque copy puts its clear pixels there";
+
+    g.SetRenderTarget(drawn.get());
+    EXPECT_TRUE(drawn->HasPixels());
+    EXPECT_EQ(g.Width(), 16);
+    g.DrawRect({0, 0, 8, 16}, Color::FromBytes(0, 0, 255));
+    g.SetRenderTarget(nullptr);
+    EXPECT_EQ(g.Width(), 64);
+    g.Clear(Color::FromBytes(255, 0, 0));
+    g.CopyTexture(*drawn, 0, 0, false);
+    EXPECT_EQ(g.ReadPixel(4, 40), (Color32{0, 0, 255, 255})) << "what was drawn into it";
+    EXPECT_EQ(g.ReadPixel(12, 40), (Color32{255, 0, 0, 255})) << "and clear beside it";
+}
+
 TEST_F(RenderGraphicsTest, TextureFromSurfaceIsTintedAndBlended) {
     // Left half white, right half blue. (The software renderer samples textures of a pixel or two wrongly.)
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);

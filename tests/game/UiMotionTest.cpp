@@ -211,8 +211,10 @@ TEST_F(UiMotionTest, AUiCameraDrawsItsEffectIntoThePictureOverItsRect) {
     ASSERT_TRUE(ui && ui->Picture());
     EXPECT_EQ(ui->Picture()->Width(), 400);
     EXPECT_EQ(ui->Picture()->Height(), 200);
+    EXPECT_FALSE(ui->Picture()->HasPixels()) << "a frame that is not drawn fills no picture";
 
     render.Render();
+    EXPECT_TRUE(ui->Picture()->HasPixels());
     auto& g = render.GetGraphics();
     engine::Vector2 centre{g.Width() / 2.f + 200.f, g.Height() / 2.f + 100.f};
     EXPECT_EQ(g.ReadPixel(int(centre.x), int(centre.y)).r, 255) << "the dot at the picture's centre";
