@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <type_traits>
 
@@ -67,7 +66,7 @@ bool LoadMixer(std::string& error) {
         return error = failed, false;
     }
     auto find = [&](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(library, name));
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)> >(SDL_LoadFunction(library, name));
         if (!fn && failed.empty()) failed = Str("no ", name, " in the mixing library");
     };
     find(gMix.OpenAudio, "Mix_OpenAudio");
@@ -89,50 +88,6 @@ bool LoadMixer(std::string& error) {
 #endif
     loaded = true;
     return true;
-}
-
-// What a headless world learns of a clip file (that it decodes, and its length), and the clips of each
-// folder, kept for the run: every world after the first plays without reading the file again.
-struct HeadlessClip {
-    bool decodes = false;
-    double seconds = 0.0;
-};
-
-struct SharedClips {
-    std::mutex mutex;
-    std::map<std::string, HeadlessClip> clips;                // by file path
-    std::map<std::string, std::vector<std::string>> folders;  // clip names by folder path
-};
-
-SharedClips& Shared() {
-    static SharedClips shared;
-    return shared;
-}
-
-// A clip an earlier headless world read: true with its length.
-bool KnownHeadless(const std::string& path, double& seconds) {
-    auto& shared = Shared();
-    std::lock_guard lock(shared.mutex);
-    auto it = shared.clips.find(path);
-    if (it == shared.clips.end()) return false;
-    seconds = it->second.seconds;
-    return true;
-}
-
-HeadlessClip ReadHeadless(const std::string& path) {
-    HeadlessClip clip;
-    SDL_AudioSpec wav;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &wav, &buffer, &length)) {
-        clip = {true,
-                double(length) / (double(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8))};
-        SDL_FreeWAV(buffer);
-        auto& shared = Shared();
-        std::lock_guard lock(shared.mutex);
-        shared.clips.emplace(path, clip);  // a broken file is not kept: its error is read again
-    }
-    return clip;
 }
 
 }  // namespace
@@ -172,14 +127,10 @@ double AudioSystem::Now() const {
     return _world.GetClock().unscaledTime;
 }
 
-std::string AudioSystem::ResourcesDir() const {
+std::string AudioSystem::ClipPath(const std::string& name) const {
     std::string root =
         _world.Options().contentDir.empty() ? HEARTBOW_CONTENT_DIR : _world.Options().contentDir;
-    return root + "/Resources/";
-}
-
-std::string AudioSystem::ClipPath(const std::string& name) const {
-    return ResourcesDir() + name + ".wav";
+    return root + "/Resources/" + name + ".wav";
 }
 
 AudioSystem::Clip* AudioSystem::GetClip(const std::string& name) {
@@ -187,7 +138,6 @@ AudioSystem::Clip* AudioSystem::GetClip(const std::string& name) {
     if (it != _clips.end()) return it->second.missing ? nullptr : &it->second;
     Clip& clip = _clips[name];
     std::string path = ClipPath(name);
-    if (!_deviceOpen && IsContentName(name) && KnownHeadless(path, clip.seconds)) return &clip;
     if (!IsContentName(name) || !std::filesystem::is_regular_file(path)) {
         clip.missing = true;
         Log::Error(Str("audio: no clip \"", name, "\" (", path, ")"));
@@ -201,10 +151,17 @@ AudioSystem::Clip* AudioSystem::GetClip(const std::string& name) {
             clip.seconds =
                 double(clip.chunk->alen) / (double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8));
     } else {
-        // Headless: decoded only to check the file and learn its length.
-        HeadlessClip facts = ReadHeadless(path);
-        clip.seconds = facts.seconds;
-        clip.missing = !facts.decodes;
+        // Headless: decode only to check the file and learn its length.
+        SDL_AudioSpec wav;
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (SDL_LoadWAV(path.c_str(), &wav, &buffer, &length)) {
+            clip.seconds =
+                double(length) / (double(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8));
+            SDL_FreeWAV(buffer);
+        } else {
+            clip.missing = true;
+        }
     }
     if (_deviceOpen && !clip.chunk) clip.missing = true;
     if (clip.missing) {
@@ -212,33 +169,6 @@ AudioSystem::Clip* AudioSystem::GetClip(const std::string& name) {
         return nullptr;
     }
     return &clip;
-}
-
-void AudioSystem::Preload(const std::string& folder) {
-    std::string dir = ResourcesDir() + folder;
-    std::vector<std::string> names;
-    {
-        auto& shared = Shared();
-        std::lock_guard lock(shared.mutex);
-        auto it = shared.folders.find(dir);
-        if (it == shared.folders.end()) {
-            std::vector<std::string> found;
-            std::error_code ec;
-            for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-                if (entry.path().extension() == ".wav")
-                    found.push_back(folder + entry.path().stem().string());
-            std::sort(found.begin(), found.end());
-            it = shared.folders.emplace(dir, std::move(found)).first;
-        }
-        names = it->second;
-    }
-    for (const auto& name : names)
-        GetClip(name);
-}
-
-bool AudioSystem::Loaded(const std::string& name) const {
-    auto it = _clips.find(name);
-    return it != _clips.end() && !it->second.missing;
 }
 
 bool AudioSystem::HasClip(const std::string& name) {

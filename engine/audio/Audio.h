@@ -31,10 +31,6 @@ public:
 
     // Loads (once) and tells whether the clip exists; a missing clip is reported once per name.
     bool HasClip(const std::string& name);
-    // Loads every clip of a resource folder ("Game/Audio/") ahead, so no frame waits on their files.
-    void Preload(const std::string& folder);
-    // Whether the clip is loaded and plays, without looking for it.
-    bool Loaded(const std::string& name) const;
     double ClipSeconds(const std::string& name);  // 0 when missing
 
     void PlayOneShot(const std::string& name, float volume = 1.f);
@@ -72,7 +68,6 @@ private:
     };
 
     Clip* GetClip(const std::string& name);
-    std::string ResourcesDir() const;
     std::string ClipPath(const std::string& name) const;
     int FreeTrackChannel() const;
     void ApplyVolume(int channel);

@@ -33,8 +33,6 @@ void AudioManager::OnAwaken() {
     _catch.clear();
     _trackLists.clear();
     CheckSettings();
-    // The scene's first sounds then play at once instead of reading their files inside a frame.
-    System().Preload(std::string(data::Paths::AudioFolder) + Folder);
 }
 
 const AudioManager::AudioClip* AudioManager::GetClip(const std::string& id) {
@@ -43,11 +41,10 @@ const AudioManager::AudioClip* AudioManager::GetClip(const std::string& id) {
         std::string path = std::string(data::Paths::AudioFolder) + Folder + id;
         // A missing clip is silent, as a missing resource is; only a broken file is worth a line.
         std::error_code ec;
-        bool present = System().Loaded(path) ||
-                       (std::filesystem::is_regular_file(
-                            engine::Resources::ContentDir() + "/Resources/" + path + ".wav", ec) &&
-                        System().HasClip(path));
-        auto clip = present ? std::make_unique<AudioClip>(AudioClip{path}) : nullptr;
+        bool present = std::filesystem::is_regular_file(
+            engine::Resources::ContentDir() + "/Resources/" + path + ".wav", ec);
+        auto clip =
+            present && System().HasClip(path) ? std::make_unique<AudioClip>(AudioClip{path}) : nullptr;
         it = _catch.emplace(id, std::move(clip)).first;
     }
     return it->second.get();

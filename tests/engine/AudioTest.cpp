@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -84,41 +82,6 @@ TEST(Audio, MissingOrBrokenClipIsReportedOncePerName) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("Game/Audio/Nothing"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("cannot read clip \"Game/Audio/Broken\""), std::string::npos) << errors[1];
-}
-
-// A scene's clips are loaded when it starts: its first sounds play without looking for their files, and
-// a world after the first reads none of them again.
-TEST(Audio, PreloadedClipsPlayWithoutTheirFiles) {
-    namespace fs = std::filesystem;
-    fs::path content = fs::temp_directory_path() / ("heartbow-preload-" + std::to_string(::getpid()));
-    fs::create_directories(content / "Resources/Sounds");
-    for (const char* clip : {"ButtonClick", "BowShot"})
-        fs::copy_file(fs::path(HEARTBOW_CONTENT_DIR) / "Resources/Game/Audio" / (std::string(clip) + ".wav"),
-                      content / "Resources/Sounds" / (std::string(clip) + ".wav"),
-                      fs::copy_options::overwrite_existing);
-    engine::WorldOptions options;
-    options.contentDir = content.string();
-    {
-        engine::World world(options);
-        auto& audio = world.GetSystem<AudioSystem>();
-        EXPECT_FALSE(audio.Loaded("Sounds/BowShot"));
-        audio.Preload("Sounds/");
-        EXPECT_TRUE(audio.Loaded("Sounds/BowShot"));
-        EXPECT_TRUE(audio.Loaded("Sounds/ButtonClick"));
-        EXPECT_FALSE(audio.Loaded("Sounds/Nothing"));
-        fs::remove(content / "Resources/Sounds/BowShot.wav");
-        audio.PlayOneShot("Sounds/BowShot");
-        ASSERT_EQ(audio.Played().size(), 1u) << "the clip was loaded with the scene";
-        EXPECT_NEAR(audio.ClipSeconds("Sounds/BowShot"), 0.30, 0.01);
-    }
-    fs::remove(content / "Resources/Sounds/ButtonClick.wav");
-    engine::World next(options);
-    auto& audio = next.GetSystem<AudioSystem>();
-    audio.Preload("Sounds/");
-    audio.PlayOneShot("Sounds/ButtonClick");
-    audio.PlayOneShot("Sounds/BowShot");
-    EXPECT_EQ(audio.Played().size(), 2u) << "headless, what the first world read serves the next";
-    fs::remove_all(content);
 }
 
 TEST(Audio, WithADeviceClipsPlayOnMixerChannels) {

@@ -28,8 +28,6 @@ protected:
 TEST_F(AudioManagerTest, OneShotsFollowTheSoundSwitch) {
     profile.Set(ProfileVariableType::SoundOn, false);
     AudioManager* audio = AudioManager::Instance();
-    EXPECT_TRUE(engine::Audio::System().Loaded("Game/Audio/BowShot"))
-        << "the game's clips are loaded with the scene, before any frame plays them";
     audio->PlayOneShot("ButtonClick");
     audio->PlayOneShot("ButtonClick");  // overlapping one-shots both play
     auto track = audio->LoadTrack("Steps");
