@@ -232,17 +232,35 @@ FrameList::Plan FrameList::Partition(bool havePicture) {
 }
 
 bool FrameList::IsPictured(const Command& a, size_t k) const {
-    const Command& b = _picture.commands[k];
+    return Same(a, *this, _picture.commands[k], _picture);
+}
+
+bool FrameList::Same(const Command& a, const FrameList& one, const Command& b, const Stored& other) {
     // Counts are equal once the settings are: an empty range has nothing to compare (and may have no data),
     // and one numbered by its caller is the same under the same number.
     if (a.hash != b.hash || !SameSettings(a, b)) return false;
     if (a.contentSerial && a.contentSerial == b.contentSerial) return true;
     return (a.vertexCount == 0 ||
-            std::memcmp(_vertices.data() + a.vertexBegin, _picture.vertices.data() + b.vertexBegin,
+            std::memcmp(one._vertices.data() + a.vertexBegin, other.vertices.data() + b.vertexBegin,
                         a.vertexCount * sizeof(Vertex)) == 0) &&
            (a.indexCount == 0 ||
-            std::memcmp(_indices.data() + a.indexBegin, _picture.indices.data() + b.indexBegin,
+            std::memcmp(one._indices.data() + a.indexBegin, other.indices.data() + b.indexBegin,
                         a.indexCount * sizeof(int)) == 0);
+}
+
+bool FrameList::FindChanges() {
+    _changes.clear();
+    if (_held.commands.empty()) return false;
+    const size_t n = std::max(_commands.size(), _held.commands.size());
+    for (size_t i = 0; i < n; ++i) {
+        const Command* now = i < _commands.size() ? &_commands[i] : nullptr;
+        const Command* then = i < _held.commands.size() ? &_held.commands[i] : nullptr;
+        if (now && now->changing) return false;
+        if (now && then && Same(*now, *this, *then, _held)) continue;
+        for (const Command* c : {now, then})
+            if (c && !c->box.Empty()) _changes.push_back(c->box);
+    }
+    return true;
 }
 
 void FrameList::KeepStillAsPicture() {
@@ -272,6 +290,12 @@ void FrameList::EndFrame() {
 }
 
 void FrameList::Discard() {
+    // The held frame's buffers are reused for the next one.
+    std::swap(_commands, _held.commands);
+    std::swap(_vertices, _held.vertices);
+    std::swap(_indices, _held.indices);
+    for (Command& c : _held.commands)
+        c.texture = nullptr, c.keep = nullptr;  // only compared by serial: they may be gone by then
     _commands.clear();
     _vertices.clear();
     _indices.clear();

@@ -77,9 +77,17 @@ public:
     // The still commands are now in the picture.
     void KeepStillAsPicture();
     void ForgetPicture() { _picture.commands.clear(); }
-    // Remembers what this frame drew and empties the list for the next one.
+    // The boxes where this frame differs from the one held on the output, found command by command in
+    // their order: anywhere else the same commands draw every pixel in the same order. False when no frame
+    // is held or a command reads a picture drawn anew.
+    bool FindChanges();
+    const std::vector<Box>& Changes() const { return _changes; }
+    // The output no longer shows the frame held.
+    void ForgetHeld() { _held.commands.clear(); }
+    // Remembers what this frame drew and empties the list for the next one; the frame is held as the
+    // output's.
     void EndFrame();
-    // Empties the list and remembers nothing of it.
+    // Empties the list and remembers nothing of it for the picture; the frame is held as the output's.
     void Discard();
 
 private:
@@ -95,15 +103,17 @@ private:
     template <class Keeps>
     void Split(std::vector<uint32_t>& still, std::vector<uint32_t>& front, Keeps keeps);
     bool IsPictured(const Command& a, size_t k) const;
+    static bool Same(const Command& a, const FrameList& one, const Command& b, const Stored& other);
 
     std::vector<Command> _commands;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<uint32_t> _still, _front;
     std::vector<uint32_t> _pictureStill, _pictureFront;
-    std::vector<Box> _frontBoxes;
+    std::vector<Box> _frontBoxes, _changes;
     std::vector<uint64_t> _lastHashes;  // everything the last frame drew, sorted
     Stored _picture;
+    Stored _held;  // the last frame drawn whole onto the output
 };
 
 }  // namespace engine

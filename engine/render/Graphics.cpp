@@ -71,6 +71,14 @@ void Graphics::EndFrameList() {
             Run(i);
         _list->Discard();
     } else {
+        if (RedrawChanges()) {
+            _fromPicture = true;
+            _list->EndFrame();
+            _clips = clips;
+            ApplyClip();
+            HoldOutput();
+            return;
+        }
         bool havePicture =
             _framePicture && _framePicture->Width() == _width && _framePicture->Height() == _height;
         FrameList::Plan plan = _list->Partition(havePicture);
@@ -97,6 +105,107 @@ void Graphics::EndFrameList() {
     }
     _clips = clips;
     ApplyClip();
+    HoldOutput();
+}
+
+namespace {
+
+// Past this share of the frame drawn again, the picture of the still part does about as well.
+constexpr int kMostRedrawnShare = 2;  // one half
+constexpr size_t kMostRedrawBoxes = 64;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+bool Inside(const Rect& a, const Rect& b) {
+    return a.x >= b.x && a.XMax() <= b.XMax() && a.y >= b.y && a.YMax() <= b.YMax();
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.XMax(), b.XMax()) - x0, std::max(a.YMax(), b.YMax()) - y0};
+}
+
+// Boxes that overlap become one, until none do.
+void MergeOverlapping(std::vector<Rect>& boxes) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = boxes.size(); j-- > i + 1;)
+                if (Overlap(boxes[i], boxes[j])) {
+                    boxes[i] = Union(boxes[i], boxes[j]);
+                    boxes.erase(boxes.begin() + long(j));
+                    merged = true;
+                }
+    }
+}
+
+}  // namespace
+
+void Graphics::HoldOutput() {
+    _outputHeld = true;
+    _heldWidth = _width;
+    _heldHeight = _height;
+}
+
+// The whole pixels a box (y up) can touch within the frame.
+Rect Graphics::PixelsOf(float x0, float y0, float x1, float y1) const {
+    float left = std::clamp(std::floor(x0), 0.f, float(_width)),
+          right = std::clamp(std::ceil(x1), left, float(_width));
+    float bottom = std::clamp(std::floor(y0), 0.f, float(_height)),
+          top = std::clamp(std::ceil(y1), bottom, float(_height));
+    return {left, bottom, right - left, top - bottom};
+}
+
+// When the output still shows the last frame and this one differs from it in small boxes only (a cloud
+// drifting under a window's fade), just those boxes are drawn again: every command that touches one, from
+// the frame's first clear on, clipped to it. Clipping gives the very pixels an unclipped draw gives for
+// untextured triangles and plain copies; SDL may sample a scaled or textured draw differently under a
+// clip, so a box grows to hold every textured command it would cut through, and those draw unclipped.
+bool Graphics::RedrawChanges() {
+    const auto& commands = _list->Commands();
+    if (!_outputHeld || _heldWidth != _width || _heldHeight != _height || !FillsDirectly(nullptr) ||
+        commands.empty() || commands.front().kind != FrameList::Kind::Clear || !_list->FindChanges())
+        return false;
+    _redraw.clear();
+    for (const auto& b : _list->Changes()) {
+        Rect r = PixelsOf(b.x0, b.y0, b.x1, b.y1);
+        if (r.width > 0.f && r.height > 0.f) _redraw.push_back(r);
+    }
+    if (_redraw.size() > kMostRedrawBoxes) return false;
+    MergeOverlapping(_redraw);
+    for (Rect& r : _redraw) {
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const auto& c : commands) {
+                if (!c.texture || c.kind == FrameList::Kind::Copy) continue;
+                Rect px = PixelsOf(c.box.x0, c.box.y0, c.box.x1, c.box.y1);
+                if (Overlap(px, r) && !Inside(px, r)) r = Union(r, px), grown = true;
+            }
+        }
+    }
+    MergeOverlapping(_redraw);
+    float area = 0.f;
+    for (const Rect& r : _redraw)
+        area += r.width * r.height;
+    if (area * kMostRedrawnShare > float(_width) * float(_height)) return false;
+    for (const Rect& r : _redraw) {
+        for (uint32_t i = 0; i < commands.size(); ++i) {
+            const auto& c = commands[i];
+            Rect px = PixelsOf(c.box.x0, c.box.y0, c.box.x1, c.box.y1);
+            if (!Overlap(px, r)) continue;
+            Run(i, Inside(px, r) ? nullptr : &r);
+        }
+    }
+    // The frame's count, as drawing it whole would leave it.
+    _triangles = 0;
+    for (const auto& c : commands) {
+        if (c.kind == FrameList::Kind::Clear) _triangles = 0;
+        if (c.kind == FrameList::Kind::Triangles || c.kind == FrameList::Kind::Kept)
+            _triangles += long(c.indexCount ? c.indexCount : c.vertexCount) / 3;
+    }
+    return true;
 }
 
 void Graphics::RunList(const std::vector<uint32_t>& which) {
@@ -104,13 +213,22 @@ void Graphics::RunList(const std::vector<uint32_t>& which) {
         Run(i);
 }
 
-void Graphics::Run(uint32_t index) {
+void Graphics::Run(uint32_t index, const Rect* within) {
     const FrameList::Command& c = _list->Commands()[index];
     _clips.clear();
     if (c.clipped) _clips.push_back(c.clip);
+    if (within) _clips.push_back(c.clipped ? Rect::Intersect(c.clip, *within) : *within);
     ApplyClip();
     switch (c.kind) {
         case FrameList::Kind::Clear:
+            if (within) {
+                // A clear ignores the clip; a fill that replaces the pixels does not.
+                SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(_renderer, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b),
+                                       ToByte(c.color.a));
+                SDL_RenderFillRect(_renderer, nullptr);
+                break;
+            }
             ClearNow(c.color);
             break;
         case FrameList::Kind::Triangles:
@@ -184,6 +302,7 @@ void Graphics::Clear(Color color) {
         _list->AddClear(color);
         return;
     }
+    Touch();
     ClearNow(color);
 }
 
@@ -203,6 +322,7 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
         _list->AddTriangles(vertices, indices, texture, nullptr, CurrentClip());
         return;
     }
+    Touch();
     DrawTrianglesNow(vertices, indices, texture);
 }
 
@@ -380,6 +500,7 @@ void Graphics::DrawTexture(const Texture& texture, Rect rect, Color color) {
         _list->AddStretch(texture, rect, color, CurrentClip());
         return;
     }
+    Touch();
     DrawTextureNow(texture, rect, color);
 }
 
@@ -399,6 +520,7 @@ void Graphics::CopyTexture(const Texture& texture, int x, int y, bool opaque) {
         _list->AddCopy(texture, x, y, opaque, _height, CurrentClip());
         return;
     }
+    Touch();
     CopyTextureNow(texture, x, y, opaque);
 }
 
@@ -453,6 +575,7 @@ void Graphics::DrawTrianglesKept(KeptTriangles& keep, std::span<const Vertex> ve
         _list->AddTriangles(vertices, indices, texture, &keep, CurrentClip(), contentSerial);
         return;
     }
+    Touch();
     DrawTrianglesKeptNow(keep, vertices, indices, texture);
 }
 

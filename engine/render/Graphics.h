@@ -168,14 +168,21 @@ public:
     void EndFrameList();
     // Pictures on or off (off, every frame is drawn whole; for comparing the two).
     void SetFramePictures(bool on) { _framePictures = on; }
-    // Whether the last frame list was put together from a picture.
+    // Whether the last frame list was put together from what was drawn before (a picture of the still
+    // part, or the last frame with its changed boxes drawn again).
     bool FrameFromPicture() const { return _fromPicture; }
 
 private:
     bool Listing() const { return _listing && !_target; }
     // Gives a render target its pixels, transparent; false when it has none and cannot get them.
     bool Ready(const Texture& texture);
-    void Run(uint32_t command);
+    void Run(uint32_t command, const Rect* within = nullptr);
+    bool RedrawChanges();
+    void HoldOutput();
+    Rect PixelsOf(float x0, float y0, float x1, float y1) const;
+    void Touch() {
+        if (!_target) _outputHeld = false;
+    }
     void RunList(const std::vector<uint32_t>& which);
     void ClearNow(Color color);
     void DrawTrianglesNow(std::span<const Vertex> vertices, std::span<const int> indices,
@@ -214,6 +221,9 @@ private:
     bool _listing = false;
     bool _framePictures = true;
     bool _fromPicture = false;
+    bool _outputHeld = false;  // the output shows the frame list last drawn, at this size
+    int _heldWidth = 0, _heldHeight = 0;
+    std::vector<Rect> _redraw;
 };
 
 }  // namespace engine

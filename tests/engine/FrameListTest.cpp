@@ -85,5 +85,44 @@ TEST_F(FrameListTest, FramesPutTogetherFromPicturesAreTheFramesDrawn) {
     EXPECT_GE(fromPicture, 6) << "frames put together from a picture";
 }
 
+// A window over a see-through fade while a ball moves under the fade: a frame that differs from the last
+// in small boxes only draws those again over the last frame's pixels, and must give the frame drawn whole.
+// The frames with pictures are drawn one after another (the last frame on the output is the one before),
+// then the same frames are drawn whole.
+TEST_F(FrameListTest, FramesDrawnAgainInTheirChangedBoxesAreTheFramesDrawn) {
+    auto* sky = Sprite({0.f, 0.f, 0.f}, {30.f, 14.f}, Color::FromBytes(120, 190, 240), -10);
+    sky->SetGradient(Color::FromBytes(250, 220, 180), 90.f);
+    auto* ball = Sprite({-4.f, 0.f, 0.f}, {1.5f, 1.5f}, Color(1.f, 0.3f, 0.3f, 0.6f), 1);
+    ball->SetShape(SpriteShape::Circle);
+    Box("Fade", &canvas->transform(), {0, 0}, {200, 100})->SetColor(Color(0.f, 0.f, 0.f, 0.5f));
+    Box("Window", &canvas->transform(), {10, 0}, {120, 70})->SetColor(Color::FromBytes(255, 250, 240));
+    auto* label =
+        Element("Label", &canvas->transform(), {10, 20}, {100, 20})->gameObject().AddComponent<Text>();
+    label->SetText("Heartbow 心之弓");
+    label->SetFontSize(14);
+    auto* badge = Box("Badge", &canvas->transform(), {60, -25}, {16, 16});
+    world.RunFrames(1);  // the canvas pass joins from the next frame
+
+    auto place = [&](int frame) {
+        // The ball crosses under the window's edge and the label; the badge blinks every seventh frame.
+        ball->transform().SetLocalPosition({-6.f + 0.5f * float(frame), 0.2f * float(frame % 4), 0.f});
+        badge->SetColor(frame % 7 == 0 ? Color::FromBytes(255, 0, 0) : Color::FromBytes(0, 0, 255));
+        world.RunFrames(1);
+    };
+    constexpr int kFrames = 24;
+    std::vector<std::vector<uint8_t>> listed;
+    int fromBefore = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        place(frame);
+        listed.push_back(Frame(true));
+        fromBefore += render.GetGraphics().FrameFromPicture();
+    }
+    for (int frame = 0; frame < kFrames; ++frame) {
+        place(frame);
+        ASSERT_EQ(listed[size_t(frame)], Frame(false)) << "frame " << frame;
+    }
+    EXPECT_GE(fromBefore, kFrames / 2) << "frames put together from what was drawn before";
+}
+
 }  // namespace
 }  // namespace engine
