@@ -198,17 +198,26 @@ BENCH(Start) {
     windowed.limitName = "bare SDL window with video and audio, one frame";
     std::string game = std::string(HEARTBOW_BINARY_DIR) + "/heartbow";
     std::string bare = bench::BinaryDir() + "/bare_sdl";
-    for (int run = 0; run < 20; ++run) {
-        double g = TimeProcess({game, "--headless", "--frames", "1", "--data-dir", DataDir()});
-        double b = TimeProcess({bare});
-        if (g < 0 || b < 0) {
-            headless.figure.error = g < 0 ? "heartbow failed" : "bare_sdl failed";
-            break;
+    // Twenty starts of each, in turns; `how` names the way in the error of one that fails.
+    auto timeStarts = [&](bench::Row& row, std::vector<std::string> gameArgs,
+                          std::vector<std::string> bareArgs, const std::string& how) {
+        gameArgs.insert(gameArgs.begin(), game);
+        bareArgs.insert(bareArgs.begin(), bare);
+        for (int run = 0; run < 20; ++run) {
+            std::vector<std::string> args = gameArgs;
+            args.insert(args.end(), {"--data-dir", DataDir()});
+            double g = TimeProcess(args);
+            double b = TimeProcess(bareArgs);
+            if (g < 0 || b < 0) {
+                row.figure.error = (g < 0 ? "heartbow failed" : "bare_sdl failed") + how;
+                break;
+            }
+            row.figure.values.push_back(g / 1000.0);
+            row.limit.values.push_back(b / 1000.0);
         }
-        headless.figure.values.push_back(g / 1000.0);
-        headless.limit.values.push_back(b / 1000.0);
-    }
-    rows.push_back(std::move(headless));
+        rows.push_back(std::move(row));
+    };
+    timeStarts(headless, {"--headless", "--frames", "1"}, {}, "");
 
     VirtualDisplay display;
     if (display.name.empty()) {
@@ -218,19 +227,9 @@ BENCH(Start) {
     }
     setenv("DISPLAY", display.name.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    for (int run = 0; run < 20; ++run) {
-        double g = TimeProcess({game, "--frames", "1", "--data-dir", DataDir()});
-        double b = TimeProcess({bare, "--window"});
-        if (g < 0 || b < 0) {
-            windowed.figure.error = g < 0 ? "heartbow failed in a window" : "bare_sdl failed in a window";
-            break;
-        }
-        windowed.figure.values.push_back(g / 1000.0);
-        windowed.limit.values.push_back(b / 1000.0);
-    }
+    timeStarts(windowed, {"--frames", "1"}, {"--window"}, " in a window");
     unsetenv("DISPLAY");
     unsetenv("SDL_AUDIODRIVER");
-    rows.push_back(std::move(windowed));
 }
 
 std::uintmax_t TreeSize(const fs::path& dir) {

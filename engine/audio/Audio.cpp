@@ -27,25 +27,25 @@ int MixVolume(float volume) {
 
 // The mixing library is opened with the sound device, not with the program: it brings a dozen libraries
 // of its own (a MIDI synthesizer and its sound banks among them), whose loading cost every start, headless
-// ones included, about 5 ms. The browser build links it.
+// ones included, about 5 ms. The browser build links it. The functions the audio system calls from it are
+// named once, here.
+// clang-format off
+#define HEARTBOW_MIXER_FUNCTIONS(F)                                                                    \
+    F(OpenAudio) F(CloseAudio) F(AllocateChannels) F(ReserveChannels) F(HaltChannel) F(FreeChunk) \
+    F(LoadWAV_RW) F(QuerySpec) F(PlayChannelTimed) F(Playing) F(ExpireChannel) F(Volume)
+// clang-format on
+
 struct Mixer {
-    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
-    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&::Mix_ReserveChannels) ReserveChannels = nullptr;
-    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
-    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
-    decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
-    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
-    decltype(&::Mix_Playing) Playing = nullptr;
-    decltype(&::Mix_ExpireChannel) ExpireChannel = nullptr;
-    decltype(&::Mix_Volume) Volume = nullptr;
+#define HEARTBOW_MIXER_FIELD(name) decltype(&::Mix_##name) name = nullptr;
+    HEARTBOW_MIXER_FUNCTIONS(HEARTBOW_MIXER_FIELD)
+#undef HEARTBOW_MIXER_FIELD
 
     int PlayChannel(int channel, Mix_Chunk* chunk, int loops) const {
         return PlayChannelTimed(channel, chunk, loops, -1);
     }
-    Mix_Chunk* LoadWAV(const char* path) const { return LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1); }
+    Mix_Chunk* LoadWAV(const char* path) const {
+        return LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
+    }
 };
 
 Mixer gMix;
@@ -56,9 +56,9 @@ bool LoadMixer(std::string& error) {
     static std::string failed;
     if (loaded || !failed.empty()) return error = failed, loaded;
 #ifdef __EMSCRIPTEN__
-    gMix = {&Mix_OpenAudio,        &Mix_CloseAudio, &Mix_AllocateChannels, &Mix_ReserveChannels,
-            &Mix_HaltChannel,      &Mix_FreeChunk,  &Mix_LoadWAV_RW,       &Mix_QuerySpec,
-            &Mix_PlayChannelTimed, &Mix_Playing,    &Mix_ExpireChannel,    &Mix_Volume};
+#define HEARTBOW_MIXER_LINKED(name) gMix.name = &::Mix_##name;
+    HEARTBOW_MIXER_FUNCTIONS(HEARTBOW_MIXER_LINKED)
+#undef HEARTBOW_MIXER_LINKED
 #else
     void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
     if (!library) {
@@ -69,18 +69,9 @@ bool LoadMixer(std::string& error) {
         fn = reinterpret_cast<std::remove_reference_t<decltype(fn)> >(SDL_LoadFunction(library, name));
         if (!fn && failed.empty()) failed = Str("no ", name, " in the mixing library");
     };
-    find(gMix.OpenAudio, "Mix_OpenAudio");
-    find(gMix.CloseAudio, "Mix_CloseAudio");
-    find(gMix.AllocateChannels, "Mix_AllocateChannels");
-    find(gMix.ReserveChannels, "Mix_ReserveChannels");
-    find(gMix.HaltChannel, "Mix_HaltChannel");
-    find(gMix.FreeChunk, "Mix_FreeChunk");
-    find(gMix.LoadWAV_RW, "Mix_LoadWAV_RW");
-    find(gMix.QuerySpec, "Mix_QuerySpec");
-    find(gMix.PlayChannelTimed, "Mix_PlayChannelTimed");
-    find(gMix.Playing, "Mix_Playing");
-    find(gMix.ExpireChannel, "Mix_ExpireChannel");
-    find(gMix.Volume, "Mix_Volume");
+#define HEARTBOW_MIXER_FIND(name) find(gMix.name, "Mix_" #name);
+    HEARTBOW_MIXER_FUNCTIONS(HEARTBOW_MIXER_FIND)
+#undef HEARTBOW_MIXER_FIND
     if (!failed.empty()) {
         SDL_UnloadObject(library);
         return error = failed, false;

@@ -70,6 +70,24 @@ public:
         return true;
     }
 
+    // Presses whatever takes a player on between levels (the win window, the gold after a group declined,
+    // a free chest gift taken, one that costs a video declined, the home screen) until the scene is `scene`.
+    bool GoOnTo(const std::string& scene, float seconds = 60.f) {
+        static constexpr const char* goOn[] = {"ButtonNext", "ButtonFree", "ButtonNoThanks", "ButtonCollect",
+                                               "ButtonContinue"};
+        for (float t = 0.f; t < seconds; t += Frame) {
+            if (Scene() == scene && !world.SceneLoadPending()) return true;
+            for (const char* name : goOn)
+                if (Visible(name)) {
+                    testing::Press(world, name);
+                    break;
+                }
+            world.Step(Frame);
+        }
+        ADD_FAILURE() << "stuck in " << Scene() << " on the way to " << scene;
+        return false;
+    }
+
     // Plays the level now loaded by its stored solution, timed from the level's first frame.
     bool PlaySolution() {
         std::vector<engine::InputAction> script;

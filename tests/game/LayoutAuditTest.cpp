@@ -58,6 +58,14 @@ struct Size {
 const Size kSizes[] = {{800, 600},   {1024, 768},  {1280, 800}, {1280, 720},
                        {2340, 1080}, {2400, 1080}, {2560, 1080}};
 
+// A game on that data folder, on a screen of that size.
+engine::WorldOptions OptionsAt(const std::string& dataDir, Size size) {
+    engine::WorldOptions options = testing::Options(dataDir);
+    options.width = size.width;
+    options.height = size.height;
+    return options;
+}
+
 std::string PathOf(const engine::Transform& t) {
     std::string path = t.gameObject().Name;
     for (const engine::Transform* p = t.Parent(); p; p = p->Parent())
@@ -424,10 +432,7 @@ TEST_P(LayoutAudit, FitsEveryPhone) {
     for (const auto& [size, language] : runs) {
         testing::TempFolder data;
         WriteSaves(data.Path(), language);
-        engine::WorldOptions options = testing::Options(data.Path());
-        options.width = size.width;
-        options.height = size.height;
-        GamePlayer player(options);
+        GamePlayer player(OptionsAt(data.Path(), size));
         std::string where = std::string(screen.name) + " at " + std::to_string(size.width) + "x" +
                             std::to_string(size.height) + " in " + language;
         ASSERT_TRUE(screen.reach(player)) << where << ": the screen could not be reached";
@@ -469,9 +474,7 @@ TEST(LayoutAuditFaults, AGivenSafeAreaKeepsTheButtonsInside) {
     for (const char* scene : {"Home", "Level5", "City"}) {
         testing::TempFolder data;
         WriteSaves(data.Path());
-        engine::WorldOptions options = testing::Options(data.Path());
-        options.width = 2400;
-        options.height = 1080;
+        engine::WorldOptions options = OptionsAt(data.Path(), {2400, 1080});
         options.safeArea = std::array<int, 4>{180, 40, 150, 60};
         GamePlayer player(options);
         ASSERT_TRUE(InScene(player, scene, 2.f)) << scene;
@@ -482,18 +485,13 @@ TEST(LayoutAuditFaults, AGivenSafeAreaKeepsTheButtonsInside) {
     }
 }
 
-// The town stands above the build menu: every place on a first look, and the place of a pressed building
-// once the camera has flown there; the cross folds the menu away and a tap on the town brings it back.
 // The date on every phone: the partner walks to her mark (not to where it stood before the stage was laid
 // out), and the titles of the ending draw above her and the rest of the stage.
 TEST(DateFraming, ThePartnerStandsAtHerMarkUnderTheTitles) {
     for (const Size& size : kSizes) {
         testing::TempFolder data;
         WriteSaves(data.Path());
-        engine::WorldOptions options = testing::Options(data.Path());
-        options.width = size.width;
-        options.height = size.height;
-        GamePlayer p(options);
+        GamePlayer p(OptionsAt(data.Path(), size));
         std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
         ASSERT_TRUE(InStory(p, kDate, 8.f)) << where;
         auto* partner = testing::FindPath(p.world, "GameCanvas/MiniGame3/Stage/Partner");
@@ -533,14 +531,13 @@ TEST(DateFraming, ThePartnerStandsAtHerMarkUnderTheTitles) {
     }
 }
 
+// The town stands above the build menu: every place on a first look, and the place of a pressed building
+// once the camera has flown there; the cross folds the menu away and a tap on the town brings it back.
 TEST(CityFraming, ThePlacesStandAboveTheBuildMenu) {
     for (const Size& size : kSizes) {
         testing::TempFolder data;
         WriteSaves(data.Path());
-        engine::WorldOptions options = testing::Options(data.Path());
-        options.width = size.width;
-        options.height = size.height;
-        GamePlayer player(options);
+        GamePlayer player(OptionsAt(data.Path(), size));
         std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
         ASSERT_TRUE(InScene(player, "City", 2.5f)) << where;
         auto* sheet = testing::FindPath(player.world, "CityUi/BuildMenu/Root/Sheet");

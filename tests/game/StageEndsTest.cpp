@@ -18,11 +18,6 @@
 namespace game::testing {
 namespace {
 
-// The buttons that take a player on between levels: the win window, the gold after a group (declined),
-// the chest (a gift is taken, one that costs a video is declined), the home screen.
-constexpr const char* kGoOn[] = {"ButtonNext", "ButtonFree", "ButtonNoThanks", "ButtonCollect",
-                                 "ButtonContinue"};
-
 std::vector<Stage> Catalogue() {
     TempFolder data;
     engine::World world(Options(data.Path()));
@@ -33,19 +28,6 @@ std::vector<Stage> Catalogue() {
 
 class StageEnds : public ::testing::TestWithParam<int> {
 protected:
-    bool GoOnTo(const std::string& scene) {
-        for (float t = 0.f; t < 60.f; t += GamePlayer::Frame) {
-            if (player->Scene() == scene && !player->world.SceneLoadPending()) return true;
-            for (const char* name : kGoOn)
-                if (player->Visible(name)) {
-                    Press(player->world, name);
-                    break;
-                }
-            player->world.Step(GamePlayer::Frame);
-        }
-        ADD_FAILURE() << "stuck in " << player->Scene() << " on the way to " << scene;
-        return false;
-    }
     // The rating prompt a new player meets is closed by the stored shots; a level is played to its end.
     bool WinLevel() {
         if (!player->PlaySolution()) return false;
@@ -78,7 +60,7 @@ TEST_P(StageEnds, TheStagesWinsLeaveALonelyHeartAndTheMiniGameFollows) {
     ASSERT_TRUE(player->Start());
     ASSERT_TRUE(player->Press("ButtonContinue")) << "home, then the stage's first level";
     for (const Level& level : levels) {
-        ASSERT_TRUE(GoOnTo(level.Id));
+        ASSERT_TRUE(player->GoOnTo(level.Id));
         ASSERT_TRUE(WinLevel()) << level.Id << " is not won by its stored shots";
     }
     player->Wait(3.f);
@@ -89,7 +71,7 @@ TEST_P(StageEnds, TheStagesWinsLeaveALonelyHeartAndTheMiniGameFollows) {
     for (const std::string& id : story.CharactersNoLove)
         EXPECT_TRUE(records->HasCharacter(id)) << id << " is one the mini game can play";
     EXPECT_EQ(profile.Get<ProfileVariableType::GamePhase>().Current, GamePhase::PhaseType::MiniGame);
-    EXPECT_TRUE(GoOnTo("MiniGame"));
+    EXPECT_TRUE(player->GoOnTo("MiniGame"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageEnds, ::testing::Range(0, 7));

@@ -19,11 +19,6 @@
 namespace game::testing {
 namespace {
 
-// The buttons that take a player on between levels: the win window, the gold after a group (declined),
-// the chest (a gift is taken, one that costs a video is declined), the home screen.
-constexpr const char* kGoOn[] = {"ButtonNext", "ButtonFree", "ButtonNoThanks", "ButtonCollect",
-                                 "ButtonContinue"};
-
 class StoryFlow : public ::testing::Test {
 protected:
     // A player who has played the first stage up to its last level, leaving one character alone.
@@ -40,20 +35,6 @@ protected:
         ASSERT_TRUE(player->Start());
     }
 
-    // Presses whatever takes the player on until the scene is `scene` (a level is played by its shots).
-    bool GoOnTo(const std::string& scene, float seconds = 60.f) {
-        for (float t = 0.f; t < seconds; t += GamePlayer::Frame) {
-            if (player->Scene() == scene && !player->world.SceneLoadPending()) return true;
-            for (const char* name : kGoOn)
-                if (player->Visible(name)) {
-                    Press(player->world, name);
-                    break;
-                }
-            player->world.Step(GamePlayer::Frame);
-        }
-        ADD_FAILURE() << "stuck in " << player->Scene() << " on the way to " << scene;
-        return false;
-    }
     // Plays the level by its stored shots; a rating request at its start is answered with "no" first.
     bool WinLevel() {
         if (!player->PlaySolution()) return false;
@@ -67,14 +48,14 @@ protected:
     // Plays the levels in order, each by its stored shots, with the windows between them.
     void PlayLevels(const std::vector<std::string>& levels) {
         for (const std::string& level : levels) {
-            ASSERT_TRUE(GoOnTo(level));
+            ASSERT_TRUE(player->GoOnTo(level));
             ASSERT_TRUE(WinLevel()) << level << " is not won";
         }
     }
     // The city after a stage: the player raises the stage's free building on its slot, moves up to three
     // homeless kids into it, and goes on.
     void VisitCity(int stage) {
-        ASSERT_TRUE(GoOnTo("City"));
+        ASSERT_TRUE(player->GoOnTo("City"));
         ASSERT_EQ(Phase(), GamePhase::PhaseType::Building);
         const std::string building = "Building" + std::to_string(stage) + "_1";
         PressOk(building + "/Root/ButtonSelect", 1.f);
@@ -109,7 +90,7 @@ TEST_F(StoryFlow, ThreeStageEndsTellTheLonelyOnesStoryUpToTheWeddingsKid) {
     PlayLevels({"Level6"});
 
     // First stage end: the lonely one is chosen, dressed and given a ride.
-    ASSERT_TRUE(GoOnTo("MiniGame"));
+    ASSERT_TRUE(player->GoOnTo("MiniGame"));
     EXPECT_EQ(Phase(), GamePhase::PhaseType::MiniGame);
     PressOk("ButtonStart");
     PressOk("ItemCharacterEurMale");
@@ -124,7 +105,7 @@ TEST_F(StoryFlow, ThreeStageEndsTellTheLonelyOnesStoryUpToTheWeddingsKid) {
     PlayLevels({"Level7", "Level8", "Level11", "Level9", "Level10", "Level12"});
 
     // Second: three partners liked, a present and a place.
-    ASSERT_TRUE(GoOnTo("MiniGame"));
+    ASSERT_TRUE(player->GoOnTo("MiniGame"));
     player->Wait(1.2f);
     for (int i = 0; i < 3; ++i)
         PressOk("ButtonLike", 0.6f);
@@ -140,7 +121,7 @@ TEST_F(StoryFlow, ThreeStageEndsTellTheLonelyOnesStoryUpToTheWeddingsKid) {
     PlayLevels({"Level13", "Level16", "Level15", "Level14", "Level18", "Level20", "Level17", "Level19"});
 
     // Third: the date, every question answered right, and the wedding.
-    ASSERT_TRUE(GoOnTo("MiniGame"));
+    ASSERT_TRUE(player->GoOnTo("MiniGame"));
     auto* date = player->world.FindObjectOfType<MiniGame3Ui>(true);
     ASSERT_NE(date, nullptr);
     ASSERT_TRUE(
@@ -159,7 +140,7 @@ TEST_F(StoryFlow, ThreeStageEndsTellTheLonelyOnesStoryUpToTheWeddingsKid) {
     EXPECT_NE(ReadText(data.Path() + "/Saves/Kinds").find("\"" + kid + "\""), std::string::npos)
         << "and it is saved";
     VisitCity(3);
-    ASSERT_TRUE(GoOnTo("Level21")) << "the next stage begins";
+    ASSERT_TRUE(player->GoOnTo("Level21")) << "the next stage begins";
     EXPECT_EQ(Phase(), GamePhase::PhaseType::Level);
 }
 
